@@ -1,0 +1,48 @@
+// Writes a mod archive from a list of files.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "random_source.h"
+
+inline constexpr int kMaxEntries = 255;
+
+enum class PackErrorCode {
+  kTooManyFiles,
+  kSourceMissing,
+  kSourceNotRegular,
+  kSourceUnreadable,
+  kSourceEmpty,
+  kNameEmpty,
+  kNameTooLong,
+  kNameNotWindows1252,
+  kNameHasSeparator,
+  kSourceChanged,  // a source changed size while it was read
+  kWriteFailed,
+  kCancelled,
+};
+
+struct PackError {
+  PackErrorCode code;
+  std::string message;         // one line a user reads; names the file and the reason
+  std::filesystem::path file;  // the source or the archive the error is about
+};
+
+enum class PackProgressAnswer { kContinue, kCancel };
+
+// Called between chunks with the source being packed and the bytes stored so
+// far of all sources; kCancel abandons the save and nothing is written.
+using PackProgress = std::function<PackProgressAnswer(
+    const std::filesystem::path& source, std::uint64_t bytes_done, std::uint64_t bytes_total)>;
+
+// Checks every source before anything is written; writes through a temporary
+// file beside `archive`, renamed over it only when complete.
+[[nodiscard]] std::expected<void, PackError> Pack(const std::filesystem::path& archive,
+                                                  std::span<const std::filesystem::path> sources,
+                                                  RandomSource& random,
+                                                  const PackProgress& progress = {});

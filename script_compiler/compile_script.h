@@ -1,0 +1,34 @@
+// Compiles a character script into the records of a character file.
+#pragma once
+
+#include <expected>
+#include <string>
+#include <string_view>
+
+#include "file_buffer.h"
+
+enum class CompileErrorCode {
+  kUnrecognizedLabel,
+  kSetRectParameterCount,
+  kBigChainParameterCount,
+  kFrameParameterCount,
+  kFrameNotClosed,
+  kMoveParameterCount,
+  kRotateParameterCount,
+  kDrawRectParameterCount,
+  kNotANumber,
+  kOutOfRange,
+  kFrameTooLong,
+  kFileTooLong,
+};
+
+struct CompileError {
+  CompileErrorCode code;
+  std::string message;  // the complete text a user reads, line number included
+  int line;             // 1-based
+};
+
+// Lines are separated by CR LF only. Appends to `buffer`, whose i_FileLen the
+// caller has set to 0; on an error the buffer holds what was appended before it.
+[[nodiscard]] std::expected<void, CompileError> CompileScript(std::string_view script,
+                                                              FileBuffer& buffer);

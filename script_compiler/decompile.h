@@ -1,0 +1,36 @@
+// Reads a character file back into records, and into a script that compiles to the same bytes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <span>
+#include <string>
+#include <vector>
+
+enum class DecodeErrorCode {
+  kFileTooLong,        // more than 32767 bytes
+  kUnknownRecordCode,  // a code not in the record table (7 included)
+  kUnknownLabelCode,   // a label code outside 1 to 6
+  kValueTruncated,     // the file ends inside a value or before a record's last value
+  kValueTooLarge,      // a value above 32767
+};
+
+struct DecodeError {
+  DecodeErrorCode code;
+  std::string message;  // the reason, without the offset
+  std::size_t offset;   // byte offset where the faulty value starts
+};
+
+struct CharacterRecord {
+  int code;                 // 1 label, 2 setrect, 3 bigchain, 4 frame, 5 move, 6 rotate, 8 drawrect
+  std::vector<int> values;  // the values after the code
+};
+
+[[nodiscard]] std::expected<std::vector<CharacterRecord>, DecodeError> DecodeCharacterFile(
+    std::span<const std::uint8_t> bytes);
+
+// A readable script, lines joined by CR LF, that CompileScript turns back into
+// exactly `bytes`.
+[[nodiscard]] std::expected<std::string, DecodeError> DecompileCharacterFile(
+    std::span<const std::uint8_t> bytes);
