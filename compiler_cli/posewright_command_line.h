@@ -1,0 +1,7 @@
+// The posewright command line: compile and decompile, with their exit statuses.
+#pragma once
+
+// Runs one command given as UTF-8 arguments and returns the exit status: 0 success, 1 refused
+// input or a file that cannot be read or written, 2 usage error. With no command it prints the
+// usage and returns 0.
+int RunPosewrightCommandLine(int argc, char** argv);

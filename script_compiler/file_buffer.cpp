@@ -1,0 +1,21 @@
+// The character file's output buffer: appending 255-run encoded values.
+#include "file_buffer.h"
+
+#include "value_encoding.h"
+
+std::expected<void, PutByteError> FileBuffer::PutByte(std::int16_t i_Byte) {
+  if (i_Byte < 0) return std::unexpected(PutByteError::kValueOutOfRange);
+  if (i_FileLen + EncodedLength(i_Byte) > kMaxFileLength) {
+    return std::unexpected(PutByteError::kFileTooLong);
+  }
+  // Stale bytes past i_FileLen are not part of the file: drop them before appending.
+  b_File.resize(static_cast<std::size_t>(i_FileLen));
+  AppendEncodedValue(i_Byte, b_File);
+  i_FileLen = static_cast<std::int16_t>(b_File.size());
+  return {};
+}
+
+void FileBuffer::ClearFile() {
+  b_File.clear();
+  i_FileLen = 0;
+}
