@@ -1,0 +1,30 @@
+# Toolchain for cross-building the core libraries, command lines and tests for 64-bit Windows.
+#   cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DWITH_GUI=OFF
+# Uses Debian's g++-mingw-w64-x86-64 (POSIX threads variant, which std::thread needs) and runs the
+# built programs, the tests and their discovery under Wine.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(kMingwTriple x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${kMingwTriple}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${kMingwTriple}-g++-posix)
+set(CMAKE_RC_COMPILER ${kMingwTriple}-windres)
+
+# Only the target's own headers and libraries; the host's would shadow the MinGW ones.
+set(CMAKE_FIND_ROOT_PATH /usr/${kMingwTriple})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# CLI11 is header-only but Debian installs it for the host alone; this finds a config that
+# exposes just its headers (never the host's /usr/include) to the cross compiler.
+set(CLI11_DIR ${CMAKE_CURRENT_LIST_DIR}/mingw-cli11 CACHE PATH "CLI11 for the cross build")
+
+# The .exe files must run on a bare Windows (and Wine) without MinGW's runtime DLLs beside them.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+
+get_filename_component(kWineRun ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/wine-run ABSOLUTE)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${kWineRun})
+# Tests are listed when ctest runs, not at build time, so that building needs no Wine prefix.
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
