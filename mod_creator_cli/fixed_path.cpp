@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#ifndef _WIN32
 namespace {
 
 std::filesystem::path WineDriveC() {
@@ -13,6 +14,7 @@ std::filesystem::path WineDriveC() {
 }
 
 }  // namespace
+#endif
 
 std::filesystem::path NativePathOf(std::string_view windows_path) {
 #ifdef _WIN32
