@@ -1,0 +1,31 @@
+// Walks the entries of a mod archive and hands each entry's content to a sink.
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "unpack.h"
+
+struct EntryHeader {
+  int index;         // 1-based, in archive order
+  std::string name;  // UTF-8, already checked against the host's name rules
+};
+
+// What an archive's entries go to: the files of a directory, or a listing.
+class EntrySink {
+ public:
+  virtual ~EntrySink() = default;
+  [[nodiscard]] virtual std::expected<void, UnpackError> BeginEntry(const EntryHeader& entry) = 0;
+  [[nodiscard]] virtual std::expected<void, UnpackError> WriteData(std::span<const char> data) = 0;
+  // After the entry's last chunk. An entry that was begun and never ended is
+  // left for the sink's destructor to discard.
+  [[nodiscard]] virtual std::expected<void, UnpackError> EndEntry() = 0;
+};
+
+// Reads exactly the declared entries and nothing beyond the last one's final
+// continuation byte. Refusals and failures name the archive and, where there
+// is one, the entry.
+[[nodiscard]] std::expected<void, UnpackError> WalkArchive(const std::filesystem::path& archive,
+                                                           EntrySink& sink);

@@ -1,0 +1,101 @@
+// Entry name checks: nothing may leave the target directory or fail to be created.
+#include "entry_name.h"
+
+#include <algorithm>
+
+#include "windows1252.h"
+
+namespace {
+
+bool IsControl(char byte) {
+  const auto value = static_cast<unsigned char>(byte);
+  return value < 0x20 || value == 0x7F;
+}
+
+// The five bytes that stand for C1 controls too: a terminal may act on those.
+bool NeedsEscape(char byte) {
+  const auto value = static_cast<unsigned char>(byte);
+  return IsControl(byte) || value == 0x81 || value == 0x8D || value == 0x8F || value == 0x90 ||
+         value == 0x9D;
+}
+
+std::string UpperAscii(std::string_view text) {
+  std::string upper(text);
+  for (char& byte : upper) {
+    if (byte >= 'a' && byte <= 'z') {
+      byte = static_cast<char>(byte - 'a' + 'A');
+    }
+  }
+  return upper;
+}
+
+// Windows opens a device for these, with any extension: "nul.txt" is NUL.
+bool IsReservedOnWindows(std::string_view name) {
+  std::string_view stem = name.substr(0, name.find('.'));
+  while (!stem.empty() && stem.back() == ' ') {
+    stem.remove_suffix(1);
+  }
+  const std::string upper = UpperAscii(stem);
+  if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL") {
+    return true;
+  }
+  if (upper.size() != 4 || (upper.substr(0, 3) != "COM" && upper.substr(0, 3) != "LPT")) {
+    return false;
+  }
+  // Digits 1 to 9, and the superscripts 1, 2, 3 (Windows-1252 B9, B2, B3).
+  const char digit = upper[3];
+  return (digit >= '1' && digit <= '9') || digit == '\xB9' || digit == '\xB2' || digit == '\xB3';
+}
+
+std::expected<void, std::string> CheckForWindows(std::string_view name) {
+  if (IsReservedOnWindows(name)) {
+    return std::unexpected("its name is a device name on Windows");
+  }
+  if (name.find_first_of("<>:\"|?*") != std::string_view::npos) {
+    return std::unexpected("its name holds one of < > : \" | ? *, which Windows refuses");
+  }
+  if (std::ranges::any_of(name, IsControl)) {
+    return std::unexpected("its name holds a control character");
+  }
+  if (name.back() == '.' || name.back() == ' ') {
+    return std::unexpected("its name ends in a dot or blank, which Windows drops");
+  }
+  return {};
+}
+
+}  // namespace
+
+std::expected<void, std::string> CheckEntryName(std::string_view name, NameRules rules) {
+  if (name.empty()) {
+    return std::unexpected("its name is empty");
+  }
+  if (name == "." || name == "..") {
+    return std::unexpected("its name is \"" + std::string(name) + "\", a folder");
+  }
+  if (name.find_first_of("/\\") != std::string_view::npos) {
+    return std::unexpected("its name holds a path separator");
+  }
+  if (name.find('\0') != std::string_view::npos) {
+    return std::unexpected("its name holds a NUL byte");
+  }
+  if (rules == NameRules::kWindows) {
+    return CheckForWindows(name);
+  }
+  return {};
+}
+
+std::string ShownEntryName(std::string_view name) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string shown;
+  for (const char byte : name) {
+    if (NeedsEscape(byte)) {
+      const auto value = static_cast<unsigned char>(byte);
+      shown += "\\x";
+      shown += kDigits[value >> 4];
+      shown += kDigits[value & 0xF];
+    } else {
+      shown += Utf8FromWindows1252(std::string_view(&byte, 1));
+    }
+  }
+  return shown;
+}

@@ -1,0 +1,25 @@
+// Which entry names the unpacker refuses to turn into files.
+#pragma once
+
+#include <expected>
+#include <string>
+#include <string_view>
+
+// Windows refuses more names than POSIX; both rule sets are here so that each
+// can be tested on any system.
+enum class NameRules { kPosix, kWindows };
+
+#ifdef _WIN32
+inline constexpr NameRules kHostNameRules = NameRules::kWindows;
+#else
+inline constexpr NameRules kHostNameRules = NameRules::kPosix;
+#endif
+
+// Nothing for a name (Windows-1252 bytes) that makes a file inside the target
+// directory; otherwise why it is refused, as a phrase for a message.
+[[nodiscard]] std::expected<void, std::string> CheckEntryName(std::string_view name,
+                                                              NameRules rules);
+
+// The name as UTF-8 for a message, control characters shown as \xNN so that
+// a hostile name cannot break the message's one line.
+[[nodiscard]] std::string ShownEntryName(std::string_view name);

@@ -1,0 +1,146 @@
+// File descriptors through POSIX calls, or through the Windows C runtime with wide names.
+#include "file_handle.h"
+
+#include <cerrno>
+#include <utility>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+#ifdef _WIN32
+
+int OpenRead(const std::filesystem::path& path) {
+  return _wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+}
+
+int OpenNew(const std::filesystem::path& path) {
+  return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                _S_IREAD | _S_IWRITE);
+}
+
+long long ReadOnce(int descriptor, char* buffer, std::size_t size) {
+  return _read(descriptor, buffer, static_cast<unsigned int>(size));
+}
+
+long long WriteOnce(int descriptor, const char* bytes, std::size_t size) {
+  return _write(descriptor, bytes, static_cast<unsigned int>(size));
+}
+
+int Sync(int descriptor) { return _commit(descriptor); }
+int CloseDescriptor(int descriptor) { return _close(descriptor); }
+
+#else
+
+int OpenRead(const std::filesystem::path& path) {
+  return open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+}
+
+int OpenNew(const std::filesystem::path& path) {
+  return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+
+long long ReadOnce(int descriptor, char* buffer, std::size_t size) {
+  return read(descriptor, buffer, size);
+}
+
+long long WriteOnce(int descriptor, const char* bytes, std::size_t size) {
+  return write(descriptor, bytes, size);
+}
+
+int Sync(int descriptor) { return fsync(descriptor); }
+int CloseDescriptor(int descriptor) { return close(descriptor); }
+
+#endif
+
+// Windows has a read and write limit of its own, and both systems may return
+// early; whole blocks of this size keep the number of calls small.
+constexpr std::size_t kLargestCall = std::size_t{1} << 30;
+
+}  // namespace
+
+std::expected<FileHandle, std::error_code> FileHandle::OpenForReading(
+    const std::filesystem::path& path) {
+  const int descriptor = OpenRead(path);
+  if (descriptor < 0) {
+    return std::unexpected(LastError());
+  }
+  return FileHandle(descriptor);
+}
+
+std::expected<FileHandle, std::error_code> FileHandle::CreateNew(
+    const std::filesystem::path& path) {
+  const int descriptor = OpenNew(path);
+  if (descriptor < 0) {
+    return std::unexpected(LastError());
+  }
+  return FileHandle(descriptor);
+}
+
+FileHandle::FileHandle(FileHandle&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+  if (this != &other) {
+    static_cast<void>(Close());
+    descriptor_ = std::exchange(other.descriptor_, -1);
+  }
+  return *this;
+}
+
+FileHandle::~FileHandle() { static_cast<void>(Close()); }
+
+std::expected<std::size_t, std::error_code> FileHandle::ReadSome(std::span<char> buffer) {
+  const std::size_t wanted = buffer.size() < kLargestCall ? buffer.size() : kLargestCall;
+  while (true) {
+    const long long count = ReadOnce(descriptor_, buffer.data(), wanted);
+    if (count >= 0) {
+      return static_cast<std::size_t>(count);
+    }
+    if (errno != EINTR) {
+      return std::unexpected(LastError());
+    }
+  }
+}
+
+std::expected<void, std::error_code> FileHandle::WriteAll(std::span<const char> bytes) {
+  while (!bytes.empty()) {
+    const std::size_t wanted = bytes.size() < kLargestCall ? bytes.size() : kLargestCall;
+    const long long count = WriteOnce(descriptor_, bytes.data(), wanted);
+    if (count < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return std::unexpected(LastError());
+    }
+    bytes = bytes.subspan(static_cast<std::size_t>(count));
+  }
+  return {};
+}
+
+std::expected<void, std::error_code> FileHandle::SyncToDisk() {
+  if (Sync(descriptor_) != 0) {
+    return std::unexpected(LastError());
+  }
+  return {};
+}
+
+std::expected<void, std::error_code> FileHandle::Close() {
+  if (descriptor_ < 0) {
+    return {};
+  }
+  const int descriptor = std::exchange(descriptor_, -1);
+  if (CloseDescriptor(descriptor) != 0) {
+    return std::unexpected(LastError());
+  }
+  return {};
+}

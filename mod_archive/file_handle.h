@@ -1,0 +1,38 @@
+// An open file read or written in large blocks, the same on POSIX and Windows.
+#pragma once
+
+#include <cstddef>
+#include <expected>
+#include <filesystem>
+#include <span>
+#include <system_error>
+
+class FileHandle {
+ public:
+  // Never waits: a pipe or device opens without blocking, so a caller that
+  // checked for a regular file cannot hang when the file is swapped meanwhile.
+  [[nodiscard]] static std::expected<FileHandle, std::error_code> OpenForReading(
+      const std::filesystem::path& path);
+  // Fails when `path` exists, so no file that someone else made is written into.
+  [[nodiscard]] static std::expected<FileHandle, std::error_code> CreateNew(
+      const std::filesystem::path& path);
+
+  FileHandle(FileHandle&& other) noexcept;
+  FileHandle& operator=(FileHandle&& other) noexcept;
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  ~FileHandle();
+
+  // Up to buffer.size() bytes; 0 only at the end of the file.
+  [[nodiscard]] std::expected<std::size_t, std::error_code> ReadSome(std::span<char> buffer);
+  [[nodiscard]] std::expected<void, std::error_code> WriteAll(std::span<const char> bytes);
+  // Returns once the written bytes are on the disk, not only in the system's cache.
+  [[nodiscard]] std::expected<void, std::error_code> SyncToDisk();
+  // A write error that the system reports only at closing counts as a failure.
+  [[nodiscard]] std::expected<void, std::error_code> Close();
+
+ private:
+  explicit FileHandle(int descriptor) : descriptor_(descriptor) {}
+
+  int descriptor_ = -1;
+};

@@ -1,0 +1,235 @@
+// Pack: every source checked, then the archive written to a temporary file and renamed into place.
+#include "pack.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "archive_format.h"
+#include "buffered_reader.h"
+#include "buffered_writer.h"
+#include "chunking.h"
+#include "pack_sources.h"
+#include "temporary_file.h"
+#include "utf8_path.h"
+
+namespace {
+
+// Often enough for a progress bar, rare enough to cost nothing.
+constexpr std::uint64_t kProgressInterval = std::uint64_t{64} << 10;
+
+PackError Failed(PackErrorCode code, const std::filesystem::path& file, const std::string& reason) {
+  return {code, Utf8FromPath(file) + ": " + reason, file};
+}
+
+// The fields of the layout, in order, stopping at the first write that fails.
+std::expected<void, std::error_code> PutHeader(BufferedWriter& writer, std::size_t entry_count) {
+  const auto signature = writer.Write(kSignature);
+  if (!signature) {
+    return signature;
+  }
+  return writer.WriteByte(static_cast<std::uint8_t>(entry_count));
+}
+
+std::expected<void, std::error_code> PutName(BufferedWriter& writer, const std::string& name) {
+  const auto length = writer.WriteByte(static_cast<std::uint8_t>(name.size()));
+  if (!length) {
+    return length;
+  }
+  return writer.Write(name);
+}
+
+std::expected<void, std::error_code> PutChunk(BufferedWriter& writer, const Chunk& chunk,
+                                              std::span<const char> data) {
+  const auto length = writer.WriteByte(chunk.length_byte);
+  if (!length) {
+    return length;
+  }
+  const auto bytes = writer.Write(data);
+  if (!bytes) {
+    return bytes;
+  }
+  return writer.WriteByte(chunk.continuation);
+}
+
+class ProgressReport {
+ public:
+  ProgressReport(const PackProgress& progress, std::uint64_t total)
+      : progress_(progress), total_(total) {}
+
+  void Add(std::uint64_t bytes) { done_ += bytes; }
+
+  // Asks the caller only when enough has happened since the last time, or
+  // when `always`, so that a new source shows at once.
+  [[nodiscard]] bool Cancelled(const std::filesystem::path& source, bool always = false) {
+    if (!progress_ || (!always && done_ - reported_ < kProgressInterval)) {
+      return false;
+    }
+    reported_ = done_;
+    return progress_(source, done_, total_) == PackProgressAnswer::kCancel;
+  }
+
+ private:
+  const PackProgress& progress_;
+  std::uint64_t total_;
+  std::uint64_t done_ = 0;
+  std::uint64_t reported_ = 0;
+};
+
+class ArchiveWriter {
+ public:
+  ArchiveWriter(const std::filesystem::path& archive, FileHandle& file, RandomSource& random,
+                ProgressReport& progress)
+      : archive_(archive), writer_(file), random_(random), progress_(progress) {}
+
+  std::expected<void, PackError> WriteHeader(std::size_t entry_count) {
+    return Checked(PutHeader(writer_, entry_count));
+  }
+
+  std::expected<void, PackError> WriteEntry(const PackSource& source) {
+    if (progress_.Cancelled(source.path, true)) {
+      return std::unexpected(Cancelled());
+    }
+    auto file = FileHandle::OpenForReading(source.path);
+    if (!file) {
+      return std::unexpected(Failed(PackErrorCode::kSourceUnreadable, source.path,
+                                    "cannot read: " + file.error().message()));
+    }
+    BufferedReader reader(std::move(*file));
+    const auto named = Checked(PutName(writer_, source.name));
+    if (!named) {
+      return named;
+    }
+    const auto chunks = WriteChunks(source, reader);
+    if (!chunks) {
+      return chunks;
+    }
+    // A source that grew since it was measured would lose its tail unnoticed.
+    const auto rest = reader.Read(1);
+    if (!rest) {
+      return std::unexpected(Unreadable(source, rest.error()));
+    }
+    if (!rest->empty()) {
+      return std::unexpected(Changed(source));
+    }
+    return {};
+  }
+
+  std::expected<void, PackError> Finish() { return Checked(writer_.Flush()); }
+
+  PackError Cancelled() const {
+    return Failed(PackErrorCode::kCancelled, archive_, "saving was cancelled; nothing was written");
+  }
+
+ private:
+  std::expected<void, PackError> WriteChunks(const PackSource& source, BufferedReader& reader) {
+    std::uint64_t remaining = source.size;
+    while (true) {
+      const Chunk chunk = NextChunk(remaining, random_);
+      const std::size_t count = std::size_t{chunk.length_byte} + 1;
+      const auto data = reader.Read(count);
+      if (!data) {
+        return std::unexpected(Unreadable(source, data.error()));
+      }
+      if (data->size() < count) {
+        return std::unexpected(Changed(source));
+      }
+      const auto written = Checked(PutChunk(writer_, chunk, *data));
+      if (!written) {
+        return written;
+      }
+      remaining -= count;
+      progress_.Add(count);
+      if (progress_.Cancelled(source.path)) {
+        return std::unexpected(Cancelled());
+      }
+      if (chunk.continuation == 0) {
+        return {};
+      }
+    }
+  }
+
+  std::expected<void, PackError> Checked(const std::expected<void, std::error_code>& result) {
+    if (!result) {
+      return std::unexpected(Failed(PackErrorCode::kWriteFailed, archive_,
+                                    "cannot write: " + result.error().message()));
+    }
+    return {};
+  }
+
+  static PackError Unreadable(const PackSource& source, const std::error_code& error) {
+    return Failed(PackErrorCode::kSourceUnreadable, source.path, "cannot read: " + error.message());
+  }
+
+  static PackError Changed(const PackSource& source) {
+    return Failed(PackErrorCode::kSourceChanged, source.path,
+                  "the file changed size while it was read (" + std::to_string(source.size) +
+                      " bytes expected)");
+  }
+
+  const std::filesystem::path& archive_;
+  BufferedWriter writer_;
+  RandomSource& random_;
+  ProgressReport& progress_;
+};
+
+std::uint64_t TotalSize(const std::vector<PackSource>& sources) {
+  std::uint64_t total = 0;
+  for (const PackSource& source : sources) {
+    total += source.size;
+  }
+  return total;
+}
+
+std::expected<void, PackError> WriteArchive(const std::filesystem::path& archive,
+                                            const std::vector<PackSource>& sources,
+                                            FileHandle& file, RandomSource& random,
+                                            const PackProgress& progress) {
+  ProgressReport report(progress, TotalSize(sources));
+  ArchiveWriter writer(archive, file, random, report);
+  const auto header = writer.WriteHeader(sources.size());
+  if (!header) {
+    return header;
+  }
+  for (const PackSource& source : sources) {
+    const auto entry = writer.WriteEntry(source);
+    if (!entry) {
+      return entry;
+    }
+  }
+  const auto finished = writer.Finish();
+  if (!finished) {
+    return finished;
+  }
+  if (!sources.empty() && report.Cancelled(sources.back().path, true)) {
+    return std::unexpected(writer.Cancelled());
+  }
+  return {};
+}
+
+}  // namespace
+
+std::expected<void, PackError> Pack(const std::filesystem::path& archive,
+                                    std::span<const std::filesystem::path> sources,
+                                    RandomSource& random, const PackProgress& progress) {
+  const auto checked = CheckPackSources(archive, sources);
+  if (!checked) {
+    return std::unexpected(checked.error());
+  }
+  // Beside the archive, so that the rename stays on one file system.
+  auto temporary = TemporaryFile::CreateIn(archive.parent_path());
+  if (!temporary) {
+    return std::unexpected(
+        Failed(PackErrorCode::kWriteFailed, archive,
+               "cannot create a file beside it: " + temporary.error().message()));
+  }
+  const auto written = WriteArchive(archive, *checked, temporary->File(), random, progress);
+  if (!written) {
+    return written;
+  }
+  const auto committed = temporary->Commit(archive, Durability::kSynced);
+  if (!committed) {
+    return std::unexpected(Failed(PackErrorCode::kWriteFailed, archive,
+                                  "cannot write: " + committed.error().message()));
+  }
+  return {};
+}

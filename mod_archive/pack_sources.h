@@ -1,0 +1,25 @@
+// The checks that every listed file passes before the packer writes anything.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "pack.h"
+
+struct PackSource {
+  std::filesystem::path path;
+  std::string name;    // the bare name in Windows-1252, as the archive stores it
+  std::uint64_t size;  // at least 1
+};
+
+// The first failure names the file (the archive, for too many files) and the reason.
+[[nodiscard]] std::expected<std::vector<PackSource>, PackError> CheckPackSources(
+    const std::filesystem::path& archive, std::span<const std::filesystem::path> sources);
+
+// The name stored for `source`: its file name, in Windows-1252.
+[[nodiscard]] std::expected<std::string, PackError> ArchiveNameOf(
+    const std::filesystem::path& source);
