@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <expected>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct DecodeError {
 struct CharacterRecord {
   int code;                 // 1 label, 2 setrect, 3 bigchain, 4 frame, 5 move, 6 rotate, 8 drawrect
   std::vector<int> values;  // the values after the code
+
+  friend bool operator==(const CharacterRecord&, const CharacterRecord&) = default;
 };
 
 [[nodiscard]] std::expected<std::vector<CharacterRecord>, DecodeError> DecodeCharacterFile(
@@ -34,3 +37,7 @@ struct CharacterRecord {
 // exactly `bytes`.
 [[nodiscard]] std::expected<std::string, DecodeError> DecompileCharacterFile(
     std::span<const std::uint8_t> bytes);
+
+// Writes the script of records as DecodeCharacterFile returns them, for output too large to hold
+// in memory: a frame's padding can run to tens of thousands of lines.
+void WriteDecompiledScript(std::span<const CharacterRecord> records, std::ostream& out);

@@ -1,0 +1,68 @@
+// Reads the bytes of a character file back into its records.
+#include <string>
+
+#include "character_format.h"
+#include "decompile.h"
+#include "file_buffer.h"
+#include "value_encoding.h"
+
+namespace {
+
+std::unexpected<DecodeError> Refuse(DecodeErrorCode code, std::string message, std::size_t offset) {
+  return std::unexpected(DecodeError{code, std::move(message), offset});
+}
+
+std::expected<int, DecodeError> ReadValue(std::span<const std::uint8_t> bytes,
+                                          std::size_t& offset) {
+  const std::size_t start = offset;
+  const std::expected<int, ValueReadError> value = ReadEncodedValue(bytes, offset);
+  if (value) return *value;
+  if (value.error() == ValueReadError::kTruncated) {
+    return Refuse(DecodeErrorCode::kValueTruncated, "value cut off by the end of the file", start);
+  }
+  return Refuse(DecodeErrorCode::kValueTooLarge, "value above 32767", start);
+}
+
+std::expected<CharacterRecord, DecodeError> ReadRecord(std::span<const std::uint8_t> bytes,
+                                                       std::size_t& offset) {
+  const std::size_t code_offset = offset;
+  const std::expected<int, DecodeError> code = ReadValue(bytes, offset);
+  if (!code) return std::unexpected(code.error());
+  const std::optional<RecordLayout> layout = FindRecordLayout(*code);
+  if (!layout) {
+    return Refuse(DecodeErrorCode::kUnknownRecordCode,
+                  "unknown record code " + std::to_string(*code), code_offset);
+  }
+
+  CharacterRecord record{*code, {}};
+  for (int index = 0; index < layout->value_count; ++index) {
+    const std::size_t value_offset = offset;
+    const std::expected<int, DecodeError> value = ReadValue(bytes, offset);
+    if (!value) return std::unexpected(value.error());
+    const bool is_label_code = layout->code == RecordCode::kLabel;
+    if (is_label_code && (*value < 1 || *value > static_cast<int>(kLabelNames.size()))) {
+      return Refuse(DecodeErrorCode::kUnknownLabelCode,
+                    "unknown label code " + std::to_string(*value), value_offset);
+    }
+    record.values.push_back(*value);
+  }
+  return record;
+}
+
+}  // namespace
+
+std::expected<std::vector<CharacterRecord>, DecodeError> DecodeCharacterFile(
+    std::span<const std::uint8_t> bytes) {
+  if (bytes.size() > static_cast<std::size_t>(kMaxFileLength)) {
+    return Refuse(DecodeErrorCode::kFileTooLong, "file longer than 32767 bytes",
+                  static_cast<std::size_t>(kMaxFileLength));
+  }
+  std::vector<CharacterRecord> records;
+  std::size_t offset = 0;
+  while (offset < bytes.size()) {
+    std::expected<CharacterRecord, DecodeError> record = ReadRecord(bytes, offset);
+    if (!record) return std::unexpected(record.error());
+    records.push_back(std::move(*record));
+  }
+  return records;
+}

@@ -1,0 +1,110 @@
+// Lays decoded records out as a script that compiles back to the same bytes.
+#include "decompile.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <sstream>
+#include <string_view>
+
+#include "character_format.h"
+
+namespace {
+
+constexpr std::string_view kLineSeparator = "\r\n";
+
+// One line per record. Frames close at the first "}" after them, so all open frames share one
+// closing line; a frame that cannot end there has to start after it.
+class ScriptLayout {
+ public:
+  explicit ScriptLayout(std::ostream& out) : out_(out) {}
+
+  void Place(const CharacterRecord& record) {
+    if (static_cast<RecordCode>(record.code) == RecordCode::kFrame) {
+      PlaceFrame(record);
+    } else {
+      if (closing_line_ == next_line_) CloseOpenFrames();
+      WriteLine(RecordLine(record));
+    }
+  }
+
+  void Finish() {
+    if (closing_line_) CloseOpenFrames();
+  }
+
+ private:
+  void PlaceFrame(const CharacterRecord& record) {
+    const auto line_count = static_cast<std::size_t>(record.values[1]);
+    if (closing_line_ && *closing_line_ != next_line_ + line_count + 1) CloseOpenFrames();
+    closing_line_ = next_line_ + line_count + 1;
+    WriteLine(RecordLine(record));
+  }
+
+  void CloseOpenFrames() {
+    WriteEmptyLines(*closing_line_ - next_line_);
+    WriteLine("}");
+    closing_line_.reset();
+  }
+
+  void WriteLine(std::string_view text) {
+    if (next_line_ > 1) out_ << kLineSeparator;
+    out_ << text;
+    ++next_line_;
+  }
+
+  // Frames may need tens of thousands of padding lines: write them in blocks.
+  void WriteEmptyLines(std::size_t count) {
+    static constexpr std::array<char, 512> kSeparators = [] {
+      std::array<char, 512> separators{};
+      for (std::size_t index = 0; index < separators.size(); index += 2) {
+        separators[index] = '\r';
+        separators[index + 1] = '\n';
+      }
+      return separators;
+    }();
+    // Padding only ever follows a frame's line, so every empty line has a separator before it.
+    next_line_ += count;
+    for (std::size_t bytes = count * 2; bytes > 0;) {
+      const std::size_t block = std::min(bytes, kSeparators.size());
+      out_.write(kSeparators.data(), static_cast<std::streamsize>(block));
+      bytes -= block;
+    }
+  }
+
+  static std::string RecordLine(const CharacterRecord& record) {
+    if (static_cast<RecordCode>(record.code) == RecordCode::kLabel) {
+      return "[" + std::string(kLabelNames[static_cast<std::size_t>(record.values[0] - 1)]) + "]";
+    }
+    std::string line(FindRecordLayout(record.code)->keyword);
+    if (static_cast<RecordCode>(record.code) == RecordCode::kFrame) {
+      return line + " " + std::to_string(record.values[0]) + " {";
+    }
+    for (std::size_t index = 0; index < record.values.size(); ++index) {
+      line += index == 0 ? " " : ", ";
+      line += std::to_string(record.values[index]);
+    }
+    return line;
+  }
+
+  std::ostream& out_;
+  std::size_t next_line_ = 1;                // number of the line written next
+  std::optional<std::size_t> closing_line_;  // where the open frames' "}" has to stand
+};
+
+}  // namespace
+
+void WriteDecompiledScript(std::span<const CharacterRecord> records, std::ostream& out) {
+  ScriptLayout layout(out);
+  for (const CharacterRecord& record : records) layout.Place(record);
+  layout.Finish();
+}
+
+std::expected<std::string, DecodeError> DecompileCharacterFile(
+    std::span<const std::uint8_t> bytes) {
+  const std::expected<std::vector<CharacterRecord>, DecodeError> records =
+      DecodeCharacterFile(bytes);
+  if (!records) return std::unexpected(records.error());
+  std::ostringstream script;
+  WriteDecompiledScript(*records, script);
+  return std::move(script).str();
+}

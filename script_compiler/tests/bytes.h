@@ -1,0 +1,48 @@
+// Byte strings for the tests, written and shown as hexadecimal pairs.
+#pragma once
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "file_buffer.h"
+
+// "01 06" or "0106": pairs of hexadecimal digits, blanks ignored.
+inline std::vector<std::uint8_t> Hex(std::string_view text) {
+  std::vector<std::uint8_t> bytes;
+  std::string digits;
+  for (char character : text) {
+    if (character != ' ') digits += character;
+  }
+  for (std::size_t index = 0; index + 1 < digits.size(); index += 2) {
+    bytes.push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(index, 2), nullptr, 16)));
+  }
+  return bytes;
+}
+
+inline std::vector<std::uint8_t> Repeat(std::uint8_t byte, std::size_t count) {
+  return std::vector<std::uint8_t>(count, byte);
+}
+
+inline std::vector<std::uint8_t> operator+(std::vector<std::uint8_t> left,
+                                           const std::vector<std::uint8_t>& right) {
+  left.insert(left.end(), right.begin(), right.end());
+  return left;
+}
+
+// The content of a buffer: its first i_FileLen bytes.
+inline std::vector<std::uint8_t> ContentOf(const FileBuffer& buffer) {
+  return std::vector<std::uint8_t>(buffer.b_File.begin(), buffer.b_File.begin() + buffer.i_FileLen);
+}
+
+inline std::string HexOf(const std::vector<std::uint8_t>& bytes) {
+  std::ostringstream text;
+  for (std::size_t index = 0; index < bytes.size(); ++index) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    if (index > 0) text << ' ';
+    text << kDigits[bytes[index] >> 4] << kDigits[bytes[index] & 0xF];
+  }
+  return text.str();
+}

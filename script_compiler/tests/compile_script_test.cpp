@@ -1,0 +1,274 @@
+// Tests of CompileScript: the bytes of every line kind, frames, and every message.
+#include "compile_script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bytes.h"
+
+namespace {
+
+// Joins lines with CR LF, as the window's text box holds them.
+std::string Script(std::initializer_list<std::string_view> lines) {
+  std::string script;
+  bool first = true;
+  for (std::string_view line : lines) {
+    if (!first) script += "\r\n";
+    script += line;
+    first = false;
+  }
+  return script;
+}
+
+std::string Repeated(std::string_view line, std::size_t count) {
+  std::string script;
+  for (std::size_t index = 0; index < count; ++index) {
+    script += line;
+    script += "\r\n";
+  }
+  return script;
+}
+
+struct BytesCase {
+  const char* name;
+  std::string script;
+  std::vector<std::uint8_t> bytes;
+};
+
+void ExpectBytes(const BytesCase& test_case) {
+  SCOPED_TRACE(test_case.name);
+  FileBuffer buffer;
+  const std::expected<void, CompileError> result = CompileScript(test_case.script, buffer);
+  ASSERT_TRUE(result) << result.error().message;
+  EXPECT_EQ(HexOf(ContentOf(buffer)), HexOf(test_case.bytes));
+}
+
+TEST(CompileScriptTest, LinesThatProduceNothing) {
+  const BytesCase cases[] = {
+      {"empty script", "", {}},
+      {"empty lines", Script({"", "", ""}), {}},
+      {"unknown keywords", Script({"jump 1", "setrectangle 1", "#", "{"}), {}},
+      {"closing lines", Script({"}", "}"}), {}},
+      {"leading blank", " drawrect 1", {}},
+      {"tab after keyword", "drawrect\t1", {}},
+      {"blank before label", " [die]", {}},
+      {"blank after label", "[die] ", {}},
+      {"lone bracket", "[", {}},
+      {"lone carriage return ends no label", "[die]\r", {}},
+      {"line feed ends no label", "[die]\n", {}},
+  };
+  for (const BytesCase& test_case : cases) ExpectBytes(test_case);
+}
+
+TEST(CompileScriptTest, LabelAndCommandRecords) {
+  const BytesCase cases[] = {
+      {"header", "[header]", Hex("01 01")},
+      {"header in mixed case", "[HeAdER]", Hex("01 01")},
+      {"every label", Script({"[normal]", "[combo]", "[chain]", "[bigchain]", "[die]"}),
+       Hex("01 02 01 03 01 04 01 05 01 06")},
+      {"setrect with commas", "setrect 1, 2, 3, 4, 5", Hex("02 01 02 03 04 05")},
+      {"setrect without commas", "SetRect 1 2 3 4 5", Hex("02 01 02 03 04 05")},
+      {"comma inside a number", "setrect 1,5 2 3 4 5,", Hex("02 0F 02 03 04 05")},
+      {"move", "move 10, 20, 30, 40, 300", Hex("05 0A 14 1E 28 FF 2D")},
+      {"rotate", "ROTATE 0, 254, 255, 509, 510", Hex("06 00 FE FF 00 FF FE FF FF 00")},
+      {"bigchain", "bigchain 7", Hex("03 07")},
+      {"bigchain 255", "bigchain 255", Hex("03 FF 00")},
+      {"drawrect", "drawrect 300", Hex("08 FF 2D")},
+      {"largest value", "drawrect 32767", Hex("08") + Repeat(0xFF, 128) + Hex("7F")},
+      {"rounded parameter", "drawrect 2.5", Hex("08 02")},
+      {"trailing line end", "[die]\r\n", Hex("01 06")},
+      {"records in line order", Script({"[die]", "", "drawrect 2", "jump", "bigchain 3"}),
+       Hex("01 06 08 02 03 03")},
+  };
+  for (const BytesCase& test_case : cases) ExpectBytes(test_case);
+}
+
+TEST(CompileScriptTest, FramesCountTheLinesUpToTheirClosingLine) {
+  const BytesCase cases[] = {
+      {"frame holding an empty line",
+       Script({"frame 3 {", "move 1 2 3 4 5", "", "drawrect 2", "}"}),
+       Hex("04 03 03 05 01 02 03 04 05 08 02")},
+      {"count 0", Script({"frame 9 {", "}"}), Hex("04 09 00")},
+      {"brace text is never examined", Script({"Frame 1 anything", "}"}), Hex("04 01 00")},
+      {"nested frames share the first closing line",
+       Script({"frame 1 {", "frame 2 {", "drawrect 3", "}", "}"}), Hex("04 01 02 04 02 01 08 03")},
+      {"label and unknown lines count", Script({"frame 1 {", "[die]", "jump", "}"}),
+       Hex("04 01 02 01 06")},
+      {"a blank beside the brace does not close", Script({"frame 1 {", "} ", " }", "}"}),
+       Hex("04 01 02")},
+      {"each frame finds its own closing line",
+       Script({"frame 1 {", "}", "frame 2 {", "", "}", "frame 3 {", "}"}),
+       Hex("04 01 00 04 02 01 04 03 00")},
+      {"records after the closing line follow", Script({"frame 1 {", "}", "drawrect 4"}),
+       Hex("04 01 00 08 04")},
+      {"255 lines", "frame 1 {\r\n" + Repeated("", 255) + "}", Hex("04 01 FF 00")},
+      {"32767 lines", "frame 1 {\r\n" + Repeated("", 32767) + "}",
+       Hex("04 01") + Repeat(0xFF, 128) + Hex("7F")},
+  };
+  for (const BytesCase& test_case : cases) ExpectBytes(test_case);
+}
+
+TEST(CompileScriptTest, ManyFramesShareOneClosingLine) {
+  constexpr int kFrames = 300;
+  const std::string script = Repeated("frame 0 {", kFrames) + "}";
+  std::vector<std::uint8_t> expected;
+  FileBuffer reference;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    ASSERT_TRUE(reference.PutByte(4));
+    ASSERT_TRUE(reference.PutByte(0));
+    ASSERT_TRUE(reference.PutByte(static_cast<std::int16_t>(kFrames - frame - 1)));
+  }
+  ExpectBytes({"300 frames", script, ContentOf(reference)});
+}
+
+struct ErrorCase {
+  const char* name;
+  std::string script;
+  std::string message;
+  CompileErrorCode code;
+};
+
+void ExpectError(const ErrorCase& test_case) {
+  SCOPED_TRACE(test_case.name);
+  FileBuffer buffer;
+  const std::expected<void, CompileError> result = CompileScript(test_case.script, buffer);
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error().message, test_case.message);
+  EXPECT_EQ(result.error().code, test_case.code);
+  EXPECT_TRUE(test_case.message.ends_with(" " + std::to_string(result.error().line)));
+}
+
+TEST(CompileScriptTest, TheEightScriptErrors) {
+  const ErrorCase cases[] = {
+      {"unknown label", "[walk]", "Unrecognized label walk on line 1",
+       CompileErrorCode::kUnrecognizedLabel},
+      {"label shown in lower case", Script({"", "[WALK]"}), "Unrecognized label walk on line 2",
+       CompileErrorCode::kUnrecognizedLabel},
+      {"label with blanks", "[ die ]", "Unrecognized label  die  on line 1",
+       CompileErrorCode::kUnrecognizedLabel},
+      {"empty label", "[]", "Unrecognized label  on line 1", CompileErrorCode::kUnrecognizedLabel},
+      {"label holding a line feed", "[die]\n[die]", "Unrecognized label die]\n[die on line 1",
+       CompileErrorCode::kUnrecognizedLabel},
+      {"setrect joined by commas", "setrect 1,2,3,4,5",
+       "Function SetRect requires 5 parameters. Line: 1", CompileErrorCode::kSetRectParameterCount},
+      {"setrect with six", "setrect 1 2 3 4 5 6", "Function SetRect requires 5 parameters. Line: 1",
+       CompileErrorCode::kSetRectParameterCount},
+      {"bigchain with none", "bigchain", "Function BigChain requires 1 parameter. Line: 1",
+       CompileErrorCode::kBigChainParameterCount},
+      {"frame with one", Script({"frame 1", "}"}), "Missing parameter or { on line 1",
+       CompileErrorCode::kFrameParameterCount},
+      {"frame with three", Script({"frame 1 { x", "}"}), "Missing parameter or { on line 1",
+       CompileErrorCode::kFrameParameterCount},
+      {"frame never closed", "frame 1 {", "{ without } on line 1",
+       CompileErrorCode::kFrameNotClosed},
+      {"frame closed only by '} '", Script({"frame 1 {", "} "}), "{ without } on line 1",
+       CompileErrorCode::kFrameNotClosed},
+      {"second frame never closed", Script({"frame 1 {", "}", "frame 2 {", "drawrect 1"}),
+       "{ without } on line 3", CompileErrorCode::kFrameNotClosed},
+      {"move with four", "move 1, 2, 3, 4", "Move requires five parameters. Line: 1",
+       CompileErrorCode::kMoveParameterCount},
+      {"rotate with trailing blank", "rotate 1 2 3 4 5 ",
+       "Rotate requires five parameters. Line: 1", CompileErrorCode::kRotateParameterCount},
+      {"drawrect with trailing blank", "drawrect 1 ", "DrawRect requires one parameter. Line: 1",
+       CompileErrorCode::kDrawRectParameterCount},
+      {"drawrect with two blanks", "drawrect  1", "DrawRect requires one parameter. Line: 1",
+       CompileErrorCode::kDrawRectParameterCount},
+      {"fourth line after three good ones",
+       Script({"[header]", "drawrect 1", "bigchain 2", "move 1"}),
+       "Move requires five parameters. Line: 4", CompileErrorCode::kMoveParameterCount},
+      {"only the first of two faults", Script({"", "[x]", "[y]"}), "Unrecognized label x on line 2",
+       CompileErrorCode::kUnrecognizedLabel},
+  };
+  for (const ErrorCase& test_case : cases) ExpectError(test_case);
+}
+
+TEST(CompileScriptTest, NumbersTheFormatCannotHold) {
+  const ErrorCase cases[] = {
+      {"letters", "drawrect x", "Parameter is not a number on line 1",
+       CompileErrorCode::kNotANumber},
+      {"empty parameter", "setrect 1  2 3 4", "Parameter is not a number on line 1",
+       CompileErrorCode::kNotANumber},
+      {"only a comma", "move 1, 2, 3, 4, ,", "Parameter is not a number on line 1",
+       CompileErrorCode::kNotANumber},
+      {"bigchain keeps its commas", "bigchain 1,5", "Parameter is not a number on line 1",
+       CompileErrorCode::kNotANumber},
+      {"frame keeps its commas", Script({"frame 1, {", "}"}), "Parameter is not a number on line 1",
+       CompileErrorCode::kNotANumber},
+      {"line feed inside a parameter", "bigchain 1\n", "Parameter is not a number on line 1",
+       CompileErrorCode::kNotANumber},
+      {"negative", "drawrect -1", "Parameter out of range (0 to 32767) on line 1",
+       CompileErrorCode::kOutOfRange},
+      {"rounds past the top", "drawrect 32767.5", "Parameter out of range (0 to 32767) on line 1",
+       CompileErrorCode::kOutOfRange},
+      {"huge", Script({"", "drawrect 99999999999999999999.5"}),
+       "Parameter out of range (0 to 32767) on line 2", CompileErrorCode::kOutOfRange},
+      {"frame longer than 32767 lines", "frame 1 {\r\n" + Repeated("", 32768) + "}",
+       "Frame longer than 32767 lines on line 1", CompileErrorCode::kFrameTooLong},
+  };
+  for (const ErrorCase& test_case : cases) ExpectError(test_case);
+}
+
+// The checks of a line run in the order its values are appended: a parameter count first, then
+// a frame's closing line, then each parameter, then a frame's line count.
+TEST(CompileScriptTest, TheFirstFailingCheckOfALineGivesTheMessage) {
+  const std::string long_frame_tail = "\r\n" + Repeated("", 32768) + "}";
+  const ErrorCase cases[] = {
+      {"count before numbers", "setrect x y", "Function SetRect requires 5 parameters. Line: 1",
+       CompileErrorCode::kSetRectParameterCount},
+      {"frame count before closing line", "frame x", "Missing parameter or { on line 1",
+       CompileErrorCode::kFrameParameterCount},
+      {"closing line before the number", "frame x {", "{ without } on line 1",
+       CompileErrorCode::kFrameNotClosed},
+      {"parameters in order, not a number first", "setrect 1, x, -1, 2, 3",
+       "Parameter is not a number on line 1", CompileErrorCode::kNotANumber},
+      {"parameters in order, out of range first", "setrect 1, -1, x, 2, 3",
+       "Parameter out of range (0 to 32767) on line 1", CompileErrorCode::kOutOfRange},
+      {"frame number before its line count", "frame x {" + long_frame_tail,
+       "Parameter is not a number on line 1", CompileErrorCode::kNotANumber},
+      {"frame range before its line count", "frame 40000 {" + long_frame_tail,
+       "Parameter out of range (0 to 32767) on line 1", CompileErrorCode::kOutOfRange},
+  };
+  for (const ErrorCase& test_case : cases) ExpectError(test_case);
+}
+
+// Testing plan: a file of exactly 32767 bytes compiles; one byte more is refused on the line
+// whose value would cross the limit, whether that value is a record code or a parameter.
+TEST(CompileScriptTest, FileSizeLimit) {
+  // 16382 two-byte records and one three-byte record: 32767 bytes.
+  const std::string full = Repeated("drawrect 0", 16382) + "drawrect 255";
+  FileBuffer buffer;
+  ASSERT_TRUE(CompileScript(full, buffer));
+  EXPECT_EQ(buffer.i_FileLen, kMaxFileLength);
+
+  const ErrorCase cases[] = {
+      {"parameter one byte past", Repeated("drawrect 0", 16382) + "drawrect 510",
+       "Character file exceeds 32767 bytes on line 16383", CompileErrorCode::kFileTooLong},
+      {"record code one byte past", full + "\r\n[die]",
+       "Character file exceeds 32767 bytes on line 16384", CompileErrorCode::kFileTooLong},
+      {"size before the parameter's number", full + "\r\n\r\ndrawrect x",
+       "Character file exceeds 32767 bytes on line 16385", CompileErrorCode::kFileTooLong},
+      {"later lines that produce nothing are fine", full + "\r\n\r\njump\r\n}\r\n[header]",
+       "Character file exceeds 32767 bytes on line 16387", CompileErrorCode::kFileTooLong},
+  };
+  for (const ErrorCase& test_case : cases) ExpectError(test_case);
+}
+
+TEST(CompileScriptTest, ErrorLeavesWhatWasAppendedBefore) {
+  FileBuffer buffer;
+  ASSERT_FALSE(CompileScript(Script({"[die]", "setrect 1, 2, x, 4, 5"}), buffer));
+  EXPECT_EQ(HexOf(ContentOf(buffer)), "01 06 02 01 02");
+}
+
+TEST(CompileScriptTest, KeepsNoStateBetweenCompiles) {
+  const std::string script = Script({"frame 1 {", "drawrect 2", "}"});
+  FileBuffer buffer;
+  ASSERT_TRUE(CompileScript(script, buffer));
+  const std::vector<std::uint8_t> first = ContentOf(buffer);
+  buffer.i_FileLen = 0;
+  ASSERT_TRUE(CompileScript(script, buffer));
+  EXPECT_EQ(ContentOf(buffer), first);
+  EXPECT_EQ(buffer.b_File.size(), first.size());
+}
+
+}  // namespace

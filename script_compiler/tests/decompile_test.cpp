@@ -1,0 +1,177 @@
+// Tests of DecompileCharacterFile: the script's layout, and compiling it back to the same bytes.
+#include "decompile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "bytes.h"
+#include "compile_script.h"
+
+namespace {
+
+struct LayoutCase {
+  const char* name;
+  std::vector<std::uint8_t> bytes;
+  std::string script;
+};
+
+// Testing plan: a frame's records go inside its braces as far as its count allows; a frame that
+// cannot share the open frames' "}" starts after it; the last open frame is padded to its "}".
+TEST(DecompileTest, OneLinePerRecordWithFramesAroundTheirLines) {
+  const LayoutCase cases[] = {
+      {"empty file", {}, ""},
+      {"label", Hex("01 06"), "[die]"},
+      {"every label", Hex("01 01 01 02 01 03 01 04 01 05"),
+       "[header]\r\n[normal]\r\n[combo]\r\n[chain]\r\n[bigchain]"},
+      {"five values", Hex("02 01 02 03 04 05 05 0A 14 1E 28 FF 2D 06 00 00 00 00 00"),
+       "setrect 1, 2, 3, 4, 5\r\nmove 10, 20, 30, 40, 300\r\nrotate 0, 0, 0, 0, 0"},
+      {"one value", Hex("03 07 08 FF 00"), "bigchain 7\r\ndrawrect 255"},
+      {"frame padded to its count", Hex("04 03 03 05 01 02 03 04 05 08 02"),
+       "frame 3 {\r\nmove 1, 2, 3, 4, 5\r\ndrawrect 2\r\n\r\n}"},
+      {"frame of count 0", Hex("04 01 00 08 02"), "frame 1 {\r\n}\r\ndrawrect 2"},
+      {"records past the count follow the brace", Hex("04 01 01 08 02 08 03"),
+       "frame 1 {\r\ndrawrect 2\r\n}\r\ndrawrect 3"},
+      {"frames sharing a brace", Hex("04 01 02 04 02 01 08 05"),
+       "frame 1 {\r\nframe 2 {\r\ndrawrect 5\r\n}"},
+      {"frame ending before the open one", Hex("04 01 05 04 02 01"),
+       "frame 1 {\r\n\r\n\r\n\r\n\r\n\r\n}\r\nframe 2 {\r\n\r\n}"},
+      {"frame ending after the open one", Hex("04 01 01 04 02 05"),
+       "frame 1 {\r\n\r\n}\r\nframe 2 {\r\n\r\n\r\n\r\n\r\n\r\n}"},
+  };
+  for (const LayoutCase& test_case : cases) {
+    SCOPED_TRACE(test_case.name);
+    const std::expected<std::string, DecodeError> script = DecompileCharacterFile(test_case.bytes);
+    ASSERT_TRUE(script) << script.error().message;
+    EXPECT_EQ(*script, test_case.script);
+  }
+}
+
+TEST(DecompileTest, RefusesWhatDecodingRefuses) {
+  const std::expected<std::string, DecodeError> script = DecompileCharacterFile(Hex("01 06 07"));
+  ASSERT_FALSE(script);
+  EXPECT_EQ(script.error().code, DecodeErrorCode::kUnknownRecordCode);
+  EXPECT_EQ(script.error().offset, 2u);
+}
+
+// Decompiles `bytes`, compiles the script, and checks that the same bytes come back.
+void ExpectRoundTrip(const std::vector<std::uint8_t>& bytes) {
+  const std::expected<std::string, DecodeError> script = DecompileCharacterFile(bytes);
+  ASSERT_TRUE(script) << "byte " << script.error().offset << ": " << script.error().message
+                      << " in " << HexOf(bytes);
+  FileBuffer buffer;
+  const std::expected<void, CompileError> compiled = CompileScript(*script, buffer);
+  ASSERT_TRUE(compiled) << compiled.error().message << " in " << HexOf(bytes);
+  ASSERT_TRUE(ContentOf(buffer) == bytes)
+      << HexOf(ContentOf(buffer)) << " instead of " << HexOf(bytes);
+}
+
+// Valid character files: random records whose values lean on the encoding's boundaries and
+// whose frames mix short counts, which overlap the following frames, with long ones.
+class CharacterFileGenerator {
+ public:
+  explicit CharacterFileGenerator(std::uint32_t seed) : random_(seed) {}
+
+  std::vector<std::uint8_t> Next() {
+    return Next(Uniform(0, 1) == 0 ? Uniform(0, 12) : Uniform(0, 400));
+  }
+
+  // Records until `record_count` or until the next one does not fit.
+  std::vector<std::uint8_t> Next(std::size_t record_count) {
+    FileBuffer buffer;
+    for (std::size_t index = 0; index < record_count; ++index) {
+      if (!AppendRecord(buffer)) break;  // the file is full
+    }
+    return ContentOf(buffer);
+  }
+
+ private:
+  std::size_t Uniform(std::size_t low, std::size_t high) {
+    return std::uniform_int_distribution<std::size_t>(low, high)(random_);
+  }
+
+  int Value() {
+    static constexpr int kBoundaries[] = {0, 1, 254, 255, 256, 509, 510, 32766, 32767};
+    const std::size_t kind = Uniform(0, 9);
+    if (kind == 0) return kBoundaries[Uniform(0, std::size(kBoundaries) - 1)];
+    if (kind == 1) return static_cast<int>(Uniform(0, 32767));
+    return static_cast<int>(Uniform(0, 20));
+  }
+
+  int LineCount() {
+    if (Uniform(0, 100) == 0) return Value();
+    return static_cast<int>(Uniform(0, 6));
+  }
+
+  bool AppendRecord(FileBuffer& buffer) {
+    static constexpr int kCodes[] = {1, 2, 3, 4, 5, 6, 8};
+    const int code = kCodes[Uniform(0, std::size(kCodes) - 1)];
+    std::vector<int> values;
+    switch (code) {
+      case 1:
+        values = {static_cast<int>(Uniform(1, 6))};
+        break;
+      case 3:
+      case 8:
+        values = {Value()};
+        break;
+      case 4:
+        values = {Value(), LineCount()};
+        break;
+      default:
+        values = {Value(), Value(), Value(), Value(), Value()};
+    }
+    // A record that does not fit would leave part of it behind: check it whole first.
+    int length = 1;
+    for (int value : values) length += value / 255 + 1;
+    if (buffer.i_FileLen + length > kMaxFileLength) return false;
+    if (!buffer.PutByte(static_cast<std::int16_t>(code))) return false;
+    for (int value : values) {
+      if (!buffer.PutByte(static_cast<std::int16_t>(value))) return false;
+    }
+    return true;
+  }
+
+  std::mt19937 random_;
+};
+
+TEST(DecompileTest, GeneratedFilesCompileBackToTheirBytes) {
+  CharacterFileGenerator generator(20240611);
+  for (int file = 0; file < 3000; ++file) {
+    SCOPED_TRACE(file);
+    ASSERT_NO_FATAL_FAILURE(ExpectRoundTrip(generator.Next()));
+  }
+}
+
+TEST(DecompileTest, FullFilesCompileBackToTheirBytes) {
+  CharacterFileGenerator generator(7);
+  for (int file = 0; file < 5; ++file) {
+    const std::vector<std::uint8_t> bytes = generator.Next(SIZE_MAX);
+    ASSERT_GT(bytes.size(), 32000u);
+    ASSERT_NO_FATAL_FAILURE(ExpectRoundTrip(bytes));
+  }
+}
+
+// Random bytes, mostly small so that many decode: whatever decodes must also round trip.
+TEST(DecompileTest, DecodableRandomBytesCompileBackToTheirBytes) {
+  std::mt19937 random(99);
+  std::uniform_int_distribution<int> small_byte(0, 9);
+  std::uniform_int_distribution<int> any_byte(0, 255);
+  std::uniform_int_distribution<std::size_t> length(0, 40);
+  int decodable = 0;
+  for (int file = 0; file < 20000; ++file) {
+    std::vector<std::uint8_t> bytes(length(random));
+    for (std::uint8_t& byte : bytes) {
+      byte =
+          static_cast<std::uint8_t>(any_byte(random) < 32 ? any_byte(random) : small_byte(random));
+    }
+    if (!DecodeCharacterFile(bytes)) continue;
+    ++decodable;
+    ASSERT_NO_FATAL_FAILURE(ExpectRoundTrip(bytes));
+  }
+  EXPECT_GT(decodable, 500);
+}
+
+}  // namespace
