@@ -1,0 +1,75 @@
+// Form1's controls and its one operation, Save.
+#include "form1.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <span>
+#include <utility>
+
+#include "compile_script.h"
+#include "form1_layout.h"
+#include "output_file_name.h"
+#include "script_text.h"
+#include "write_whole_file.h"
+
+Form1::Form1(std::unique_ptr<MessageBox> message_box, std::filesystem::path output_path,
+             QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      message_box_(std::move(message_box)),
+      output_path_(std::move(output_path)) {
+  CreateControls();
+  SetTabOrder();
+  ConnectSignals();
+}
+
+Form1::~Form1() = default;
+
+void Form1::CreateControls() {
+  setWindowTitle(QString::fromUtf8(form1_layout::kCaption));
+  resize(form1_layout::kClientSize);
+
+  // No layout manager: the controls keep their places when the window is resized.
+  Text1_ = new QPlainTextEdit(this);
+  Text1_->setObjectName(QStringLiteral("Text1"));
+  Text1_->setGeometry(form1_layout::kText1Geometry);
+  Text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // As in a classic text box, Tab leaves the box; tabs that are pasted in stay in the text.
+  Text1_->setTabChangesFocus(true);
+
+  cmdSave_ = new QPushButton(QString::fromUtf8(form1_layout::kSaveCaption), this);
+  cmdSave_->setObjectName(QStringLiteral("cmdSave"));
+  cmdSave_->setGeometry(form1_layout::kSaveGeometry);
+  // Enter belongs to the text box, never to the button.
+  cmdSave_->setAutoDefault(false);
+  cmdSave_->setDefault(false);
+}
+
+void Form1::SetTabOrder() {
+  setTabOrder(Text1_, cmdSave_);
+  // Takes effect when the window is first activated.
+  Text1_->setFocus();
+}
+
+void Form1::ConnectSignals() { connect(cmdSave_, &QPushButton::clicked, this, &Form1::Save); }
+
+void Form1::Save() {
+  const QString caption = QString::fromUtf8(form1_layout::kMessageCaption);
+  buffer_.i_FileLen = 0;
+  const auto compiled = CompileScript(ScriptTextOf(*Text1_->document()), buffer_);
+  if (!compiled) {
+    message_box_->Show(caption, QString::fromStdString(compiled.error().message));
+    buffer_.ClearFile();
+    return;
+  }
+
+  const auto content = std::span(buffer_.b_File).first(static_cast<std::size_t>(buffer_.i_FileLen));
+  const auto written = WriteWholeFile(output_path_, content);
+  if (!written) {
+    message_box_->Show(
+        caption,
+        tr("Cannot write file %1:\n%2.").arg(OutputFileName(output_path_), written.error()));
+  }
+}

@@ -1,0 +1,40 @@
+// Form1: the Posewright window, a script typed or pasted into Text1 and saved as a character file.
+#pragma once
+
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+
+#include "file_buffer.h"
+#include "message_box.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+class Form1 final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Every Save writes to `output_path`; a user's window gets the fixed C:\char.chr.
+  Form1(std::unique_ptr<MessageBox> message_box, std::filesystem::path output_path,
+        QWidget* parent = nullptr);
+  ~Form1() override;
+
+  // The buffer that every Save of this window compiles into.
+  const FileBuffer& Buffer() const { return buffer_; }
+
+ private slots:
+  void Save();
+
+ private:
+  void CreateControls();
+  void SetTabOrder();
+  void ConnectSignals();
+
+  std::unique_ptr<MessageBox> message_box_;
+  std::filesystem::path output_path_;
+  FileBuffer buffer_;
+
+  QPlainTextEdit* Text1_ = nullptr;
+  QPushButton* cmdSave_ = nullptr;
+};

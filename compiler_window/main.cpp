@@ -1,0 +1,19 @@
+// posewright: the Posewright window, or with arguments its command line.
+#include <QApplication>
+#include <memory>
+
+#include "fixed_path.h"
+#include "form1.h"
+#include "message_box.h"
+#include "posewright_command_line.h"
+
+int main(int argc, char** argv) {
+  // The command line must run where no display exists, so it comes before anything of the
+  // toolkit.
+  if (argc > 1) return RunPosewrightCommandLine(argc, argv);
+
+  QApplication application(argc, argv);
+  Form1 form(std::make_unique<QtMessageBox>(), NativePathOf(kCharacterFilePath));
+  form.show();
+  return QApplication::exec();
+}

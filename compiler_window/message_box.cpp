@@ -1,0 +1,13 @@
+// The message box over QMessageBox.
+#include "message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+void QtMessageBox::Show(const QString& caption, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok,
+                  QApplication::activeWindow());
+  // A label name from the script may look like markup; the box shows it as written.
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}

@@ -1,0 +1,17 @@
+// The modal message box through which the window reports a refused or failed save.
+#pragma once
+
+#include <QString>
+
+class MessageBox {
+ public:
+  virtual ~MessageBox() = default;
+  // Returns when the user has closed the box.
+  virtual void Show(const QString& caption, const QString& text) = 0;
+};
+
+// QMessageBox with no icon and one OK button, modal over the active window.
+class QtMessageBox final : public MessageBox {
+ public:
+  void Show(const QString& caption, const QString& text) override;
+};

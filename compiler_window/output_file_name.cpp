@@ -1,0 +1,13 @@
+// Naming the output file for a user who knows it as C:\char.chr.
+#include "output_file_name.h"
+
+#include <QDir>
+
+#include "fixed_path.h"
+
+QString OutputFileName(const std::filesystem::path& path) {
+  if (path == NativePathOf(kCharacterFilePath)) {
+    return QString::fromStdString(DescribeFixedPath(kCharacterFilePath));
+  }
+  return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string()));
+}

@@ -1,0 +1,9 @@
+// The script as the compiler reads it, taken from the text box.
+#pragma once
+
+#include <string>
+
+class QTextDocument;
+
+// The document's text in UTF-8, with CR LF between its lines.
+std::string ScriptTextOf(const QTextDocument& document);

@@ -1,0 +1,108 @@
+// Form1's geometry, captions, controls, tab order and focus, as the window's description gives
+// them.
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "fake_message_box.h"
+#include "form1.h"
+
+class Form1LayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    form_ = std::make_unique<Form1>(std::make_unique<FakeMessageBox>(shown_),
+                                    folder_.filePath("char.chr").toStdString());
+    text1_ = form_->findChild<QPlainTextEdit*>("Text1");
+    save_ = form_->findChild<QPushButton*>("cmdSave");
+    QVERIFY(text1_ != nullptr);
+    QVERIFY(save_ != nullptr);
+  }
+
+  void cleanup() { form_.reset(); }
+
+  void WindowHasItsCaptionSizeAndBoxes() {
+    QCOMPARE(form_->windowTitle(), QString("Form1"));
+    QCOMPARE(form_->size(), QSize(628, 474));
+    QVERIFY(form_->isWindow());
+    const Qt::WindowFlags flags = form_->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    QCOMPARE(form_->minimumSize(), QSize(0, 0));
+    QCOMPARE(form_->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  }
+
+  void Text1IsAnEmptyScrollingBoxWithoutWrap() {
+    QCOMPARE(text1_->geometry(), QRect(4, 4, 525, 465));
+    QVERIFY(text1_->toPlainText().isEmpty());
+    QCOMPARE(text1_->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(text1_->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(text1_->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(!text1_->isReadOnly());
+  }
+
+  void SaveIsAPlainButton() {
+    QCOMPARE(save_->text(), QString("Save"));
+    QCOMPARE(save_->geometry(), QRect(532, 6, 95, 35));
+    QVERIFY(!save_->isDefault());
+    QVERIFY(!save_->autoDefault());
+  }
+
+  void ResizingMovesNothing() {
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    for (const QSize size : {QSize(300, 200), QSize(1000, 800), QSize(628, 474)}) {
+      form_->resize(size);
+      QCoreApplication::processEvents();
+      QCOMPARE(text1_->geometry(), QRect(4, 4, 525, 465));
+      QCOMPARE(save_->geometry(), QRect(532, 6, 95, 35));
+    }
+  }
+
+  void Text1HasTheFocusWhenTheWindowOpens() {
+    QVERIFY(ShowActive());
+    QCOMPARE(QApplication::focusWidget(), text1_);
+  }
+
+  void TabMovesThroughText1ThenSave() {
+    QVERIFY(ShowActive());
+    QTest::keyClick(text1_, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), save_);
+    QTest::keyClick(save_, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), text1_);
+    QTest::keyClick(text1_, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), save_);
+    // Tab leaves the box without typing a tab into it.
+    QVERIFY(text1_->toPlainText().isEmpty());
+  }
+
+  void PastedTabsStayInTheText() {
+    QVERIFY(ShowActive());
+    text1_->insertPlainText(QStringLiteral("frame\t3 {"));
+    QTest::keyClick(text1_, Qt::Key_Tab);
+    QCOMPARE(text1_->toPlainText(), QStringLiteral("frame\t3 {"));
+  }
+
+ private:
+  // Focus is only real once the window is active.
+  [[nodiscard]] bool ShowActive() {
+    form_->show();
+    form_->activateWindow();
+    return QTest::qWaitForWindowActive(form_.get());
+  }
+
+  QTemporaryDir folder_;
+  QList<ShownMessage> shown_;
+  std::unique_ptr<Form1> form_;
+  QPlainTextEdit* text1_ = nullptr;
+  QPushButton* save_ = nullptr;
+};
+
+QTEST_MAIN(Form1LayoutTest)
+#include "form1_layout_test.moc"

@@ -1,0 +1,326 @@
+// Save: compiling Text1 into the window's buffer and writing the character file whole, or
+// showing the one message that says why not.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+#include "fake_message_box.h"
+#include "fixed_path.h"
+#include "form1.h"
+
+namespace {
+
+QByteArray Bytes(std::initializer_list<unsigned char> bytes) {
+  QByteArray result;
+  for (const unsigned char byte : bytes) result.append(static_cast<char>(byte));
+  return result;
+}
+
+// Empty for a missing file too, so tests that expect no bytes check first that the file exists.
+QByteArray ReadWholeFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+void WriteWholeFileForTest(const QString& path, const QByteArray& content) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(content), content.size());
+}
+
+// Which file a path names and when it last changed: a file that was opened for writing, or
+// replaced by a new one, differs in one of them.
+struct FileIdentity {
+  ino_t inode = 0;
+  timespec modified{};
+  off_t size = 0;
+
+  bool operator==(const FileIdentity& other) const {
+    return inode == other.inode && modified.tv_sec == other.modified.tv_sec &&
+           modified.tv_nsec == other.modified.tv_nsec && size == other.size;
+  }
+};
+
+std::optional<FileIdentity> IdentityOf(const QString& path) {
+  struct stat status {};
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0) return std::nullopt;
+  return FileIdentity{status.st_ino, status.st_mtim, status.st_size};
+}
+
+// What a user of the default setting sees first: the whole file in Text1 and one click.
+const char kKnightScript[] =
+    "[Header]\n"
+    "setrect 1, 2, 3, 4, 5\n"
+    "[normal]\n"
+    "frame 3 {\n"
+    "move 10, 20, 30, 40, 300\n"
+    "\n"
+    "drawrect 2\n"
+    "}\n"
+    "bigchain 255";
+
+const QByteArray kKnightBytes =
+    Bytes({0x01, 0x01, 0x02, 0x01, 0x02, 0x03, 0x04, 0x05, 0x01, 0x02, 0x04, 0x03, 0x03,
+           0x05, 0x0A, 0x14, 0x1E, 0x28, 0xFF, 0x2D, 0x08, 0x02, 0x03, 0xFF, 0x00});
+
+}  // namespace
+
+class Form1SaveTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    output_ = folder_->filePath("char.chr");
+    shown_.clear();
+    OpenWindow(output_);
+  }
+
+  void cleanup() {
+    form_.reset();
+    folder_.reset();
+  }
+
+  void SaveWritesTheCompiledScript_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("empty script: file created, no byte") << "" << QByteArray();
+    QTest::newRow("only lines that produce nothing") << "\n\nunknown 1 2\n}\n frame 1 {\n"
+                                                     << QByteArray();
+    QTest::newRow("label die") << "[die]" << Bytes({0x01, 0x06});
+    // Lines reach the compiler split at CR LF: joined by bare LF they would be one ignored line.
+    QTest::newRow("several lines with a frame") << kKnightScript << kKnightBytes;
+    QTest::newRow("tab inside a line is an ordinary character")
+        << "drawrect\t1\n[die]" << Bytes({0x01, 0x06});
+  }
+
+  void SaveWritesTheCompiledScript() {
+    QFETCH(QString, script);
+    QFETCH(QByteArray, expected);
+
+    Save(script);
+
+    QCOMPARE(shown_.size(), 0);
+    QVERIFY(QFile::exists(output_));
+    QCOMPARE(ReadWholeFile(output_), expected);
+    QCOMPARE(static_cast<qsizetype>(form_->Buffer().i_FileLen), expected.size());
+  }
+
+  void SavingTheSameScriptTwiceWritesTheSameBytes() {
+    Save(kKnightScript);
+    const auto first = ReadWholeFile(output_);
+    Save(kKnightScript);
+
+    QCOMPARE(shown_.size(), 0);
+    QCOMPARE(first, kKnightBytes);
+    QCOMPARE(ReadWholeFile(output_), first);
+  }
+
+  // A longer old file must not keep its tail: the game would read it as further records.
+  void ShorterContentReplacesALongerFile_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("label die") << "[die]" << Bytes({0x01, 0x06});
+    QTest::newRow("empty script") << "" << QByteArray();
+  }
+
+  void ShorterContentReplacesALongerFile() {
+    QFETCH(QString, script);
+    QFETCH(QByteArray, expected);
+
+    WriteWholeFileForTest(output_, QByteArray(100, '\xAA'));
+    Save(script);
+    QVERIFY(QFile::exists(output_));
+    QCOMPARE(ReadWholeFile(output_), expected);
+
+    // The same through the window's own buffer, which still holds the longer compile.
+    Save(kKnightScript);
+    Save(script);
+    QCOMPARE(shown_.size(), 0);
+    QCOMPARE(ReadWholeFile(output_), expected);
+  }
+
+  void ScriptErrorShowsOneMessageAndWritesNothing_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("wrong parameter count on line 2")
+        << "[die]\nsetrect 1, 2, 3\n[normal]"
+        << "Function SetRect requires 5 parameters. Line: 2";
+    QTest::newRow("unknown label on line 2, later faults unseen")
+        << "[die]\n[ die]\ndrawrect\n"
+        << "Unrecognized label  die on line 2";
+    QTest::newRow("frame without its closing line") << "[die]\nframe 1 {\n"
+                                                    << "{ without } on line 2";
+    QTest::newRow("parameter that is not a number") << "[die]\ndrawrect x"
+                                                    << "Parameter is not a number on line 2";
+    QTest::newRow("parameter out of range") << "[die]\nbigchain 32768"
+                                            << "Parameter out of range (0 to 32767) on line 2";
+  }
+
+  void ScriptErrorShowsOneMessageAndWritesNothing() {
+    QFETCH(QString, script);
+    QFETCH(QString, message);
+
+    Save(script);
+
+    QCOMPARE(shown_.size(), 1);
+    QCOMPARE(shown_[0].caption, QString("Posewright"));
+    QCOMPARE(shown_[0].text, message);
+    QVERIFY(!QFile::exists(output_));
+    QCOMPARE(static_cast<int>(form_->Buffer().i_FileLen), 0);
+    QVERIFY(form_->Buffer().b_File.empty());
+  }
+
+  void ScriptErrorLeavesAnExistingFileUnopened() {
+    const QByteArray old_content = Bytes({0x01, 0x02, 0x03});
+    WriteWholeFileForTest(output_, old_content);
+    const auto before = IdentityOf(output_);
+    QVERIFY(before.has_value());
+
+    Save("[die]\nsetrect 1");
+
+    QCOMPARE(shown_.size(), 1);
+    QVERIFY(IdentityOf(output_) == before);
+    QCOMPARE(ReadWholeFile(output_), old_content);
+  }
+
+  void SaveAfterAnErrorCompilesFromLineOne() {
+    Save("[die]\nmove 1, 2, 3, 4");
+    QCOMPARE(shown_.size(), 1);
+    QCOMPARE(shown_[0].text, QString("Move requires five parameters. Line: 2"));
+
+    Save("[die]\nmove 1, 2, 3, 4, 5");
+    QCOMPARE(shown_.size(), 1);
+    QCOMPARE(ReadWholeFile(output_), Bytes({0x01, 0x06, 0x05, 0x01, 0x02, 0x03, 0x04, 0x05}));
+  }
+
+  void SaveLeavesTheTextAsItWas() {
+    Save(kKnightScript);
+    const auto* text1 = form_->findChild<QPlainTextEdit*>("Text1");
+    QCOMPARE(text1->toPlainText(), QString(kKnightScript));
+  }
+
+  void UnwritablePathNamesTheFileAndTheReason_data() {
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("missing folder") << "missing/char.chr"
+                                    << "No such file or directory";
+    QTest::newRow("a file where the folder should be") << "plain/char.chr"
+                                                       << "Not a directory";
+  }
+
+  void UnwritablePathNamesTheFileAndTheReason() {
+    QFETCH(QString, output);
+    QFETCH(QString, reason);
+    WriteWholeFileForTest(folder_->filePath("plain"), "not a folder");
+    const QString path = folder_->filePath(output);
+    OpenWindow(path);
+
+    Save("[die]");
+
+    QCOMPARE(shown_.size(), 1);
+    QCOMPARE(shown_[0].caption, QString("Posewright"));
+    QCOMPARE(shown_[0].text, QString("Cannot write file %1:\n%2.").arg(path, reason));
+    QVERIFY(!QDir(folder_->filePath("missing")).exists());
+    QCOMPARE(ReadWholeFile(folder_->filePath("plain")), QByteArray("not a folder"));
+  }
+
+  // Where no Wine prefix exists, drive C: is missing; the message says where the file was sought.
+  void FixedPathIsNamedInBothForms() {
+    const QString prefix = folder_->filePath("prefix");
+    qputenv("WINEPREFIX", QFile::encodeName(prefix));
+    OpenWindow(QString::fromStdU16String(NativePathOf(kCharacterFilePath).u16string()));
+
+    Save("[die]");
+
+    qunsetenv("WINEPREFIX");
+    QCOMPARE(shown_.size(), 1);
+    QCOMPARE(shown_[0].text, QString("Cannot write file C:\\char.chr (%1/drive_c/char.chr):\n"
+                                     "No such file or directory.")
+                                 .arg(prefix));
+    QVERIFY(!QDir(prefix).exists());
+  }
+
+  // A disk that fills up while the file is written: the old file stays whole.
+  void FailedWriteLeavesTheOldFile() {
+    const QByteArray old_content = Bytes({0x01, 0x02});
+    WriteWholeFileForTest(output_, old_content);
+    const auto before = IdentityOf(output_);
+
+    Save(kKnightScript, kKnightBytes.size() - 1);
+
+    QCOMPARE(shown_.size(), 1);
+    QCOMPARE(shown_[0].text, QString("Cannot write file %1:\nFile too large.").arg(output_));
+    QVERIFY(IdentityOf(output_) == before);
+    QCOMPARE(ReadWholeFile(output_), old_content);
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{"char.chr"});
+  }
+
+  void ReadOnlyFolderLeavesTheOldFile() {
+    if (::geteuid() == 0) QSKIP("root writes into a read-only folder");
+    const QString locked = folder_->filePath("locked");
+    QVERIFY(QDir().mkdir(locked));
+    const QString path = locked + "/char.chr";
+    WriteWholeFileForTest(path, "old");
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    OpenWindow(path);
+
+    Save("[die]");
+
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(shown_.size(), 1);
+    QCOMPARE(shown_[0].text, QString("Cannot write file %1:\nPermission denied.").arg(path));
+    QCOMPARE(ReadWholeFile(path), QByteArray("old"));
+  }
+
+ private:
+  void OpenWindow(const QString& output) {
+    form_ = std::make_unique<Form1>(std::make_unique<FakeMessageBox>(shown_),
+                                    std::filesystem::path(output.toStdU16String()));
+    form_->show();
+  }
+
+  // Pastes `script` into Text1 and clicks Save, with files limited to `file_size_limit` bytes
+  // while the click runs.
+  void Save(const QString& script, std::optional<rlim_t> file_size_limit = std::nullopt) {
+    auto* text1 = form_->findChild<QPlainTextEdit*>("Text1");
+    auto* save = form_->findChild<QPushButton*>("cmdSave");
+    QVERIFY(text1 != nullptr && save != nullptr);
+    text1->setPlainText(script);
+
+    rlimit old_limit{};
+    if (file_size_limit) {
+      // Past the limit a write fails with EFBIG instead of ending the process.
+      ::signal(SIGXFSZ, SIG_IGN);
+      QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+      rlimit limit = old_limit;
+      limit.rlim_cur = *file_size_limit;
+      QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    QTest::mouseClick(save, Qt::LeftButton);
+    if (file_size_limit) QCOMPARE(::setrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  }
+
+  std::unique_ptr<QTemporaryDir> folder_;
+  QString output_;
+  QList<ShownMessage> shown_;
+  std::unique_ptr<Form1> form_;
+};
+
+QTEST_MAIN(Form1SaveTest)
+#include "form1_save_test.moc"

@@ -1,0 +1,60 @@
+// The script that Save hands the compiler: Text1's lines joined by CR LF, in UTF-8.
+#include "script_text.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
+
+class ScriptTextTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void LinesAreJoinedByCrLf_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("script");
+
+    QTest::newRow("empty box") << "" << QByteArray("");
+    QTest::newRow("one line") << "[die]" << QByteArray("[die]");
+    QTest::newRow("two lines") << "[die]\ndrawrect 1" << QByteArray("[die]\r\ndrawrect 1");
+    // The compiler sees an empty last line, as the box shows one.
+    QTest::newRow("ending in a line break") << "[die]\n" << QByteArray("[die]\r\n");
+    QTest::newRow("empty lines between") << "a\n\n\nb" << QByteArray("a\r\n\r\n\r\nb");
+    QTest::newRow("pasted CR LF and lone CR end lines in the box")
+        << "a\r\nb\rc" << QByteArray("a\r\nb\r\nc");
+    QTest::newRow("pasted line separator ends a line")
+        << QString::fromUtf16(u"a\u2028b") << QByteArray("a\r\nb");
+    QTest::newRow("tabs stay") << "frame\t1 {" << QByteArray("frame\t1 {");
+    // A no-break space is not the blank that separates parameters.
+    QTest::newRow("no-break space stays") << QString::fromUtf16(u"drawrect\u00A01")
+                                          << QByteArray(
+                                                 "drawrect\xC2\xA0"
+                                                 "1");
+    QTest::newRow("names beyond ASCII in UTF-8") << QString::fromUtf16(u"[m\u00FCde]")
+                                                 << QByteArray(
+                                                        "[m\xC3\xBC"
+                                                        "de]");
+  }
+
+  void LinesAreJoinedByCrLf() {
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, script);
+
+    QPlainTextEdit box;
+    box.setPlainText(typed);
+    const std::string text = ScriptTextOf(*box.document());
+
+    QCOMPARE(QByteArray::fromStdString(text), script);
+  }
+
+  void TypedLineBreaksAreCrLf() {
+    QPlainTextEdit box;
+    QTest::keyClicks(&box, "[die]");
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClicks(&box, "drawrect 1");
+
+    QCOMPARE(QByteArray::fromStdString(ScriptTextOf(*box.document())),
+             QByteArray("[die]\r\ndrawrect 1"));
+  }
+};
+
+QTEST_MAIN(ScriptTextTest)
+#include "script_text_test.moc"

@@ -1,0 +1,123 @@
+// The real window on a real X display: screenshots for a reviewer, and one Save through the real
+// message box.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "form1.h"
+#include "message_box.h"
+
+namespace {
+
+const char kSampleScript[] =
+    "[header]\n"
+    "setrect 0, 0, 64, 96, 1\n"
+    "[normal]\n"
+    "frame 3 {\n"
+    "setrect 0, 0, 64, 96, 1\n"
+    "move 2, 0, 0, 0, 4\n"
+    "drawrect 1\n"
+    "}\n"
+    "[die]\n";
+
+// What the X server shows of the window, not what the widget would paint.
+QImage ScreenImageOf(QWidget& widget) {
+  return widget.screen()->grabWindow(widget.winId()).toImage();
+}
+
+bool IsOneColour(const QImage& image) {
+  const QRgb first = image.pixel(0, 0);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != first) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+class WindowScreenshotTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    QVERIFY(folder_.isValid());
+    form_ = std::make_unique<Form1>(std::make_unique<QtMessageBox>(),
+                                    folder_.filePath("char.chr").toStdString());
+    text1_ = form_->findChild<QPlainTextEdit*>("Text1");
+    save_ = form_->findChild<QPushButton*>("cmdSave");
+    QVERIFY(text1_ != nullptr && save_ != nullptr);
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  }
+
+  void cleanup() { form_.reset(); }
+
+  void WindowShowsTheScript() {
+    text1_->setPlainText(kSampleScript);
+    QTest::qWait(200);
+
+    const QImage image = ScreenImageOf(*form_);
+    QCOMPARE(image.size(), QSize(628, 474));
+    QVERIFY(!IsOneColour(image));
+    QVERIFY(SaveArtifact(image, "posewright-window.png"));
+    QCOMPARE(QApplication::focusWidget(), text1_);
+  }
+
+  void ScriptErrorShowsTheRealMessageBox() {
+    text1_->setPlainText("[die]\nsetrect 1, 2");
+    QString seen_caption;
+    QString seen_text;
+    bool answered = false;
+
+    QTimer answer;
+    answer.setInterval(50);
+    connect(&answer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      answer.stop();
+      QTest::qWait(200);
+      seen_caption = box->windowTitle();
+      seen_text = box->text();
+      SaveArtifact(ScreenImageOf(*box), "posewright-message.png");
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      answered = true;
+    });
+    answer.start();
+
+    QTest::mouseClick(save_, Qt::LeftButton);
+
+    QVERIFY(answered);
+    QCOMPARE(seen_caption, QString("Posewright"));
+    QCOMPARE(seen_text, QString("Function SetRect requires 5 parameters. Line: 2"));
+    QVERIFY(!QFileInfo::exists(folder_.filePath("char.chr")));
+  }
+
+ private:
+  static bool SaveArtifact(const QImage& image, const QString& name) {
+    const QDir folder(QStringLiteral(ARTIFACT_FOLDER));
+    if (!folder.mkpath(".")) return false;
+    return image.save(folder.filePath(name), "PNG");
+  }
+
+  QTemporaryDir folder_;
+  std::unique_ptr<Form1> form_;
+  QPlainTextEdit* text1_ = nullptr;
+  QPushButton* save_ = nullptr;
+};
+
+QTEST_MAIN(WindowScreenshotTest)
+#include "window_screenshot_test.moc"

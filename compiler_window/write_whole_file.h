@@ -1,0 +1,13 @@
+// Writing a file whole or not at all.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <span>
+
+// Replaces the file's content with exactly `bytes`, creating it when missing but never its
+// folder. On failure the file keeps its old content and the error holds the system's reason.
+[[nodiscard]] std::expected<void, QString> WriteWholeFile(const std::filesystem::path& path,
+                                                          std::span<const std::uint8_t> bytes);
