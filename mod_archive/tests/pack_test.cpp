@@ -1,0 +1,442 @@
+// Pack: the exact layout for scripted draws, every refusal, and what a failure leaves behind.
+#include "pack.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+class PackTest : public ::testing::Test {
+ protected:
+  std::filesystem::path Source(const std::string& name, const std::string& content) {
+    const std::filesystem::path path = directory_ / name;
+    std::filesystem::create_directories(path.parent_path());
+    WriteBytes(path, content);
+    return path;
+  }
+
+  static std::string Shown(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+  }
+
+  // Everything in the test's directory but the archive is a source the test
+  // made, so any other name is a temporary file left behind.
+  void ExpectNoTemporaryFiles() {
+    for (const std::string& name : FileNames(directory_.Path())) {
+      EXPECT_EQ(name.rfind(".bundlesmith-", 0), std::string::npos) << name;
+    }
+  }
+
+  TestDirectory directory_;
+  std::filesystem::path archive_ = directory_ / "mod.dat";
+};
+
+struct Layout {
+  const char* label;
+  std::vector<std::pair<std::string, std::string>> files;  // path below the directory, content
+  std::vector<double> draws;
+  std::string archive;
+};
+
+const std::string k57Bytes = PatternBytes(57, 57);
+const std::string k300Bytes = PatternBytes(300, 300);
+
+// Testing plan: the format's own example; a file one byte past the smallest
+// drawn chunk; the longest chunk and continuation; list order, a repeated
+// path and one bare name from two folders, each entry with draws of its own.
+const Layout kLayouts[] = {
+    {"FormatExample",
+     {{"mods/a.txt", "abc"}},
+     {0.0},
+     "PlumoFile\x01\x05"
+     "a.txt\x02"
+     "abc\x00"s},
+    {"NoFiles", {}, {}, "PlumoFile\x00"s},
+    {"ShortestDrawThenOneByte",
+     {{"x.bin", k57Bytes}},
+     {0.0, 0.25, 0.0},
+     ArchiveBytes(1)
+         .Name("x.bin")
+         .Chunk(k57Bytes.substr(0, 56), 64)
+         .Chunk(k57Bytes.substr(56), 0)
+         .Bytes()},
+    {"LongestDraws",
+     {{"x.bin", k300Bytes}},
+     {kLargestDraw, kLargestDraw, 0.75},
+     ArchiveBytes(1)
+         .Name("x.bin")
+         .Chunk(k300Bytes.substr(0, 255), 255)
+         .Chunk(k300Bytes.substr(255), 0)
+         .Bytes()},
+    {"ListOrderAndRepeats",
+     {{"b.txt", "bee"}, {"a.txt", k57Bytes}, {"b.txt", "bee"}, {"sub/a.txt", "other a"}},
+     {0.5, 0.0, 0.75, 0.0, 0.5, 0.5},
+     ArchiveBytes(4)
+         .Name("b.txt")
+         .Chunk("bee", 0)
+         .Name("a.txt")
+         .Chunk(k57Bytes.substr(0, 56), 192)
+         .Chunk(k57Bytes.substr(56), 0)
+         .Name("b.txt")
+         .Chunk("bee", 0)
+         .Name("a.txt")
+         .Chunk("other a", 0)
+         .Bytes()},
+};
+
+class PackLayoutTest : public PackTest, public ::testing::WithParamInterface<Layout> {};
+
+TEST_P(PackLayoutTest, WritesTheLayoutWithTheDrawsInOrder) {
+  std::vector<std::filesystem::path> sources;
+  for (const auto& [name, content] : GetParam().files) {
+    sources.push_back(Source(name, content));
+  }
+  ScriptedRandomSource random(GetParam().draws);
+  const auto packed = Pack(archive_, sources, random);
+  ASSERT_TRUE(packed.has_value()) << packed.error().message;
+  EXPECT_EQ(ReadBytes(archive_), GetParam().archive);
+  EXPECT_EQ(random.Used(), GetParam().draws.size());
+  ExpectNoTemporaryFiles();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, PackLayoutTest, ::testing::ValuesIn(kLayouts),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+struct Refusal {
+  const char* label;
+  // Makes what the list names; returns the list and the file the error names.
+  std::pair<std::vector<std::filesystem::path>, std::filesystem::path> (*make)(
+      const TestDirectory& directory);
+  PackErrorCode code;
+  std::string reason;
+};
+
+using Made = std::pair<std::vector<std::filesystem::path>, std::filesystem::path>;
+
+Made One(const std::filesystem::path& path) { return {{path}, path}; }
+
+Made AfterAGoodFile(const TestDirectory& directory, const std::filesystem::path& path) {
+  WriteBytes(directory / "good.txt", "good");
+  return {{directory / "good.txt", path}, path};
+}
+
+// Testing plan: each check on its own, after a good file where the check
+// needs the file system, so that a refusal is seen to write nothing at all.
+const Refusal kRefusals[] = {
+    {"TooManyFiles",
+     [](const TestDirectory& directory) {
+       return Made{std::vector<std::filesystem::path>(256, directory / "any"),
+                   directory / "mod.dat"};
+     },
+     PackErrorCode::kTooManyFiles, "256 files listed; an archive holds at most 255"},
+    {"Missing",
+     [](const TestDirectory& directory) {
+       return AfterAGoodFile(directory, directory / "gone.txt");
+     },
+     PackErrorCode::kSourceMissing, "no such file"},
+    {"Directory",
+     [](const TestDirectory& directory) {
+       std::filesystem::create_directory(directory / "folder");
+       return AfterAGoodFile(directory, directory / "folder");
+     },
+     PackErrorCode::kSourceNotRegular, "not a regular file"},
+    {"Pipe",
+     [](const TestDirectory& directory) {
+       EXPECT_EQ(mkfifo((directory / "pipe").c_str(), 0600), 0);
+       return AfterAGoodFile(directory, directory / "pipe");
+     },
+     PackErrorCode::kSourceNotRegular, "not a regular file"},
+    {"Device",
+     [](const TestDirectory& directory) {
+       return AfterAGoodFile(directory, std::filesystem::path("/dev/zero"));
+     },
+     PackErrorCode::kSourceNotRegular, "not a regular file"},
+    {"EmptyFile",
+     [](const TestDirectory& directory) {
+       WriteBytes(directory / "empty.txt", "");
+       return AfterAGoodFile(directory, directory / "empty.txt");
+     },
+     PackErrorCode::kSourceEmpty, "the file is empty, and an archive cannot hold an empty file"},
+    {"NoFileName", [](const TestDirectory& directory) { return One(directory.Path() / ""); },
+     PackErrorCode::kNameEmpty, "no file name to store"},
+    {"Backslash",
+     [](const TestDirectory& directory) {
+       WriteBytes(directory / "a\\b.txt", "x");
+       return AfterAGoodFile(directory, directory / "a\\b.txt");
+     },
+     PackErrorCode::kNameHasSeparator,
+     "its name holds a backslash, which Windows takes for a folder separator"},
+    {"NotInWindows1252",
+     [](const TestDirectory& directory) {
+       WriteBytes(directory / "\xE6\x97\xA5\xE6\x9C\xAC.txt", "x");
+       return AfterAGoodFile(directory, directory / "\xE6\x97\xA5\xE6\x9C\xAC.txt");
+     },
+     PackErrorCode::kNameNotWindows1252, "its name holds a character that Windows-1252 lacks"},
+    {"NotUtf8",
+     [](const TestDirectory& directory) {
+       WriteBytes(directory.Path() / "caf\xE9.txt", "x");
+       return AfterAGoodFile(directory, directory.Path() / "caf\xE9.txt");
+     },
+     PackErrorCode::kNameNotWindows1252, "its name is not valid UTF-8"},
+    {"NameTooLong",
+     // Longer than any file system takes, so the name is refused before the file is looked for.
+     [](const TestDirectory& directory) { return One(directory / std::string(256, 'n')); },
+     PackErrorCode::kNameTooLong, "its name is 256 characters long; an archive holds at most 255"},
+};
+
+class PackRefusalTest : public PackTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(PackRefusalTest, RefusesNamingTheFileAndWritesNothing) {
+  const auto [sources, named] = GetParam().make(directory_);
+  WriteBytes(archive_, "the old archive");
+  ScriptedRandomSource random({});
+  const auto packed = Pack(archive_, sources, random);
+  ASSERT_FALSE(packed.has_value());
+  EXPECT_EQ(packed.error().code, GetParam().code);
+  EXPECT_EQ(packed.error().file, named);
+  EXPECT_EQ(packed.error().message, Shown(named) + ": " + GetParam().reason);
+  EXPECT_EQ(ReadBytes(archive_), "the old archive");
+  EXPECT_EQ(random.Used(), 0u);
+  ExpectNoTemporaryFiles();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, PackRefusalTest, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(PackTest, RefusalCreatesNoArchiveWhereNoneWas) {
+  const std::vector<std::filesystem::path> sources = {directory_ / "gone.txt"};
+  ScriptedRandomSource random({});
+  ASSERT_FALSE(Pack(archive_, sources, random).has_value());
+  EXPECT_FALSE(std::filesystem::exists(archive_));
+  // The original mod creator created a missing source as an empty file.
+  EXPECT_FALSE(std::filesystem::exists(directory_ / "gone.txt"));
+}
+
+TEST_F(PackTest, UnreadableFileIsRefused) {
+  if (geteuid() == 0) {
+    GTEST_SKIP() << "root reads every file";
+  }
+  const std::filesystem::path locked = Source("locked.txt", "secret");
+  std::filesystem::permissions(locked, std::filesystem::perms::none);
+  const std::vector<std::filesystem::path> sources = {locked};
+  ScriptedRandomSource random({});
+  const auto packed = Pack(archive_, sources, random);
+  ASSERT_FALSE(packed.has_value());
+  EXPECT_EQ(packed.error().code, PackErrorCode::kSourceUnreadable);
+  EXPECT_EQ(packed.error().message, Shown(locked) + ": cannot read: Permission denied");
+  EXPECT_FALSE(std::filesystem::exists(archive_));
+}
+
+TEST_F(PackTest, LimitsOfTheOneByteFieldsFit) {
+  std::vector<std::filesystem::path> sources;
+  for (int index = 0; index < 254; ++index) {
+    sources.push_back(Source("many/" + std::to_string(index), "x"));
+  }
+  const std::string long_name(255, 'n');
+  sources.push_back(Source(long_name, "y"));
+  ConstantRandomSource random(0.0);
+  const auto packed = Pack(archive_, sources, random);
+  ASSERT_TRUE(packed.has_value()) << packed.error().message;
+  const std::string archive = ReadBytes(archive_);
+  EXPECT_EQ(static_cast<unsigned char>(archive[9]), 255);
+  EXPECT_EQ(archive.substr(archive.size() - 259), "\xFF"s + long_name + "\x00y\x00"s);
+}
+
+TEST_F(PackTest, ReplacesALongerArchiveWhole) {
+  WriteBytes(archive_, std::string(5000, 'o'));
+  const std::vector<std::filesystem::path> sources = {Source("a.txt", "abc")};
+  ScriptedRandomSource random({0.0});
+  ASSERT_TRUE(Pack(archive_, sources, random).has_value());
+  EXPECT_EQ(ReadBytes(archive_),
+            "PlumoFile\x01\x05"
+            "a.txt\x02"
+            "abc\x00"s);
+}
+
+TEST_F(PackTest, ArchiveMayBeOneOfItsOwnSources) {
+  WriteBytes(archive_, "old");
+  const std::vector<std::filesystem::path> sources = {archive_};
+  ScriptedRandomSource random({0.0});
+  ASSERT_TRUE(Pack(archive_, sources, random).has_value());
+  EXPECT_EQ(ReadBytes(archive_),
+            "PlumoFile\x01\x07"
+            "mod.dat\x02"
+            "old\x00"s);
+}
+
+TEST_F(PackTest, ArchiveInAMissingFolderIsAWriteFailure) {
+  const std::filesystem::path archive = directory_ / "missing" / "mod.dat";
+  const std::vector<std::filesystem::path> sources = {Source("a.txt", "abc")};
+  ScriptedRandomSource random({});
+  const auto packed = Pack(archive, sources, random);
+  ASSERT_FALSE(packed.has_value());
+  EXPECT_EQ(packed.error().code, PackErrorCode::kWriteFailed);
+  EXPECT_EQ(packed.error().file, archive);
+  EXPECT_EQ(packed.error().message,
+            Shown(archive) + ": cannot create a file beside it: No such file or directory");
+}
+
+TEST_F(PackTest, ArchivePathThatIsAFolderFailsAndLeavesNoTemporaryFile) {
+  std::filesystem::create_directory(archive_);
+  const std::vector<std::filesystem::path> sources = {Source("a.txt", "abc")};
+  ScriptedRandomSource random({0.0});
+  const auto packed = Pack(archive_, sources, random);
+  ASSERT_FALSE(packed.has_value());
+  EXPECT_EQ(packed.error().code, PackErrorCode::kWriteFailed);
+  EXPECT_EQ(packed.error().message.rfind(Shown(archive_) + ": cannot write: ", 0), 0u)
+      << packed.error().message;
+  EXPECT_TRUE(std::filesystem::is_directory(archive_));
+  ExpectNoTemporaryFiles();
+}
+
+struct Change {
+  const char* label;
+  void (*change)(const std::filesystem::path& source);
+};
+
+// The change happens when Pack reports that it starts on the file, after the
+// file was measured and before a byte of it is read.
+const Change kChanges[] = {
+    {"Shrinks", [](const std::filesystem::path& p) { std::filesystem::resize_file(p, 100); }},
+    {"Grows",
+     [](const std::filesystem::path& p) {
+       std::filesystem::resize_file(p, std::filesystem::file_size(p) + 1);
+     }},
+    {"GrowsPastABlock",
+     [](const std::filesystem::path& p) {
+       std::filesystem::resize_file(p, std::filesystem::file_size(p) + (3 << 20));
+     }},
+};
+
+class PackChangeTest : public PackTest, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(PackChangeTest, SourceChangingSizeIsAnErrorAndWritesNothing) {
+  const std::filesystem::path changing = Source("changing.bin", PatternBytes(200000, 3));
+  const std::vector<std::filesystem::path> sources = {Source("first.txt", "first"), changing};
+  WriteBytes(archive_, "the old archive");
+  Mt19937RandomSource random;
+  bool changed = false;
+  const auto packed = Pack(archive_, sources, random,
+                           [&](const std::filesystem::path& source, std::uint64_t, std::uint64_t) {
+                             if (source == changing && !changed) {
+                               changed = true;
+                               GetParam().change(changing);
+                             }
+                             return PackProgressAnswer::kContinue;
+                           });
+  ASSERT_FALSE(packed.has_value());
+  EXPECT_EQ(packed.error().code, PackErrorCode::kSourceChanged);
+  EXPECT_EQ(packed.error().message,
+            Shown(changing) + ": the file changed size while it was read (200000 bytes expected)");
+  EXPECT_EQ(ReadBytes(archive_), "the old archive");
+  ExpectNoTemporaryFiles();
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, PackChangeTest, ::testing::ValuesIn(kChanges),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(PackTest, ReportsProgressBetweenChunksUpToTheTotal) {
+  const std::filesystem::path big = Source("big.bin", PatternBytes(1 << 20, 4));
+  const std::filesystem::path small = Source("small.bin", "tiny");
+  const std::vector<std::filesystem::path> sources = {big, small};
+  struct Report {
+    std::filesystem::path source;
+    std::uint64_t done;
+    std::uint64_t total;
+  };
+  std::vector<Report> reports;
+  Mt19937RandomSource random;
+  const auto packed =
+      Pack(archive_, sources, random,
+           [&](const std::filesystem::path& source, std::uint64_t done, std::uint64_t total) {
+             reports.push_back({source, done, total});
+             return PackProgressAnswer::kContinue;
+           });
+  ASSERT_TRUE(packed.has_value()) << packed.error().message;
+  ASSERT_GT(reports.size(), 10u);
+  EXPECT_EQ(reports.front().source, big);
+  EXPECT_EQ(reports.front().done, 0u);
+  EXPECT_EQ(reports.back().done, (1u << 20) + 4);
+  std::uint64_t previous = 0;
+  for (const Report& report : reports) {
+    EXPECT_EQ(report.total, (1u << 20) + 4);
+    EXPECT_GE(report.done, previous);
+    previous = report.done;
+  }
+  EXPECT_TRUE(std::any_of(reports.begin(), reports.end(),
+                          [&](const Report& report) { return report.source == small; }));
+}
+
+TEST_F(PackTest, CancelWritesNothing) {
+  const std::vector<std::filesystem::path> sources = {Source("big.bin", PatternBytes(1 << 20, 5))};
+  WriteBytes(archive_, "the old archive");
+  int calls = 0;
+  Mt19937RandomSource random;
+  const auto packed = Pack(
+      archive_, sources, random, [&](const std::filesystem::path&, std::uint64_t, std::uint64_t) {
+        return ++calls == 3 ? PackProgressAnswer::kCancel : PackProgressAnswer::kContinue;
+      });
+  ASSERT_FALSE(packed.has_value());
+  EXPECT_EQ(packed.error().code, PackErrorCode::kCancelled);
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(ReadBytes(archive_), "the old archive");
+  ExpectNoTemporaryFiles();
+}
+
+// Checked by hand against the unseeded engine's first outputs 3499211612,
+// 581869302 and 3890346734: u = 0.8147 gives L = 217 (218 bytes), then
+// u = 0.1355 the continuation 35; u = 0.9058 gives L = 236, which ends the
+// random chunks, so the last 82 bytes follow with length byte 81.
+TEST_F(PackTest, FirstArchiveOfARunHasTheHandCheckedLayout) {
+  const std::string content = PatternBytes(300, 9);
+  const std::vector<std::filesystem::path> sources = {Source("skin.bmp", content)};
+  Mt19937RandomSource random;
+  ASSERT_TRUE(Pack(archive_, sources, random).has_value());
+  EXPECT_EQ(ReadBytes(archive_), ArchiveBytes(1)
+                                     .Name("skin.bmp")
+                                     .Chunk(content.substr(0, 218), 35)
+                                     .Chunk(content.substr(218), 0)
+                                     .Bytes());
+}
+
+// A fixed list packs into the same bytes in every run and on every platform.
+TEST_F(PackTest, FirstArchiveOfARunHasAFixedChecksum) {
+  const std::vector<std::filesystem::path> sources = {
+      Source("skin.bmp", PatternBytes(100000, 1)),
+      Source("font.bmp", PatternBytes(54, 2)),
+      Source("caf\xC3\xA9.txt", PatternBytes(3000, 3)),
+  };
+  Mt19937RandomSource random;
+  ASSERT_TRUE(Pack(archive_, sources, random).has_value());
+  const std::string archive = ReadBytes(archive_);
+  EXPECT_EQ(archive.size(), 104419u);
+  EXPECT_EQ(Checksum(archive), 13360249198140581091ULL);
+}
+
+TEST_F(PackTest, LaterSavesOfARunGoOnWithTheSequence) {
+  const std::string content = PatternBytes(5000, 6);
+  const std::vector<std::filesystem::path> sources = {Source("a.bin", content)};
+  const std::filesystem::path second = directory_ / "second.dat";
+  Mt19937RandomSource random;
+  ASSERT_TRUE(Pack(archive_, sources, random).has_value());
+  ASSERT_TRUE(Pack(second, sources, random).has_value());
+  const std::string first_bytes = ReadBytes(archive_);
+  const std::string second_bytes = ReadBytes(second);
+  EXPECT_NE(first_bytes, second_bytes);
+  EXPECT_EQ(first_bytes.substr(0, 16), second_bytes.substr(0, 16));  // signature, count, name
+
+  Mt19937RandomSource fresh;
+  ASSERT_TRUE(Pack(second, sources, fresh).has_value());
+  EXPECT_EQ(ReadBytes(second), first_bytes);
+}
+
+}  // namespace

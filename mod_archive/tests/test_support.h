@@ -1,0 +1,147 @@
+// Real files in a fresh directory per test, scripted draws, and a checksum for the archive tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "random_source.h"
+
+// A directory of its own, removed with everything in it at the end of the test.
+class TestDirectory {
+ public:
+  TestDirectory() {
+    std::random_device device;
+    path_ = std::filesystem::temp_directory_path() /
+            ("mod-archive-test-" + std::to_string(device()) + "-" + std::to_string(device()));
+    std::filesystem::create_directories(path_);
+  }
+  TestDirectory(const TestDirectory&) = delete;
+  TestDirectory& operator=(const TestDirectory&) = delete;
+  ~TestDirectory() {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path_, ignored);
+  }
+
+  const std::filesystem::path& Path() const { return path_; }
+  std::filesystem::path operator/(std::string_view name) const {
+    return path_ / std::filesystem::path(std::u8string(name.begin(), name.end()));
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  ASSERT_TRUE(out.good()) << path;
+}
+
+inline std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Names (UTF-8) of everything in `directory`, sorted; hidden temporary files included.
+inline std::vector<std::string> FileNames(const std::filesystem::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    const std::u8string name = entry.path().filename().u8string();
+    names.emplace_back(name.begin(), name.end());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Bytes that differ from file to file and from offset to offset, so a chunk
+// out of place shows.
+inline std::string PatternBytes(std::size_t size, std::uint32_t seed) {
+  std::mt19937 engine(seed);
+  std::string bytes(size, '\0');
+  for (char& byte : bytes) {
+    byte = static_cast<char>(engine() & 0xFF);
+  }
+  return bytes;
+}
+
+// FNV-1a, 64 bits: enough to pin an archive's bytes in a test.
+inline std::uint64_t Checksum(std::string_view bytes) {
+  std::uint64_t hash = 0xCBF29CE484222325ULL;
+  for (const char byte : bytes) {
+    hash ^= static_cast<unsigned char>(byte);
+    hash *= 0x100000001B3ULL;
+  }
+  return hash;
+}
+
+// Gives the listed draws in order; a test that needs more than it scripted fails.
+class ScriptedRandomSource final : public RandomSource {
+ public:
+  explicit ScriptedRandomSource(std::vector<double> draws) : draws_(std::move(draws)) {}
+
+  double Next() override {
+    if (used_ >= draws_.size()) {
+      ADD_FAILURE() << "more draws than the " << draws_.size() << " scripted";
+      return 0.0;
+    }
+    return draws_[used_++];
+  }
+
+  std::size_t Used() const { return used_; }
+
+ private:
+  std::vector<double> draws_;
+  std::size_t used_ = 0;
+};
+
+// The same draw every time: the shortest (u = 0) or longest chunks throughout.
+class ConstantRandomSource final : public RandomSource {
+ public:
+  explicit ConstantRandomSource(double u) : u_(u) {}
+  double Next() override { return u_; }
+
+ private:
+  double u_;
+};
+
+// The largest draw below 1 that the process's source can give: (2^32 - 1) / 2^32.
+inline constexpr double kLargestDraw = 4294967295.0 / 4294967296.0;
+
+// Archive bytes written out field by field, for hand-made fixtures.
+class ArchiveBytes {
+ public:
+  explicit ArchiveBytes(int entry_count) : bytes_("PlumoFile") { Byte(entry_count); }
+
+  ArchiveBytes& Byte(int value) {
+    bytes_ += static_cast<char>(value);
+    return *this;
+  }
+  ArchiveBytes& Raw(std::string_view bytes) {
+    bytes_ += bytes;
+    return *this;
+  }
+  // A name as its length byte and its (Windows-1252) bytes.
+  ArchiveBytes& Name(std::string_view name) {
+    return Byte(static_cast<int>(name.size())).Raw(name);
+  }
+  // One chunk: length byte, the data (1 to 256 bytes), the continuation byte.
+  ArchiveBytes& Chunk(std::string_view data, int continuation) {
+    return Byte(static_cast<int>(data.size()) - 1).Raw(data).Byte(continuation);
+  }
+
+  const std::string& Bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+};

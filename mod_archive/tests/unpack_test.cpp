@@ -1,0 +1,399 @@
+// Unpacking hand-made archives: the files they give, what is refused, and what a failure leaves.
+#include "unpack.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+using namespace std::string_literals;
+using Files = std::vector<std::pair<std::string, std::string>>;  // name, content
+
+// The two archives of the format's own example: a.txt holding a, b, c.
+const std::string kOneChunk =
+    "PlumoFile\x01\x05"
+    "a.txt\x02"
+    "abc\x00"s;
+const std::string kTwoChunks =
+    "PlumoFile\x01\x05"
+    "a.txt\x00"
+    "a\x07\x01"
+    "bc\x00"s;
+
+class UnpackTest : public ::testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::create_directory(out_); }
+
+  std::expected<void, UnpackError> UnpackBytes(const std::string& bytes) {
+    WriteBytes(archive_, bytes);
+    return UnpackArchive(archive_, out_);
+  }
+
+  void ExpectFiles(const Files& files) {
+    std::vector<std::string> names;
+    for (const auto& [name, content] : files) {
+      names.push_back(name);
+      EXPECT_EQ(ReadBytes(out_ / PathOf(name)), content) << name;
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    EXPECT_EQ(FileNames(out_), names);
+  }
+
+  static std::filesystem::path PathOf(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+  }
+
+  std::string Shown(const std::filesystem::path& path) const {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+  }
+
+  TestDirectory directory_;
+  std::filesystem::path archive_ = directory_ / "archive.dat";
+  std::filesystem::path out_ = directory_ / "out";
+};
+
+struct Good {
+  const char* label;
+  std::string archive;
+  Files files;
+};
+
+const std::string k256Bytes = PatternBytes(256, 7);
+
+// Testing plan: the format's example both ways; every non-zero continuation
+// byte goes on (1, 7, 128, 255); the smallest and largest chunk; count 0;
+// bytes after the last declared entry, including ones that look like more
+// entries or would be refused; names that repeat; a name beyond ASCII.
+const Good kGood[] = {
+    {"OneChunk", kOneChunk, {{"a.txt", "abc"}}},
+    {"TwoChunks", kTwoChunks, {{"a.txt", "abc"}}},
+    {"Continuation1", ArchiveBytes(1).Name("a").Chunk("x", 1).Chunk("y", 0).Bytes(), {{"a", "xy"}}},
+    {"Continuation128",
+     ArchiveBytes(1).Name("a").Chunk("x", 128).Chunk("y", 0).Bytes(),
+     {{"a", "xy"}}},
+    {"Continuation255",
+     ArchiveBytes(1).Name("a").Chunk("x", 255).Chunk("yz", 255).Chunk("!", 0).Bytes(),
+     {{"a", "xyz!"}}},
+    {"LengthByte0", ArchiveBytes(1).Name("one").Chunk("1", 0).Bytes(), {{"one", "1"}}},
+    {"LengthByte255",
+     ArchiveBytes(1).Name("big").Chunk(k256Bytes, 0).Bytes(),
+     {{"big", k256Bytes}}},
+    {"NoEntries", "PlumoFile\x00"s, {}},
+    {"NoEntriesThenTrailingBytes",
+     "PlumoFile\x00"
+     "\x05"
+     "a.txt\x02"
+     "abc\x00"s,
+     {}},
+    {"TrailingBytes", kOneChunk + "trailing bytes that are no entry", {{"a.txt", "abc"}}},
+    {"TrailingRefusedEntry",
+     kOneChunk + ArchiveBytes(1).Name("../x").Chunk("x", 0).Bytes(),
+     {{"a.txt", "abc"}}},
+    {"TwoEntries",
+     ArchiveBytes(2).Name("a.txt").Chunk("abc", 0).Name("b.bin").Chunk("\0"s, 0).Bytes(),
+     {{"a.txt", "abc"}, {"b.bin", "\0"s}}},
+    {"SameNameTwice",
+     ArchiveBytes(2).Name("a.txt").Chunk("first, longer", 0).Name("a.txt").Chunk("2nd", 0).Bytes(),
+     {{"a.txt", "2nd"}}},
+    {"Windows1252Name",
+     ArchiveBytes(1).Name("caf\xE9 \x80.txt").Chunk("abc", 0).Bytes(),
+     {{"caf\xC3\xA9 \xE2\x82\xAC.txt", "abc"}}},
+    {"HiddenAndDotted",
+     ArchiveBytes(2).Name(".hidden").Chunk("h", 0).Name("..a").Chunk("a", 0).Bytes(),
+     {{".hidden", "h"}, {"..a", "a"}}},
+};
+
+class UnpackGoodTest : public UnpackTest, public ::testing::WithParamInterface<Good> {};
+
+TEST_P(UnpackGoodTest, RecreatesEveryDeclaredEntry) {
+  const auto unpacked = UnpackBytes(GetParam().archive);
+  ASSERT_TRUE(unpacked.has_value()) << unpacked.error().message;
+  ExpectFiles(GetParam().files);
+}
+
+INSTANTIATE_TEST_SUITE_P(Archives, UnpackGoodTest, ::testing::ValuesIn(kGood),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(UnpackTest, FormatExamplesHaveTheirStatedSizes) {
+  EXPECT_EQ(kOneChunk.size(), 21u);
+  EXPECT_EQ(kTwoChunks.size(), 23u);
+  EXPECT_EQ(("PlumoFile\x00"s).size(), 10u);
+}
+
+struct Refused {
+  const char* label;
+  std::string archive;
+  UnpackErrorCode code;
+  std::string reason;  // the message after "<archive>: "
+  Files files_left;
+};
+
+const std::string kGoodEntry = ArchiveBytes(1).Name("a.txt").Chunk("abc", 0).Bytes().substr(10);
+
+std::string WithBadSecondName(const std::string& name) {
+  return "PlumoFile\x02"s + kGoodEntry +
+         ArchiveBytes(0).Name(name).Chunk("evil", 0).Bytes().substr(10);
+}
+
+// Testing plan: every refusal answers before anything of its entry is
+// written, and leaves the files of the entries before it complete.
+const Refused kRefused[] = {
+    {"Empty",
+     "",
+     UnpackErrorCode::kBadSignature,
+     "not a mod archive: shorter than the 9-byte signature",
+     {}},
+    {"EightBytes",
+     "PlumoFil",
+     UnpackErrorCode::kBadSignature,
+     "not a mod archive: shorter than the 9-byte signature",
+     {}},
+    {"LowerCase",
+     "plumoFile\x00"s,
+     UnpackErrorCode::kBadSignature,
+     "not a mod archive: it does not begin with \"PlumoFile\"",
+     {}},
+    {"UpperCase",
+     "PLUMOFILE\x01\x05"
+     "a.txt\x02"
+     "abc\x00"s,
+     UnpackErrorCode::kBadSignature,
+     "not a mod archive: it does not begin with \"PlumoFile\"",
+     {}},
+    {"OtherFile",
+     "\x89PNG\r\n\x1A\n\x00\x00\x00\x0DIHDR"s,
+     UnpackErrorCode::kBadSignature,
+     "not a mod archive: it does not begin with \"PlumoFile\"",
+     {}},
+    {"ParentPath",
+     WithBadSecondName("../../evil"),
+     UnpackErrorCode::kBadEntryName,
+     "entry 2 (../../evil) is refused: its name holds a path separator",
+     {{"a.txt", "abc"}}},
+    {"AbsolutePath",
+     WithBadSecondName("/tmp/evil"),
+     UnpackErrorCode::kBadEntryName,
+     "entry 2 (/tmp/evil) is refused: its name holds a path separator",
+     {{"a.txt", "abc"}}},
+    {"Backslash",
+     WithBadSecondName("..\\evil"),
+     UnpackErrorCode::kBadEntryName,
+     "entry 2 (..\\evil) is refused: its name holds a path separator",
+     {{"a.txt", "abc"}}},
+    {"DotDot",
+     WithBadSecondName(".."),
+     UnpackErrorCode::kBadEntryName,
+     "entry 2 (..) is refused: its name is \"..\", a folder",
+     {{"a.txt", "abc"}}},
+    {"Dot",
+     WithBadSecondName("."),
+     UnpackErrorCode::kBadEntryName,
+     "entry 2 (.) is refused: its name is \".\", a folder",
+     {{"a.txt", "abc"}}},
+    {"EmptyName",
+     WithBadSecondName(""),
+     UnpackErrorCode::kBadEntryName,
+     "entry 2 is refused: its name is empty",
+     {{"a.txt", "abc"}}},
+    {"NulInName",
+     WithBadSecondName("a.txt\0.exe"s),
+     UnpackErrorCode::kBadEntryName,
+     "entry 2 (a.txt\\x00.exe) is refused: its name holds a NUL byte",
+     {{"a.txt", "abc"}}},
+    {"FirstEntry",
+     ArchiveBytes(1).Name("x/y").Chunk("abc", 0).Bytes(),
+     UnpackErrorCode::kBadEntryName,
+     "entry 1 (x/y) is refused: its name holds a path separator",
+     {}},
+};
+
+class UnpackRefusedTest : public UnpackTest, public ::testing::WithParamInterface<Refused> {};
+
+TEST_P(UnpackRefusedTest, RefusesAndKeepsOnlyEarlierEntries) {
+  const auto unpacked = UnpackBytes(GetParam().archive);
+  ASSERT_FALSE(unpacked.has_value());
+  EXPECT_EQ(unpacked.error().code, GetParam().code);
+  EXPECT_EQ(unpacked.error().kind, UnpackErrorKind::kRefusal);
+  EXPECT_EQ(unpacked.error().message, Shown(archive_) + ": " + GetParam().reason);
+  EXPECT_EQ(unpacked.error().file, archive_);
+  ExpectFiles(GetParam().files_left);
+  EXPECT_FALSE(std::filesystem::exists(directory_ / "evil"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Archives, UnpackRefusedTest, ::testing::ValuesIn(kRefused),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(UnpackTest, MissingArchiveIsRefusedAndCreatesNothing) {
+  const auto unpacked = UnpackArchive(archive_, out_);
+  ASSERT_FALSE(unpacked.has_value());
+  EXPECT_EQ(unpacked.error().code, UnpackErrorCode::kArchiveMissing);
+  EXPECT_EQ(unpacked.error().kind, UnpackErrorKind::kRefusal);
+  EXPECT_EQ(unpacked.error().message, Shown(archive_) + ": no such file");
+  EXPECT_FALSE(std::filesystem::exists(archive_));
+  ExpectFiles({});
+}
+
+// Two entries of two chunks and one chunk: every field of the layout at least once.
+const std::string kSmallArchive =
+    ArchiveBytes(2).Name("a.txt").Chunk("ab", 9).Chunk("c", 0).Name("bb").Chunk("xyz", 0).Bytes();
+
+// What is missing when the archive ends at `size`, by the layout above.
+std::string TruncationOf(std::size_t size) {
+  const std::string at = " at byte " + std::to_string(size);
+  const std::string first = "archive is truncated in entry 1";
+  const std::string second = "archive is truncated in entry 2";
+  if (size == 9) return "archive is truncated: the entry count is missing" + at;
+  if (size == 10) return first + ": name length is missing" + at;
+  if (size <= 15) return first + ": name ends" + at;
+  if (size == 16 || size == 20) return first + " (a.txt): chunk length is missing" + at;
+  if (size == 19 || size == 22) return first + " (a.txt): continuation byte is missing" + at;
+  if (size <= 22) return first + " (a.txt): chunk data ends" + at;
+  if (size == 23) return second + ": name length is missing" + at;
+  if (size <= 25) return second + ": name ends" + at;
+  if (size == 26) return second + " (bb): chunk length is missing" + at;
+  if (size <= 29) return second + " (bb): chunk data ends" + at;
+  return second + " (bb): continuation byte is missing" + at;
+}
+
+TEST_F(UnpackTest, ArchiveCutAtEveryOffsetFailsNamingTheEntryAndKeepsCompleteEntries) {
+  ASSERT_EQ(kSmallArchive.size(), 31u);
+  constexpr std::size_t kFirstEntryEnd = 23;
+  for (std::size_t size = 0; size < kSmallArchive.size(); ++size) {
+    SCOPED_TRACE("archive cut at " + std::to_string(size));
+    std::filesystem::remove_all(out_);
+    std::filesystem::create_directory(out_);
+    const auto unpacked = UnpackBytes(kSmallArchive.substr(0, size));
+    ASSERT_FALSE(unpacked.has_value());
+    if (size < 9) {
+      EXPECT_EQ(unpacked.error().code, UnpackErrorCode::kBadSignature);
+      EXPECT_EQ(unpacked.error().kind, UnpackErrorKind::kRefusal);
+    } else {
+      EXPECT_EQ(unpacked.error().code, UnpackErrorCode::kTruncated);
+      EXPECT_EQ(unpacked.error().kind, UnpackErrorKind::kFailure);
+      EXPECT_EQ(unpacked.error().message, Shown(archive_) + ": " + TruncationOf(size));
+    }
+    ExpectFiles(size >= kFirstEntryEnd ? Files{{"a.txt", "abc"}} : Files{});
+  }
+  const auto whole = UnpackBytes(kSmallArchive);
+  ASSERT_TRUE(whole.has_value()) << whole.error().message;
+  ExpectFiles({{"a.txt", "abc"}, {"bb", "xyz"}});
+}
+
+TEST_F(UnpackTest, ReplacesALongerExistingFileWhole) {
+  WriteBytes(out_ / "a.txt", "a much longer file that was there before");
+  ASSERT_TRUE(UnpackBytes(kOneChunk).has_value());
+  ExpectFiles({{"a.txt", "abc"}});
+}
+
+TEST_F(UnpackTest, ReplacesALinkOfTheEntryNameInsteadOfWritingThroughIt) {
+  const std::filesystem::path outside = directory_ / "outside.txt";
+  WriteBytes(outside, "must stay");
+  std::filesystem::create_symlink(outside, out_ / "a.txt");
+  ASSERT_TRUE(UnpackBytes(kOneChunk).has_value());
+  EXPECT_EQ(ReadBytes(outside), "must stay");
+  EXPECT_FALSE(std::filesystem::is_symlink(out_ / "a.txt"));
+  ExpectFiles({{"a.txt", "abc"}});
+}
+
+TEST_F(UnpackTest, MissingDirectoryIsAFailureNamingIt) {
+  const std::filesystem::path missing = directory_ / "missing";
+  WriteBytes(archive_, kOneChunk);
+  const auto unpacked = UnpackArchive(archive_, missing);
+  ASSERT_FALSE(unpacked.has_value());
+  EXPECT_EQ(unpacked.error().code, UnpackErrorCode::kWriteFailed);
+  EXPECT_EQ(unpacked.error().kind, UnpackErrorKind::kFailure);
+  EXPECT_EQ(unpacked.error().file, missing);
+  EXPECT_EQ(unpacked.error().message,
+            Shown(missing) + ": cannot create a file in this folder: No such file or directory");
+  EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(UnpackTest, EntryNamedLikeAFolderFailsAndLeavesNoTemporaryFile) {
+  std::filesystem::create_directory(out_ / "a.txt");
+  WriteBytes(out_ / "a.txt" / "inside", "kept");
+  const auto unpacked = UnpackBytes(kOneChunk);
+  ASSERT_FALSE(unpacked.has_value());
+  EXPECT_EQ(unpacked.error().code, UnpackErrorCode::kWriteFailed);
+  EXPECT_EQ(unpacked.error().file, out_ / "a.txt");
+  EXPECT_EQ(unpacked.error().message.rfind(Shown(out_ / "a.txt") + ": cannot create: ", 0), 0u)
+      << unpacked.error().message;
+  EXPECT_EQ(FileNames(out_), std::vector<std::string>{"a.txt"});
+  EXPECT_EQ(ReadBytes(out_ / "a.txt" / "inside"), "kept");
+}
+
+struct NotAFile {
+  const char* label;
+  void (*make)(const std::filesystem::path& archive);
+};
+
+// A pipe without a writer would block an open that waits, and a directory
+// would fail only at reading: both are refused up front, and nothing hangs.
+const NotAFile kNotAFile[] = {
+    {"Directory", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+    {"Pipe", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+};
+
+class UnpackNotAFileTest : public UnpackTest, public ::testing::WithParamInterface<NotAFile> {};
+
+TEST_P(UnpackNotAFileTest, IsAReadFailure) {
+  GetParam().make(archive_);
+  const auto unpacked = UnpackArchive(archive_, out_);
+  ASSERT_FALSE(unpacked.has_value());
+  EXPECT_EQ(unpacked.error().code, UnpackErrorCode::kReadFailed);
+  EXPECT_EQ(unpacked.error().kind, UnpackErrorKind::kFailure);
+  EXPECT_EQ(unpacked.error().message, Shown(archive_) + ": not a regular file");
+  ExpectFiles({});
+}
+
+INSTANTIATE_TEST_SUITE_P(Archives, UnpackNotAFileTest, ::testing::ValuesIn(kNotAFile),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(UnpackTest, ClsFileAnswersTrueFalseOrThrows) {
+  clsFile file;
+  const std::string archive = Shown(archive_);
+  const std::string out = Shown(out_);
+
+  WriteBytes(archive_, kTwoChunks);
+  EXPECT_TRUE(file.Unpack(archive, out));
+  ExpectFiles({{"a.txt", "abc"}});
+
+  WriteBytes(archive_, "plumofile\x00"s);
+  EXPECT_FALSE(file.Unpack(archive, out));
+  WriteBytes(archive_, ArchiveBytes(1).Name("../x").Chunk("x", 0).Bytes());
+  EXPECT_FALSE(file.Unpack(archive, out));
+  EXPECT_FALSE(file.Unpack(archive + ".missing", out));
+
+  WriteBytes(archive_, kTwoChunks.substr(0, 20));
+  try {
+    static_cast<void>(file.Unpack(archive, out));
+    ADD_FAILURE() << "a truncated archive gave a result";
+  } catch (const UnpackFailure& failure) {
+    EXPECT_EQ(failure.error().code, UnpackErrorCode::kTruncated);
+    EXPECT_EQ(std::string(failure.what()), failure.error().message);
+  }
+  ExpectFiles({{"a.txt", "abc"}});
+}
+
+TEST_F(UnpackTest, ClsFileTakesUtf8Paths) {
+  const std::filesystem::path folder = directory_ / "d\xC3\xA9j\xC3\xA0";
+  std::filesystem::create_directory(folder);
+  WriteBytes(folder /
+                 "m\xC3\xB6"
+                 "d.dat",
+             kOneChunk);
+  clsFile file;
+  EXPECT_TRUE(file.Unpack(Shown(folder / "m\xC3\xB6"
+                                         "d.dat"),
+                          Shown(folder)));
+  EXPECT_EQ(ReadBytes(folder / "a.txt"), "abc");
+}
+
+}  // namespace
