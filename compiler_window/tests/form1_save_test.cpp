@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <memory>
 #include <optional>
 
@@ -208,10 +209,20 @@ class Form1SaveTest : public QObject {
     QCOMPARE(ReadWholeFile(output_), Bytes({0x01, 0x06, 0x05, 0x01, 0x02, 0x03, 0x04, 0x05}));
   }
 
-  void SaveLeavesTheTextAsItWas() {
-    Save(kKnightScript);
-    const auto* text1 = form_->findChild<QPlainTextEdit*>("Text1");
+  void SaveLeavesTheTextAndSelectionAsTheyWere() {
+    auto* text1 = form_->findChild<QPlainTextEdit*>("Text1");
+    text1->setPlainText(kKnightScript);
+    QTextCursor selection(text1->document());
+    selection.setPosition(9);
+    selection.setPosition(16, QTextCursor::KeepAnchor);
+    text1->setTextCursor(selection);
+
+    ClickSave();
+
     QCOMPARE(text1->toPlainText(), QString(kKnightScript));
+    QCOMPARE(text1->textCursor().anchor(), 9);
+    QCOMPARE(text1->textCursor().position(), 16);
+    QCOMPARE(ReadWholeFile(output_), kKnightBytes);
   }
 
   void UnwritablePathNamesTheFileAndTheReason_data() {
@@ -295,14 +306,16 @@ class Form1SaveTest : public QObject {
     form_->show();
   }
 
-  // Pastes `script` into Text1 and clicks Save, with files limited to `file_size_limit` bytes
-  // while the click runs.
+  // Pastes `script` into Text1 and clicks Save.
   void Save(const QString& script, std::optional<rlim_t> file_size_limit = std::nullopt) {
-    auto* text1 = form_->findChild<QPlainTextEdit*>("Text1");
-    auto* save = form_->findChild<QPushButton*>("cmdSave");
-    QVERIFY(text1 != nullptr && save != nullptr);
-    text1->setPlainText(script);
+    form_->findChild<QPlainTextEdit*>("Text1")->setPlainText(script);
+    ClickSave(file_size_limit);
+  }
 
+  // With files limited to `file_size_limit` bytes while the click runs.
+  void ClickSave(std::optional<rlim_t> file_size_limit = std::nullopt) {
+    auto* save = form_->findChild<QPushButton*>("cmdSave");
+    QVERIFY(save != nullptr);
     rlimit old_limit{};
     if (file_size_limit) {
       // Past the limit a write fails with EFBIG instead of ending the process.
