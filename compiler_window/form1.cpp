@@ -9,7 +9,7 @@
 #include "compile_script.h"
 #include "form1_layout.h"
 #include "output_file_name.h"
-#include "script_text.h"
+#include "text_box_script.h"
 #include "write_whole_file.h"
 
 Form1::Form1(std::unique_ptr<MessageBox> message_box, std::filesystem::path output_path,

@@ -1,10 +1,10 @@
 // The script that Save hands the compiler: Text1's lines joined by CR LF, in UTF-8.
-#include "script_text.h"
+#include "text_box_script.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
 
-class ScriptTextTest : public QObject {
+class TextBoxScriptTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -56,5 +56,5 @@ class ScriptTextTest : public QObject {
   }
 };
 
-QTEST_MAIN(ScriptTextTest)
-#include "script_text_test.moc"
+QTEST_MAIN(TextBoxScriptTest)
+#include "text_box_script_test.moc"
