@@ -1,0 +1,31 @@
+// dlgMain: the one file dialog that serves both Add and Save.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What the window relies on: each Show returns only when the user has closed
+// the dialog, true when a file was chosen; FileName then holds its full path.
+class FileDialog {
+ public:
+  virtual ~FileDialog() = default;
+  virtual bool ShowOpen() = 0;
+  virtual bool ShowSave() = 0;
+  virtual QString FileName() const = 0;
+};
+
+// The toolkit's own dialogs with their defaults: no title, filter, folder or
+// suggested name.
+class QtFileDialog final : public FileDialog {
+ public:
+  bool ShowOpen() override;
+  bool ShowSave() override;
+  QString FileName() const override;
+
+ private:
+  // A cancelled dialog keeps the last chosen name, as the common dialog does.
+  bool Chosen(const QString& file_name);
+
+  QString file_name_;
+};

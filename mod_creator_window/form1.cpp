@@ -1,0 +1,127 @@
+// Form1: its controls and the handlers of Add, Remove and Save.
+#include "form1.h"
+
+#include <QLabel>
+#include <QListWidgetItem>
+#include <QPushButton>
+#include <filesystem>
+#include <vector>
+
+#include "drop_file_list.h"
+#include "form1_layout.h"
+#include "pack.h"
+#include "path_text.h"
+
+namespace {
+
+QPushButton* CreateButton(QWidget* parent, const char* object_name, const char* caption,
+                          const QRect& geometry) {
+  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+  button->setObjectName(QString::fromUtf8(object_name));
+  button->setGeometry(geometry);
+  // A default button would take Enter from the list.
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  return button;
+}
+
+}  // namespace
+
+Form1::Form1(std::unique_ptr<FileDialog> dlgMain, std::unique_ptr<MessageBoxDialog> message_box,
+             RandomSource& random, Form1Settings settings, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint),
+      dlgMain_(std::move(dlgMain)),
+      message_box_(std::move(message_box)),
+      random_(random),
+      settings_(std::move(settings)) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QString::fromUtf8(form1_layout::kCaption));
+  setFixedSize(form1_layout::kClientSize);
+  CreateControls();
+  SetTabOrder();
+  ConnectSignals();
+  cmdAdd_->setFocus();
+}
+
+Form1::~Form1() = default;
+
+void Form1::UnpackGraphics() { UnpackGraphicsFrom(settings_.graphics); }
+
+void Form1::CreateControls() {
+  Label1_ = new QLabel(QString::fromUtf8(form1_layout::kLabelCaption), this);
+  Label1_->setObjectName(QStringLiteral("Label1"));
+  // A caption of plain text, so no '&' could ever become an access key.
+  Label1_->setTextFormat(Qt::PlainText);
+  Label1_->move(form1_layout::kLabelPosition);
+  Label1_->adjustSize();
+
+  cmdAdd_ = CreateButton(this, "cmdAdd", form1_layout::kAddCaption, form1_layout::kAddGeometry);
+  cmdRemove_ =
+      CreateButton(this, "cmdRemove", form1_layout::kRemoveCaption, form1_layout::kRemoveGeometry);
+  cmdSave_ = CreateButton(this, "cmdSave", form1_layout::kSaveCaption, form1_layout::kSaveGeometry);
+
+  lstFiles_ = new DropFileList(this);
+  lstFiles_->setObjectName(QStringLiteral("lstFiles"));
+  lstFiles_->setGeometry(form1_layout::kListGeometry);
+  lstFiles_->setSortingEnabled(false);
+  lstFiles_->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void Form1::SetTabOrder() {
+  setTabOrder(cmdAdd_, lstFiles_);
+  setTabOrder(lstFiles_, cmdSave_);
+  setTabOrder(cmdSave_, cmdRemove_);
+}
+
+void Form1::ConnectSignals() {
+  connect(cmdAdd_, &QPushButton::clicked, this, &Form1::Add);
+  connect(cmdRemove_, &QPushButton::clicked, this, &Form1::Remove);
+  connect(cmdSave_, &QPushButton::clicked, this, &Form1::Save);
+  connect(lstFiles_, &DropFileList::FilesDropped, this, &Form1::AddDropped);
+}
+
+// Adds the path as the dialog gives it: whether it can be packed is Save's
+// question, answered when the user saves.
+void Form1::Add() {
+  if (!dlgMain_->ShowOpen()) {
+    return;
+  }
+  lstFiles_->addItem(dlgMain_->FileName());
+}
+
+void Form1::AddDropped(const QStringList& paths) { lstFiles_->addItems(paths); }
+
+// Takes the selected entry only: the current item of a list that has never
+// been clicked is not a choice the user made.
+void Form1::Remove() {
+  const QList<QListWidgetItem*> selected = lstFiles_->selectedItems();
+  if (selected.isEmpty()) {
+    return;
+  }
+  delete lstFiles_->takeItem(lstFiles_->row(selected.front()));
+}
+
+void Form1::Save() {
+  if (!dlgMain_->ShowSave()) {
+    return;
+  }
+  const QString archive = dlgMain_->FileName();
+  std::vector<std::filesystem::path> sources;
+  sources.reserve(static_cast<std::size_t>(lstFiles_->count()));
+  for (int row = 0; row < lstFiles_->count(); ++row) {
+    sources.push_back(PathFromText(lstFiles_->item(row)->text()));
+  }
+
+  SaveProgress progress(this, settings_.progress_delay);
+  const auto packed = Pack(PathFromText(archive), sources, random_,
+                           [&progress](const std::filesystem::path& source,
+                                       std::uint64_t bytes_done, std::uint64_t bytes_total) {
+                             return progress.Report(source, bytes_done, bytes_total);
+                           });
+  progress.Dialog().hide();
+  // The user who cancelled knows that nothing was saved.
+  if (!packed && packed.error().code != PackErrorCode::kCancelled) {
+    message_box_->Show(QString::fromStdString(packed.error().message));
+  }
+}

@@ -1,0 +1,58 @@
+// Form1: the Plumora Mod Creator window, a list of files saved as one mod archive.
+#pragma once
+
+#include <QWidget>
+#include <chrono>
+#include <memory>
+
+#include "file_dialog.h"
+#include "message_box_dialog.h"
+#include "random_source.h"
+#include "save_progress.h"
+#include "unpack_graphics.h"
+
+class DropFileList;
+class QLabel;
+class QPushButton;
+
+// What a test may set apart from the dialogs; a user's window takes the defaults.
+struct Form1Settings {
+  GraphicsPaths graphics = FixedGraphicsPaths();
+  std::chrono::milliseconds progress_delay = kProgressDelay;
+};
+
+class Form1 final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Every save of the window draws on from where the previous one stopped in
+  // `random`, so it is the one source of the run.
+  Form1(std::unique_ptr<FileDialog> dlgMain, std::unique_ptr<MessageBoxDialog> message_box,
+        RandomSource& random, Form1Settings settings = {}, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  // No control runs it; the command line's unpack-graphics offers it to users.
+  void UnpackGraphics();
+
+ private slots:
+  void Add();
+  void Remove();
+  void Save();
+  void AddDropped(const QStringList& paths);
+
+ private:
+  void CreateControls();
+  void SetTabOrder();
+  void ConnectSignals();
+
+  std::unique_ptr<FileDialog> dlgMain_;
+  std::unique_ptr<MessageBoxDialog> message_box_;
+  RandomSource& random_;
+  Form1Settings settings_;
+
+  QLabel* Label1_ = nullptr;
+  QPushButton* cmdAdd_ = nullptr;
+  QPushButton* cmdRemove_ = nullptr;
+  QPushButton* cmdSave_ = nullptr;
+  DropFileList* lstFiles_ = nullptr;
+};

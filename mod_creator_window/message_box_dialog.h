@@ -1,0 +1,17 @@
+// The modal message box through which the window reports a failed save.
+#pragma once
+
+#include <QString>
+
+class MessageBoxDialog {
+ public:
+  virtual ~MessageBoxDialog() = default;
+  // Returns when the user has closed the box.
+  virtual void Show(const QString& text) = 0;
+};
+
+// QMessageBox with no icon, one OK button and the application's title.
+class QtMessageBoxDialog final : public MessageBoxDialog {
+ public:
+  void Show(const QString& text) override;
+};

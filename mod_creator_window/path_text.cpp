@@ -1,0 +1,22 @@
+// Path conversions that lose nothing the toolkit can represent.
+#include "path_text.h"
+
+#include <QFile>
+
+std::filesystem::path PathFromText(const QString& text) {
+#ifdef _WIN32
+  return std::filesystem::path(text.toStdWString());
+#else
+  // The toolkit's own file-name encoding, so a name the dialog returned opens
+  // the same file, and text that is not valid UTF-16 cannot throw.
+  return std::filesystem::path(QFile::encodeName(text).toStdString());
+#endif
+}
+
+QString TextFromPath(const std::filesystem::path& path) {
+#ifdef _WIN32
+  return QString::fromStdWString(path.native());
+#else
+  return QFile::decodeName(QByteArray::fromStdString(path.native()));
+#endif
+}

@@ -1,0 +1,33 @@
+// The progress dialog of a save that takes longer than about a second.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+
+#include "pack.h"
+
+inline constexpr std::chrono::milliseconds kProgressDelay{1000};
+
+// Serves as Pack's progress callback for one save; the dialog stays hidden
+// unless the save runs past `delay`, and its Cancel abandons the save.
+class SaveProgress {
+ public:
+  SaveProgress(QWidget* parent, std::chrono::milliseconds delay);
+
+  PackProgressAnswer Report(const std::filesystem::path& source, std::uint64_t bytes_done,
+                            std::uint64_t bytes_total);
+
+  const QProgressDialog& Dialog() const { return dialog_; }
+  QProgressDialog& Dialog() { return dialog_; }
+
+ private:
+  void Update(const std::filesystem::path& source, std::uint64_t bytes_done,
+              std::uint64_t bytes_total);
+
+  QProgressDialog dialog_;
+  std::filesystem::path shown_source_;
+  QElapsedTimer since_update_;
+};

@@ -1,0 +1,111 @@
+// Form1 as the user first sees it: geometry, captions, size, focus and tab order.
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "window_test_support.h"
+
+class Form1LayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    under_test_ = MakeForm(random_);
+    QVERIFY(under_test_.form->isActiveWindow());
+  }
+  void cleanup() { under_test_.form.reset(); }
+
+  void ControlsStandWhereTheWindowDescriptionPutsThem_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("cmdAdd") << "cmdAdd"
+                            << "Add" << QRect(216, 18, 119, 39);
+    QTest::newRow("cmdRemove") << "cmdRemove"
+                               << "Remove" << QRect(216, 60, 119, 39);
+    QTest::newRow("cmdSave") << "cmdSave"
+                             << "Save" << QRect(216, 102, 119, 39);
+  }
+  void ControlsStandWhereTheWindowDescriptionPutsThem() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, geometry);
+    auto* button = Form().findChild<QPushButton*>(name);
+    QVERIFY(button != nullptr);
+    QCOMPARE(button->text(), caption);
+    QCOMPARE(button->geometry(), geometry);
+    QVERIFY(button->isVisible());
+    QVERIFY(button->isEnabled());
+    // Neither a default button nor one that becomes default on focus.
+    QVERIFY(!button->isDefault());
+    QVERIFY(!button->autoDefault());
+  }
+
+  void ListIsAnUnsortedSingleSelectionBoxBesideTheButtons() {
+    auto* list = Form().findChild<QListWidget*>("lstFiles");
+    QVERIFY(list != nullptr);
+    QCOMPARE(list->geometry(), QRect(2, 18, 209, 251));
+    QVERIFY(!list->isSortingEnabled());
+    QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(list->count(), 0);
+  }
+
+  void LabelIsSizedToItsCaptionAboveTheList() {
+    auto* label = Form().findChild<QLabel*>("Label1");
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->text(), QString("Files"));
+    QCOMPARE(label->pos(), QPoint(2, 2));
+    QCOMPARE(label->size(), label->sizeHint());
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+  }
+
+  void WindowHasItsCaptionAFixedClientAreaAndOnlyACloseBox() {
+    QCOMPARE(Form().windowTitle(), QString("Plumora Mod Creator"));
+    QCOMPARE(Form().size(), QSize(339, 274));
+    QCOMPARE(Form().minimumSize(), QSize(339, 274));
+    QCOMPARE(Form().maximumSize(), QSize(339, 274));
+    const Qt::WindowFlags flags = Form().windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+  }
+
+  void NoCaptionHasAnAccessKey() {
+    for (const QPushButton* button : Form().findChildren<QPushButton*>()) {
+      QVERIFY2(!button->text().contains('&'), qPrintable(button->text()));
+    }
+    QVERIFY(!Form().findChild<QLabel*>("Label1")->text().contains('&'));
+  }
+
+  void AddHasTheFocusWhenTheWindowOpens() {
+    QCOMPARE(QApplication::focusWidget(), Form().findChild<QPushButton*>("cmdAdd"));
+  }
+
+  void TabGoesFromAddToTheListToSaveToRemoveAndBack() {
+    const QStringList expected = {"lstFiles", "cmdSave", "cmdRemove", "cmdAdd", "lstFiles"};
+    for (const QString& next : expected) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+  }
+
+  void BacktabRetracesTheOrder() {
+    const QStringList expected = {"cmdRemove", "cmdSave", "lstFiles", "cmdAdd"};
+    for (const QString& previous : expected) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+      QCOMPARE(QApplication::focusWidget()->objectName(), previous);
+    }
+  }
+
+ private:
+  Form1& Form() { return *under_test_.form; }
+
+  Mt19937RandomSource random_;
+  FormUnderTest under_test_{};
+};
+
+QTEST_MAIN(Form1LayoutTest)
+#include "form1_layout_test.moc"

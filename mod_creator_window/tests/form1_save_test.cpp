@@ -1,0 +1,290 @@
+// Save: what reaches the archive, a cancelled or refused save, progress, and the command line's
+// twin.
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "pack.h"
+#include "path_text.h"
+#include "window_test_support.h"
+
+namespace {
+
+std::vector<std::filesystem::path> PathsOf(const QStringList& files) {
+  std::vector<std::filesystem::path> paths;
+  for (const QString& file : files) {
+    paths.push_back(PathFromText(file));
+  }
+  return paths;
+}
+
+QStringList Entries(const QListWidget& list) {
+  QStringList entries;
+  for (int row = 0; row < list.count(); ++row) {
+    entries.append(list.item(row)->text());
+  }
+  return entries;
+}
+
+}  // namespace
+
+class Form1SaveTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    QVERIFY(directory_.isValid());
+    // Sizes that give several random chunks, and a file shorter than any of them.
+    a_ = directory_.filePath("a.txt");
+    b_ = directory_.filePath("b.txt");
+    small_ = directory_.filePath("small.bin");
+    QVERIFY(WriteFile(a_, PatternedContent(700, 'a')));
+    QVERIFY(WriteFile(b_, PatternedContent(1300, 'b')));
+    QVERIFY(WriteFile(small_, "tiny"));
+    // Each test is a run of its own: its first save is the run's first.
+    random_ = std::make_unique<Mt19937RandomSource>();
+    under_test_ = MakeForm(*random_);
+  }
+  void cleanup() {
+    under_test_.form.reset();
+    QVERIFY(directory_.remove());
+    directory_ = {};
+  }
+
+  // The first save of the window's source against Pack itself with a fresh
+  // one: the same entries in the same order, with the same draws.
+  void SavePacksTheEntriesInListOrder_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("b then a") << QStringList{"b.txt", "a.txt"};
+    QTest::newRow("one file twice") << QStringList{"a.txt", "a.txt"};
+    QTest::newRow("a file shorter than a random chunk") << QStringList{"small.bin", "b.txt"};
+    QTest::newRow("empty list") << QStringList{};
+  }
+  void SavePacksTheEntriesInListOrder() {
+    QFETCH(QStringList, files);
+    QStringList sources;
+    for (const QString& file : files) {
+      sources.append(directory_.filePath(file));
+    }
+    AddAll(sources);
+    const QString archive = directory_.filePath("out.dat");
+    SaveAs(archive);
+    QVERIFY(under_test_.message_box->Texts().isEmpty());
+
+    const QString expected = directory_.filePath("expected.dat");
+    Mt19937RandomSource fresh;
+    QVERIFY(Pack(PathFromText(expected), PathsOf(sources), fresh).has_value());
+    QCOMPARE(ReadFile(archive), ReadFile(expected));
+  }
+
+  void EmptyListGivesTheTenByteArchive() {
+    const QString archive = directory_.filePath("empty.dat");
+    SaveAs(archive);
+    QCOMPARE(ReadFile(archive), QByteArray("PlumoFile\0", 10));
+  }
+
+  void SecondSaveKeepsTheListAndDrawsOnFromTheFirst() {
+    AddAll({b_, a_});
+    const QString first = directory_.filePath("first.dat");
+    const QString second = directory_.filePath("second.dat");
+    SaveAs(first);
+    QCOMPARE(Entries(List()), (QStringList{b_, a_}));
+    SaveAs(second);
+    QCOMPARE(Entries(List()), (QStringList{b_, a_}));
+
+    Mt19937RandomSource fresh;
+    const QString expected_first = directory_.filePath("expected-first.dat");
+    const QString expected_second = directory_.filePath("expected-second.dat");
+    QVERIFY(Pack(PathFromText(expected_first), PathsOf({b_, a_}), fresh).has_value());
+    QVERIFY(Pack(PathFromText(expected_second), PathsOf({b_, a_}), fresh).has_value());
+    QCOMPARE(ReadFile(first), ReadFile(expected_first));
+    QCOMPARE(ReadFile(second), ReadFile(expected_second));
+    QVERIFY(ReadFile(first) != ReadFile(second));
+  }
+
+  // The common dialog keeps its last FileName after a cancel; it must not be
+  // written, and the run's source must not be drawn on.
+  void CancelledSaveDialogWritesNothing() {
+    AddAll({a_});
+    const QString archive = directory_.filePath("kept.dat");
+    QVERIFY(WriteFile(archive, "old archive"));
+    under_test_.dlgMain->Cancel(archive);
+    Click("cmdSave");
+    under_test_.dlgMain->Cancel(directory_.filePath("never.dat"));
+    Click("cmdSave");
+    QCOMPARE(ReadFile(archive), QByteArray("old archive"));
+    QVERIFY(!QFileInfo::exists(directory_.filePath("never.dat")));
+    QVERIFY(under_test_.message_box->Texts().isEmpty());
+
+    const QString saved = directory_.filePath("saved.dat");
+    SaveAs(saved);
+    const QString expected = directory_.filePath("expected.dat");
+    Mt19937RandomSource fresh;
+    QVERIFY(Pack(PathFromText(expected), PathsOf({a_}), fresh).has_value());
+    QCOMPARE(ReadFile(saved), ReadFile(expected));
+  }
+
+  // Each row names the path that the one message must name.
+  void RefusedSaveShowsOneMessageAndKeepsTheOldArchive_data() {
+    QTest::addColumn<QString>("bad_source");      // listed after a.txt; empty: none
+    QTest::addColumn<QString>("archive_folder");  // relative to the test folder
+    QTest::addColumn<QString>("named");
+    QTest::newRow("missing source") << "missing.bmp"
+                                    << "."
+                                    << "missing.bmp";
+    QTest::newRow("a folder as source") << "folder"
+                                        << "."
+                                        << "folder";
+    QTest::newRow("empty source") << "empty.bmp"
+                                  << "."
+                                  << "empty.bmp";
+    QTest::newRow("archive in a missing folder") << ""
+                                                 << "no-such-folder"
+                                                 << "out.dat";
+  }
+  void RefusedSaveShowsOneMessageAndKeepsTheOldArchive() {
+    QFETCH(QString, bad_source);
+    QFETCH(QString, archive_folder);
+    QFETCH(QString, named);
+    QVERIFY(QDir(directory_.path()).mkdir("folder"));
+    QVERIFY(WriteFile(directory_.filePath("empty.bmp"), {}));
+    QStringList sources{a_};
+    if (!bad_source.isEmpty()) {
+      sources.append(directory_.filePath(bad_source));
+    }
+    AddAll(sources);
+    const QString archive = QDir(directory_.filePath(archive_folder)).filePath("out.dat");
+    const bool folder_exists = QFileInfo::exists(directory_.filePath(archive_folder));
+    if (folder_exists) {
+      QVERIFY(WriteFile(archive, "old archive"));
+    }
+    SaveAs(archive);
+
+    const QStringList& texts = under_test_.message_box->Texts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.front().contains(named), qPrintable(texts.front()));
+    // The window shows Pack's own reason, unchanged.
+    Mt19937RandomSource fresh;
+    const auto refused = Pack(PathFromText(archive), PathsOf(sources), fresh);
+    QVERIFY(!refused.has_value());
+    QCOMPARE(texts.front(), QString::fromStdString(refused.error().message));
+    if (folder_exists) {
+      QCOMPARE(ReadFile(archive), QByteArray("old archive"));
+    } else {
+      QVERIFY(!QFileInfo::exists(archive));
+    }
+    QCOMPARE(Entries(List()), sources);
+  }
+
+  // A user who packs the same files with `bundlesmith pack` in a run of its
+  // own gets the same first archive as the window's first save.
+  void FirstSaveEqualsTheCommandLinesFirstPack() {
+    AddAll({b_, small_, a_});
+    const QString window_archive = directory_.filePath("window.dat");
+    SaveAs(window_archive);
+
+    const QString cli_archive = directory_.filePath("cli.dat");
+    QProcess cli;
+    cli.start(QString::fromUtf8(BUNDLESMITH_EXECUTABLE), {"pack", cli_archive, b_, small_, a_});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+    QCOMPARE(ReadFile(window_archive), ReadFile(cli_archive));
+  }
+
+  void LongSaveShowsProgressNamingTheFileAndItsCancelWritesNothing() {
+    Form1Settings settings;
+    settings.progress_delay = std::chrono::milliseconds(0);
+    under_test_ = MakeForm(*random_, settings);
+    const QString large = directory_.filePath("large.bin");
+    QVERIFY(WriteFile(large, PatternedContent(256 * 1024, 'L')));
+    AddAll({a_, large});
+    const QString archive = directory_.filePath("out.dat");
+    QVERIFY(WriteFile(archive, "old archive"));
+
+    QStringList labels;
+    bool cancelled = false;
+    // Watches the dialog from within the save, as the user would, and presses
+    // Cancel once it names the large file.
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, [&] {
+      auto* progress = under_test_.form->findChild<QProgressDialog*>();
+      if (progress == nullptr || !progress->isVisible() || cancelled) {
+        return;
+      }
+      labels.append(progress->labelText());
+      if (progress->labelText().contains("large.bin")) {
+        auto* cancel = progress->findChild<QPushButton*>();
+        QVERIFY(cancel != nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        cancelled = true;
+      }
+    });
+    watcher.start(0);
+    SaveAs(archive);
+    watcher.stop();
+
+    QVERIFY(cancelled);
+    // The first file is named while it is packed, then the next one.
+    QVERIFY2(labels.front().contains(QDir::toNativeSeparators(a_)), qPrintable(labels.join('\n')));
+    QVERIFY2(labels.back().contains(QDir::toNativeSeparators(large)),
+             qPrintable(labels.join('\n')));
+    QCOMPARE(ReadFile(archive), QByteArray("old archive"));
+    QVERIFY(under_test_.message_box->Texts().isEmpty());
+    // Nothing half-written stays beside the archive either.
+    QCOMPARE(QDir(directory_.path()).entryList(QDir::Files | QDir::Hidden).size(), 5);
+  }
+
+  void ShortSaveShowsNoProgress() {
+    AddAll({a_, b_});
+    bool progress_seen = false;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, [&] {
+      auto* progress = under_test_.form->findChild<QProgressDialog*>();
+      progress_seen = progress_seen || (progress != nullptr && progress->isVisible());
+    });
+    watcher.start(0);
+    SaveAs(directory_.filePath("out.dat"));
+    watcher.stop();
+    QVERIFY(!progress_seen);
+    QVERIFY(under_test_.form->findChild<QProgressDialog*>() == nullptr);
+  }
+
+ private:
+  QListWidget& List() { return *under_test_.form->findChild<QListWidget*>("lstFiles"); }
+
+  void Click(const char* name) {
+    QTest::mouseClick(under_test_.form->findChild<QPushButton*>(name), Qt::LeftButton);
+  }
+
+  void AddAll(const QStringList& paths) {
+    for (const QString& path : paths) {
+      under_test_.dlgMain->Choose(path);
+      Click("cmdAdd");
+    }
+  }
+
+  void SaveAs(const QString& archive) {
+    under_test_.dlgMain->Choose(archive);
+    Click("cmdSave");
+  }
+
+  QTemporaryDir directory_;
+  QString a_;
+  QString b_;
+  QString small_;
+  std::unique_ptr<Mt19937RandomSource> random_;
+  FormUnderTest under_test_{};
+};
+
+QTEST_MAIN(Form1SaveTest)
+#include "form1_save_test.moc"

@@ -1,0 +1,110 @@
+// The toolkit's own dialogs behind dlgMain and the message box, answered as a user would.
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "file_dialog.h"
+#include "message_box_dialog.h"
+#include "window_test_support.h"
+
+namespace {
+
+// QFileDialog keeps its accept() protected; the user's OK reaches the same slot.
+void Accept(QDialog& dialog) { dialog.accept(); }
+
+// Runs `answer` on the modal dialog once it is up, from inside its own loop.
+template <typename Dialog>
+void WhenShown(std::function<void(Dialog&)> answer) {
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) {
+      return;
+    }
+    timer->stop();
+    timer->deleteLater();
+    answer(*dialog);
+    // A failed check inside `answer` returns early; the test must not hang.
+    if (dialog->isVisible()) {
+      dialog->reject();
+    }
+  });
+  timer->start(10);
+}
+
+}  // namespace
+
+class RealDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QVERIFY(directory_.isValid()); }
+
+  void OpenDialogGivesTheFullPathOfTheChosenFile() {
+    const QString chosen = directory_.filePath("skin.bmp");
+    QVERIFY(WriteFile(chosen, "pixels"));
+    QtFileDialog dlgMain;
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+      QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
+      dialog.setDirectory(directory_.path());
+      dialog.selectFile("skin.bmp");
+      Accept(dialog);
+    });
+    QVERIFY(dlgMain.ShowOpen());
+    QCOMPARE(dlgMain.FileName(), chosen);
+  }
+
+  void SaveDialogGivesTheFullPathOfANewFile() {
+    QtFileDialog dlgMain;
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+      QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
+      dialog.setDirectory(directory_.path());
+      dialog.selectFile("my.dat");
+      Accept(dialog);
+    });
+    QVERIFY(dlgMain.ShowSave());
+    QCOMPARE(dlgMain.FileName(), directory_.filePath("my.dat"));
+  }
+
+  // As with the common dialog, a cancel leaves the last chosen name in place.
+  void CancelAnswersFalseAndKeepsTheLastName() {
+    QtFileDialog dlgMain;
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+      dialog.setDirectory(directory_.path());
+      dialog.selectFile("my.dat");
+      Accept(dialog);
+    });
+    QVERIFY(dlgMain.ShowSave());
+    WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    QVERIFY(!dlgMain.ShowOpen());
+    QCOMPARE(dlgMain.FileName(), directory_.filePath("my.dat"));
+  }
+
+  void MessageBoxHasTheCaptionNoIconAndOneOkButton() {
+    QtMessageBoxDialog message_box;
+    bool seen = false;
+    WhenShown<QMessageBox>([&](QMessageBox& box) {
+      seen = true;
+      QCOMPARE(box.windowTitle(), QString("Plumora Mod Creator"));
+      QCOMPARE(box.text(), QString("/mods/a.bmp: no such file"));
+      QCOMPARE(box.icon(), QMessageBox::NoIcon);
+      QCOMPARE(box.buttons().size(), 1);
+      QCOMPARE(box.standardButton(box.buttons().front()), QMessageBox::Ok);
+      QTest::mouseClick(box.buttons().front(), Qt::LeftButton);
+    });
+    message_box.Show("/mods/a.bmp: no such file");
+    QVERIFY(seen);
+  }
+
+ private:
+  QTemporaryDir directory_;
+};
+
+QTEST_MAIN(RealDialogsTest)
+#include "real_dialogs_test.moc"

@@ -1,0 +1,7 @@
+#!/bin/sh
+# Runs a window test on a virtual X display; exit status 77 (skipped) where there is none.
+if ! command -v xvfb-run >/dev/null 2>&1 || ! command -v xauth >/dev/null 2>&1; then
+  echo "xvfb-run or xauth not found: skipped"
+  exit 77
+fi
+exec xvfb-run -a -s "-screen 0 1024x768x24" "$@"

@@ -1,0 +1,54 @@
+// Opens the real window on an X display, as a user sees it, and keeps a screenshot of it.
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMimeData>
+#include <QScreen>
+#include <QTest>
+#include <QUrl>
+#include <memory>
+
+#include "file_dialog.h"
+#include "form1.h"
+#include "message_box_dialog.h"
+#include "random_source.h"
+#include "window_test_support.h"
+
+class WindowScreenshotTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void RealWindowIsDrawnOnTheDisplay() {
+    if (QGuiApplication::platformName() != "xcb") {
+      QSKIP("needs an X display (run under xvfb-run with QT_QPA_PLATFORM=xcb)");
+    }
+    Form1 form(std::make_unique<QtFileDialog>(), std::make_unique<QtMessageBoxDialog>(),
+               ProcessRandomSource());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    // Entries arrive as a file manager would drop them, so no dialog opens.
+    auto* list = form.findChild<QListWidget*>("lstFiles");
+    DropFiles(*list, {QUrl::fromLocalFile("/home/player/mods/skin.bmp"),
+                      QUrl::fromLocalFile("/home/player/mods/font.bmp")});
+    QCOMPARE(list->count(), 2);
+    QTest::qWait(200);
+
+    // The display's own pixels, not the widget painting itself off screen.
+    const QImage shot = form.screen()->grabWindow(form.winId()).toImage();
+    QCOMPARE(shot.size(), QSize(339, 274) * form.devicePixelRatio());
+    QImage uniform(shot.size(), shot.format());
+    uniform.fill(shot.pixel(0, 0));
+    QVERIFY2(shot != uniform, "the window's pixels are all one colour");
+
+    const QString path = QString::fromUtf8(SCREENSHOT_PATH);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QVERIFY(shot.save(path, "PNG"));
+    qInfo("screenshot: %s", qPrintable(path));
+  }
+};
+
+QTEST_MAIN(WindowScreenshotTest)
+#include "window_screenshot_test.moc"

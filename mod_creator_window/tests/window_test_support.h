@@ -1,0 +1,128 @@
+// Fakes for the person in front of Form1, and small file helpers for its tests.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <deque>
+#include <memory>
+
+#include "file_dialog.h"
+#include "message_box_dialog.h"
+
+// Answers each ShowOpen or ShowSave with the next queued answer; a dialog
+// shown with nothing queued is cancelled and counted as unexpected.
+class FakeFileDialog final : public FileDialog {
+ public:
+  struct Answer {
+    bool chosen;
+    QString file_name;
+  };
+
+  void Choose(const QString& file_name) { answers_.push_back({true, file_name}); }
+  // A cancelled common dialog keeps its last FileName; `stale_file_name`
+  // stands for it, so that a test can see it is not used.
+  void Cancel(const QString& stale_file_name = {}) { answers_.push_back({false, stale_file_name}); }
+
+  bool ShowOpen() override { return Next(QStringLiteral("open")); }
+  bool ShowSave() override { return Next(QStringLiteral("save")); }
+  QString FileName() const override { return file_name_; }
+
+  const QStringList& Shown() const { return shown_; }
+  int Unexpected() const { return unexpected_; }
+
+ private:
+  bool Next(const QString& kind) {
+    shown_.append(kind);
+    if (answers_.empty()) {
+      ++unexpected_;
+      return false;
+    }
+    const Answer answer = answers_.front();
+    answers_.pop_front();
+    file_name_ = answer.file_name;
+    return answer.chosen;
+  }
+
+  std::deque<Answer> answers_;
+  QString file_name_;
+  QStringList shown_;
+  int unexpected_ = 0;
+};
+
+class FakeMessageBox final : public MessageBoxDialog {
+ public:
+  void Show(const QString& text) override { texts_.append(text); }
+  const QStringList& Texts() const { return texts_; }
+
+ private:
+  QStringList texts_;
+};
+
+inline bool WriteFile(const QString& path, const QByteArray& content) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+inline QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return {};
+  }
+  return file.readAll();
+}
+
+// Content whose every chunk differs, so that a swapped or repeated chunk shows.
+inline QByteArray PatternedContent(int size, char seed) {
+  QByteArray content(size, '\0');
+  for (int i = 0; i < size; ++i) {
+    content[i] = static_cast<char>(seed + i * 7 + i / 251);
+  }
+  return content;
+}
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QListWidget>
+#include <QMimeData>
+#include <QUrl>
+
+#include "form1.h"
+
+// The events a file manager's drag brings, in its order: the drop reaches
+// only a widget that accepted the drag on entering.
+inline void DropFiles(QListWidget& list, const QList<QUrl>& urls) {
+  QMimeData mime_data;
+  mime_data.setUrls(urls);
+  const QPoint position = list.viewport()->rect().center();
+  QDragEnterEvent enter(position, Qt::CopyAction, &mime_data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list.viewport(), &enter);
+  QDragMoveEvent move(position, Qt::CopyAction, &mime_data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list.viewport(), &move);
+  QDropEvent drop(position, Qt::CopyAction, &mime_data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list.viewport(), &drop);
+}
+
+// A Form1 over fakes; the fakes live as long as the window that owns them.
+struct FormUnderTest {
+  FakeFileDialog* dlgMain;
+  FakeMessageBox* message_box;
+  std::unique_ptr<Form1> form;
+};
+
+// Shown and active, so that clicks and focus behave as for a user.
+inline FormUnderTest MakeForm(RandomSource& random, Form1Settings settings = {}) {
+  auto dialog = std::make_unique<FakeFileDialog>();
+  auto message_box = std::make_unique<FakeMessageBox>();
+  FormUnderTest under_test{dialog.get(), message_box.get(), nullptr};
+  under_test.form = std::make_unique<Form1>(std::move(dialog), std::move(message_box), random,
+                                            std::move(settings));
+  under_test.form->show();
+  under_test.form->activateWindow();
+  if (!QTest::qWaitForWindowActive(under_test.form.get())) {
+    qWarning("Form1 did not become the active window");
+  }
+  return under_test;
+}

@@ -1,0 +1,32 @@
+// UnpackGraphics through clsFile::Unpack.
+#include "unpack_graphics.h"
+
+#include <exception>
+#include <string>
+
+#include "fixed_path.h"
+#include "unpack.h"
+
+namespace {
+
+std::string Utf8Of(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+}  // namespace
+
+GraphicsPaths FixedGraphicsPaths() {
+  return {NativePathOf(kGraphicsArchivePath), NativePathOf(kGraphicsFolderPath)};
+}
+
+void UnpackGraphicsFrom(const GraphicsPaths& paths) {
+  try {
+    clsFile file;
+    // Nothing reads the result: the routine reports nothing either way.
+    static_cast<void>(file.Unpack(Utf8Of(paths.archive), Utf8Of(paths.folder)));
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): ignored by design
+    // UnpackFailure and the library's own exceptions alike: the routine has no
+    // caller that could report them, and none may reach the event loop.
+  }
+}

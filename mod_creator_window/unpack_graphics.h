@@ -1,0 +1,16 @@
+// UnpackGraphics: recreates the game's graphics files from its fixed archive.
+#pragma once
+
+#include <filesystem>
+
+struct GraphicsPaths {
+  std::filesystem::path archive;
+  std::filesystem::path folder;
+};
+
+// "C:\temp\qorvant\graphics.dat" and "C:\temp\qorvant" on this system.
+GraphicsPaths FixedGraphicsPaths();
+
+// A new clsFile unpacks `paths.archive` into `paths.folder`; the outcome is
+// ignored, and nothing it throws leaves this function.
+void UnpackGraphicsFrom(const GraphicsPaths& paths);
