@@ -1,0 +1,7 @@
+// The bundlesmith command line: pack, unpack, list and unpack-graphics, with their exit statuses.
+#pragma once
+
+// Runs one command given as UTF-8 arguments and returns the exit status: 0 success, 1 refused
+// input or a file that cannot be read or written, 2 usage error. With no command it prints the
+// usage and returns 0.
+int RunBundlesmithCommandLine(int argc, char** argv);

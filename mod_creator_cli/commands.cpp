@@ -1,0 +1,78 @@
+// The bundlesmith commands over Pack, UnpackArchive and ListArchive.
+#include "commands.h"
+
+#include "fixed_path.h"
+#include "list_archive.h"
+#include "pack.h"
+#include "random_source.h"
+#include "unpack.h"
+#include "utf8_path.h"
+
+namespace {
+
+// The core names a file by its native path; where that is one of the game's
+// fixed paths, the message shows the Windows form beside it.
+std::string ShowingFixedPaths(const UnpackError& error, const GraphicsLocation& location) {
+  for (const ShownPath* fixed : {&location.archive, &location.folder}) {
+    const std::string native = Utf8FromPath(fixed->native);
+    if (error.file == fixed->native && error.message.starts_with(native)) {
+      return fixed->shown + error.message.substr(native.size());
+    }
+  }
+  return error.message;
+}
+
+}  // namespace
+
+GraphicsLocation FixedGraphicsLocation() {
+  return {{NativePathOf(kGraphicsArchivePath), DescribeFixedPath(kGraphicsArchivePath)},
+          {NativePathOf(kGraphicsFolderPath), DescribeFixedPath(kGraphicsFolderPath)}};
+}
+
+std::expected<void, std::string> RunPack(const std::string& archive,
+                                         const std::vector<std::string>& files) {
+  std::vector<std::filesystem::path> sources;
+  sources.reserve(files.size());
+  for (const std::string& file : files) {
+    sources.push_back(PathFromUtf8(file));
+  }
+  const auto packed = Pack(PathFromUtf8(archive), sources, ProcessRandomSource());
+  if (!packed) {
+    return std::unexpected(packed.error().message);
+  }
+  return {};
+}
+
+std::expected<void, std::string> RunUnpack(const std::string& archive,
+                                           const std::string& directory) {
+  const auto unpacked = UnpackArchive(PathFromUtf8(archive), PathFromUtf8(directory));
+  if (!unpacked) {
+    return std::unexpected(unpacked.error().message);
+  }
+  return {};
+}
+
+std::expected<void, std::string> RunList(const std::string& archive, std::ostream& out) {
+  const auto entries = ListArchive(PathFromUtf8(archive));
+  if (!entries) {
+    return std::unexpected(entries.error().message);
+  }
+  for (const ArchiveEntry& entry : *entries) {
+    out << entry.size << '\t' << entry.name << '\n';
+  }
+  out.flush();
+  if (!out) {
+    return std::unexpected("standard output: cannot write");
+  }
+  return {};
+}
+
+std::expected<void, std::string> RunUnpackGraphics(const GraphicsLocation& location,
+                                                   std::ostream& out) {
+  const auto unpacked = UnpackArchive(location.archive.native, location.folder.native);
+  if (!unpacked) {
+    return std::unexpected(ShowingFixedPaths(unpacked.error(), location));
+  }
+  out << "unpacked " << location.archive.shown << " into " << location.folder.shown << '\n';
+  return {};
+}

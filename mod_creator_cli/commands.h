@@ -1,0 +1,35 @@
+// The bundlesmith commands; each failure comes back as the one line that the command line prints.
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// A file as the program finds it, and as a message shows it.
+struct ShownPath {
+  std::filesystem::path native;
+  std::string shown;
+};
+
+// The game's graphics archive and its folder: "C:\temp\qorvant\graphics.dat"
+// and "C:\temp\qorvant", found on this system.
+struct GraphicsLocation {
+  ShownPath archive;
+  ShownPath folder;
+};
+
+[[nodiscard]] GraphicsLocation FixedGraphicsLocation();
+
+// Paths are UTF-8, as the command line gives them.
+[[nodiscard]] std::expected<void, std::string> RunPack(const std::string& archive,
+                                                       const std::vector<std::string>& files);
+[[nodiscard]] std::expected<void, std::string> RunUnpack(const std::string& archive,
+                                                         const std::string& directory);
+// One line per entry: the size in bytes, a tab, the name in UTF-8.
+[[nodiscard]] std::expected<void, std::string> RunList(const std::string& archive,
+                                                       std::ostream& out);
+// Reports where it unpacked to on `out`.
+[[nodiscard]] std::expected<void, std::string> RunUnpackGraphics(const GraphicsLocation& location,
+                                                                 std::ostream& out);

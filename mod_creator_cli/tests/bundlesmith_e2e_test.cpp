@@ -1,0 +1,239 @@
+// The built bundlesmith, run as a user runs it: each command, its output and its exit status.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_bundlesmith.h"
+#include "test_support.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kOneChunk =
+    "PlumoFile\x01\x05"
+    "a.txt\x02"
+    "abc\x00"s;
+
+class BundlesmithTest : public ::testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::create_directory(work_); }
+
+  Outcome Run(const std::vector<std::string>& arguments) {
+    return RunBundlesmith(arguments, work_, {{"WINEPREFIX", (directory_ / "wine").string()}});
+  }
+
+  void ExpectFiles(const std::filesystem::path& folder,
+                   const std::vector<std::pair<std::string, std::string>>& files) {
+    std::vector<std::string> names;
+    for (const auto& [name, content] : files) {
+      names.push_back(name);
+      EXPECT_EQ(ReadBytes(folder / std::filesystem::path(std::u8string(name.begin(), name.end()))),
+                content)
+          << name;
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(FileNames(folder), names);
+  }
+
+  TestDirectory directory_;
+  std::filesystem::path work_ = directory_ / "work";
+};
+
+TEST_F(BundlesmithTest, PackListUnpackGiveBackTheFiles) {
+  const std::string big = PatternBytes(1 << 20, 1);
+  WriteBytes(work_ / "skin.bmp", big);
+  WriteBytes(work_ / "caf\xC3\xA9.txt", "caf\xC3\xA9");
+  std::filesystem::create_directory(work_ / "sub");
+  WriteBytes(work_ / "sub" / "one", "1");
+
+  const Outcome packed = Run({"pack", "my.dat", "skin.bmp", "caf\xC3\xA9.txt", "sub/one"});
+  EXPECT_EQ(packed.status, 0) << packed.err;
+  EXPECT_EQ(packed.out, "");
+  EXPECT_EQ(packed.err, "");
+
+  const Outcome listed = Run({"list", "my.dat"});
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_EQ(listed.out, "1048576\tskin.bmp\n5\tcaf\xC3\xA9.txt\n1\tone\n");
+
+  std::filesystem::create_directory(work_ / "out");
+  const Outcome unpacked = Run({"unpack", "my.dat", "out"});
+  EXPECT_EQ(unpacked.status, 0) << unpacked.err;
+  EXPECT_EQ(unpacked.out + unpacked.err, "");
+  ExpectFiles(work_ / "out", {{"skin.bmp", big}, {"caf\xC3\xA9.txt", "caf\xC3\xA9"}, {"one", "1"}});
+}
+
+TEST_F(BundlesmithTest, UnpackWithoutAFolderWritesIntoTheCurrentOne) {
+  WriteBytes(work_ / "m.dat", kOneChunk);
+  const Outcome unpacked = Run({"unpack", "m.dat"});
+  EXPECT_EQ(unpacked.status, 0) << unpacked.err;
+  ExpectFiles(work_, {{"m.dat", kOneChunk}, {"a.txt", "abc"}});
+}
+
+TEST_F(BundlesmithTest, FirstArchiveIsTheSameInEveryRun) {
+  WriteBytes(work_ / "skin.bmp", PatternBytes(100000, 2));
+  ASSERT_EQ(Run({"pack", "first.dat", "skin.bmp"}).status, 0);
+  ASSERT_EQ(Run({"pack", "second.dat", "skin.bmp"}).status, 0);
+  EXPECT_TRUE(ReadBytes(work_ / "first.dat") == ReadBytes(work_ / "second.dat"));
+}
+
+TEST_F(BundlesmithTest, UnpackGraphicsUnpacksTheGamesArchiveIntoItsFolder) {
+  const std::filesystem::path folder = directory_ / "wine" / "drive_c" / "temp" / "qorvant";
+  std::filesystem::create_directories(folder);
+  WriteBytes(folder / "graphics.dat", kOneChunk);
+  const Outcome unpacked = Run({"unpack-graphics"});
+  EXPECT_EQ(unpacked.status, 0) << unpacked.err;
+  EXPECT_EQ(unpacked.out, "unpacked C:\\temp\\qorvant\\graphics.dat (" +
+                              (folder / "graphics.dat").string() + ") into C:\\temp\\qorvant (" +
+                              folder.string() + ")\n");
+  ExpectFiles(folder, {{"graphics.dat", kOneChunk}, {"a.txt", "abc"}});
+}
+
+TEST_F(BundlesmithTest, UnpackGraphicsFindsDriveCInHomeWithoutAWinePrefix) {
+  const std::filesystem::path folder = directory_ / ".wine" / "drive_c" / "temp" / "qorvant";
+  std::filesystem::create_directories(folder);
+  WriteBytes(folder / "graphics.dat", kOneChunk);
+  const Outcome unpacked =
+      RunBundlesmith({"unpack-graphics"}, work_, {{"WINEPREFIX", ""}, {"HOME", directory_.Path()}});
+  EXPECT_EQ(unpacked.status, 0) << unpacked.err;
+  EXPECT_EQ(ReadBytes(folder / "a.txt"), "abc");
+}
+
+struct Refusal {
+  const char* label;
+  std::vector<std::pair<std::string, std::string>> files;  // made in the work folder first
+  std::vector<std::string> arguments;
+  std::string err;  // exact standard error
+};
+
+// Testing plan: one row per way a command is refused, each with its one
+// line that names the file and the reason; files that the row made are all
+// that the work folder holds afterwards.
+const Refusal kRefusals[] = {
+    {"PackMissingSource",
+     {},
+     {"pack", "m.dat", "nope.txt"},
+     "bundlesmith: nope.txt: no such file\n"},
+    {"PackEmptySource",
+     {{"empty.txt", ""}},
+     {"pack", "m.dat", "empty.txt"},
+     "bundlesmith: empty.txt: the file is empty, and an archive cannot hold an empty file\n"},
+    {"PackKeepsTheOldArchive",
+     {{"m.dat", "old"}},
+     {"pack", "m.dat", "nope.txt"},
+     "bundlesmith: nope.txt: no such file\n"},
+    {"PackFolder", {}, {"pack", "m.dat", "."}, "bundlesmith: .: not a regular file\n"},
+    {"UnpackMissingArchive", {}, {"unpack", "gone.dat"}, "bundlesmith: gone.dat: no such file\n"},
+    {"UnpackNotAnArchive",
+     {{"m.dat", "plumofile\x00"s}},
+     {"unpack", "m.dat"},
+     "bundlesmith: m.dat: not a mod archive: it does not begin with \"PlumoFile\"\n"},
+    {"UnpackTruncated",
+     {{"m.dat", kOneChunk.substr(0, 18)}},
+     {"unpack", "m.dat"},
+     "bundlesmith: m.dat: archive is truncated in entry 1 (a.txt): chunk data ends at byte 18\n"},
+    {"UnpackHostileName",
+     {{"m.dat", "PlumoFile\x01\x06../a.b\x00x\x00"s}},
+     {"unpack", "m.dat"},
+     "bundlesmith: m.dat: entry 1 (../a.b) is refused: its name holds a path separator\n"},
+    {"UnpackMissingFolder",
+     {{"m.dat", kOneChunk}},
+     {"unpack", "m.dat", "nowhere"},
+     "bundlesmith: nowhere: cannot create a file in this folder: No such file or directory\n"},
+    {"ListNotAnArchive",
+     {{"m.dat", "not an archive"}},
+     {"list", "m.dat"},
+     "bundlesmith: m.dat: not a mod archive: it does not begin with \"PlumoFile\"\n"},
+    {"ListTruncated",
+     {{"m.dat", "PlumoFile"}},
+     {"list", "m.dat"},
+     "bundlesmith: m.dat: archive is truncated: the entry count is missing at byte 9\n"},
+};
+
+class BundlesmithRefusalTest : public BundlesmithTest,
+                               public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(BundlesmithRefusalTest, ExitsWithOneAndOneLineNamingTheFile) {
+  for (const auto& [name, content] : GetParam().files) {
+    WriteBytes(work_ / name, content);
+  }
+  const Outcome outcome = Run(GetParam().arguments);
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.out, "");
+  EXPECT_EQ(outcome.err, GetParam().err);
+  ExpectFiles(work_, GetParam().files);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, BundlesmithRefusalTest, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(BundlesmithTest, UnpackGraphicsWithoutTheArchiveNamesItInBothForms) {
+  const Outcome outcome = Run({"unpack-graphics"});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err, "bundlesmith: C:\\temp\\qorvant\\graphics.dat (" +
+                             (directory_ / "wine/drive_c/temp/qorvant/graphics.dat").string() +
+                             "): no such file\n");
+}
+
+struct Usage {
+  const char* label;
+  std::vector<std::string> arguments;
+  int status;
+  std::string out_holds;  // part of standard output
+  std::string err;        // exact standard error
+};
+
+const Usage kUsages[] = {
+    {"Version", {"--version"}, 0, "bundlesmith 1.0.0\n", ""},
+    {"Help", {"--help"}, 0, "unpack-graphics", ""},
+    {"CommandHelp", {"pack", "--help"}, 0, "ARCHIVE", ""},
+    {"UnknownCommand",
+     {"bogus"},
+     2,
+     "",
+     "bundlesmith: The following argument was not expected: bogus (see bundlesmith --help)\n"},
+    {"PackWithoutArchive",
+     {"pack"},
+     2,
+     "",
+     "bundlesmith: ARCHIVE is required (see bundlesmith --help)\n"},
+    {"UnpackTooManyArguments",
+     {"unpack", "a.dat", "dir", "extra"},
+     2,
+     "",
+     "bundlesmith: The following argument was not expected: extra (see bundlesmith --help)\n"},
+    {"UnknownOption",
+     {"list", "--long", "a.dat"},
+     2,
+     "",
+     "bundlesmith: The following argument was not expected: --long (see bundlesmith --help)\n"},
+    {"UnpackGraphicsTakesNoArguments",
+     {"unpack-graphics", "x.dat"},
+     2,
+     "",
+     "bundlesmith: The following argument was not expected: x.dat (see bundlesmith --help)\n"},
+};
+
+class BundlesmithUsageTest : public BundlesmithTest, public ::testing::WithParamInterface<Usage> {};
+
+TEST_P(BundlesmithUsageTest, AnswersWithTheStatusOfItsKind) {
+  const Outcome outcome = Run(GetParam().arguments);
+  EXPECT_EQ(outcome.status, GetParam().status);
+  EXPECT_NE(outcome.out.find(GetParam().out_holds), std::string::npos) << outcome.out;
+  EXPECT_EQ(outcome.err, GetParam().err);
+  EXPECT_TRUE(FileNames(work_).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, BundlesmithUsageTest, ::testing::ValuesIn(kUsages),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+#ifndef BUNDLESMITH_HAS_WINDOW
+TEST_F(BundlesmithTest, WithoutArgumentsPrintsTheUsage) {
+  const Outcome outcome = Run({});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_NE(outcome.out.find("Usage: bundlesmith"), std::string::npos) << outcome.out;
+}
+#endif
+
+}  // namespace
