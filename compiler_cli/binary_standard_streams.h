@@ -1,0 +1,4 @@
+// Standard input and output in binary mode, so that no line ends are translated on Windows.
+#pragma once
+
+void UseBinaryStandardStreams();

@@ -1,0 +1,23 @@
+// The one failure a posewright command reports: what it concerns and why.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <system_error>
+
+struct CommandError {
+  std::string subject;  // the file as the user named it, or "standard input"
+  std::string reason;   // a script's message unchanged, or why the file was refused
+};
+
+// One line for standard error: "posewright: SUBJECT: REASON".
+[[nodiscard]] inline std::string FormatCommandError(const CommandError& error) {
+  return "posewright: " + error.subject + ": " + error.reason;
+}
+
+// "ACTION: the system's reason", or ACTION alone when the system gave none.
+[[nodiscard]] inline std::string ReasonWithErrno(std::string_view action, int error_number) {
+  std::string reason(action);
+  if (error_number != 0) reason += ": " + std::generic_category().message(error_number);
+  return reason;
+}

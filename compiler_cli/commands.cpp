@@ -1,0 +1,67 @@
+// The two posewright commands, each reading one input and writing one output.
+#include "commands.h"
+
+#include <cstdint>
+#include <span>
+
+#include "compile_script.h"
+#include "decompile.h"
+#include "file_buffer.h"
+#include "fixed_path.h"
+#include "input_file.h"
+#include "output_file.h"
+#include "script_text.h"
+#include "utf8_path.h"
+
+namespace {
+
+std::expected<void, CommandError> WriteOutput(const std::string& out, const WriteContent& write) {
+  if (out == kStandardStream) return WriteStandardOutput(write);
+  return WriteFileWhole(PathFromUtf8(out), out, write);
+}
+
+}  // namespace
+
+std::expected<void, CommandError> RunCompile(const std::string& script,
+                                             const std::optional<std::string>& out) {
+  const std::expected<std::string, CommandError> content = ReadInput(script);
+  if (!content) return std::unexpected(content.error());
+
+  FileBuffer buffer;
+  const std::expected<void, CompileError> compiled = CompileScript(ScriptTextOf(*content), buffer);
+  if (!compiled) {
+    return std::unexpected(CommandError{InputDisplayName(script), compiled.error().message});
+  }
+
+  const WriteContent write = [&buffer](std::ostream& stream) {
+    stream.write(reinterpret_cast<const char*>(buffer.b_File.data()), buffer.i_FileLen);
+  };
+  if (out) return WriteOutput(*out, write);
+  return WriteFileWhole(NativePathOf(kCharacterFilePath), DescribeFixedPath(kCharacterFilePath),
+                        write);
+}
+
+std::expected<void, CommandError> RunDecompile(const std::string& character_file,
+                                               const std::optional<std::string>& out) {
+  // One byte past the largest file is enough to refuse a longer one.
+  const std::expected<std::string, CommandError> content =
+      ReadInput(character_file, static_cast<std::size_t>(kMaxFileLength) + 1);
+  if (!content) return std::unexpected(content.error());
+
+  const std::span bytes(reinterpret_cast<const std::uint8_t*>(content->data()), content->size());
+  const std::expected<std::vector<CharacterRecord>, DecodeError> records =
+      DecodeCharacterFile(bytes);
+  if (!records) {
+    const DecodeError& error = records.error();
+    return std::unexpected(
+        CommandError{InputDisplayName(character_file),
+                     "byte " + std::to_string(error.offset) + ": " + error.message});
+  }
+
+  const WriteContent write = [&records](std::ostream& stream) {
+    WriteDecompiledScript(*records, stream);
+    // A text file's last line ends like the others; the empty line after it compiles to nothing.
+    if (!records->empty()) stream << "\r\n";
+  };
+  return WriteOutput(out.value_or(std::string(kStandardStream)), write);
+}

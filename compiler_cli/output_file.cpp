@@ -1,0 +1,83 @@
+// Writing a command's output whole or not at all, to a file or to standard output.
+#include "output_file.h"
+
+#include <cerrno>
+#include <fstream>
+#include <iostream>
+#include <random>
+
+namespace {
+
+// Beside the target, so that the rename stays on one file system; random, so that two runs
+// writing the same file never share one.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
+  std::random_device random;
+  const unsigned long long suffix =
+      (static_cast<unsigned long long>(random()) << 32) ^ static_cast<unsigned long long>(random());
+  std::filesystem::path temporary = path;
+  temporary += ".tmp" + std::to_string(suffix);
+  return temporary;
+}
+
+std::ios::openmode NewFileMode() {
+#if defined(__cpp_lib_ios_noreplace) && !defined(_WIN32)
+  // Never write into a file that something else created under the temporary name.
+  return std::ios::binary | std::ios::noreplace;
+#else
+  return std::ios::binary;
+#endif
+}
+
+// Fills the open temporary file; false when any write or the close fails.
+bool FillAndClose(std::ofstream& file, const WriteContent& write, int& error_number) {
+  errno = 0;
+  write(file);
+  file.flush();
+  error_number = errno;
+  file.close();
+  return static_cast<bool>(file);
+}
+
+}  // namespace
+
+std::expected<void, CommandError> WriteFileWhole(const std::filesystem::path& path,
+                                                 const std::string& display_name,
+                                                 const WriteContent& write) {
+  if (path.filename().empty()) {
+    return std::unexpected(CommandError{display_name, "cannot write: not a file name"});
+  }
+  // Renaming onto a directory would fail too, but with a vaguer reason.
+  std::error_code status_error;
+  if (std::filesystem::is_directory(path, status_error)) {
+    return std::unexpected(CommandError{display_name, "cannot write: is a directory"});
+  }
+  const std::filesystem::path temporary = TemporaryPathFor(path);
+  errno = 0;
+  std::ofstream file(temporary, NewFileMode());
+  if (!file)
+    return std::unexpected(CommandError{display_name, ReasonWithErrno("cannot create", errno)});
+
+  // From here on the temporary file is ours, and every failure removes it.
+  int error_number = 0;
+  std::expected<void, CommandError> written;
+  std::error_code rename_error;
+  if (!FillAndClose(file, write, error_number)) {
+    written =
+        std::unexpected(CommandError{display_name, ReasonWithErrno("cannot write", error_number)});
+  } else if (std::filesystem::rename(temporary, path, rename_error); rename_error) {
+    written =
+        std::unexpected(CommandError{display_name, "cannot write: " + rename_error.message()});
+  } else {
+    return {};
+  }
+  std::error_code ignored;
+  std::filesystem::remove(temporary, ignored);
+  return written;
+}
+
+std::expected<void, CommandError> WriteStandardOutput(const WriteContent& write) {
+  write(std::cout);
+  std::cout.flush();
+  if (!std::cout) return std::unexpected(CommandError{"standard output", "cannot write"});
+  return {};
+}

@@ -1,0 +1,21 @@
+// Writing a command's output whole or not at all, to a file or to standard output.
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "command_error.h"
+
+using WriteContent = std::function<void(std::ostream&)>;
+
+// Writes to a temporary file beside `path`, closes it and renames it over `path`. On any failure
+// the temporary file is removed and an existing file at `path` keeps its content. `display_name`
+// is how messages name the file.
+[[nodiscard]] std::expected<void, CommandError> WriteFileWhole(const std::filesystem::path& path,
+                                                               const std::string& display_name,
+                                                               const WriteContent& write);
+
+[[nodiscard]] std::expected<void, CommandError> WriteStandardOutput(const WriteContent& write);

@@ -1,0 +1,84 @@
+// The posewright command line: compile and decompile, with their exit statuses.
+#include "posewright_command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <new>
+#include <optional>
+#include <string>
+
+#include "binary_standard_streams.h"
+#include "commands.h"
+#include "fixed_path.h"
+
+namespace {
+
+constexpr int kSuccess = 0;
+constexpr int kRefused = 1;
+constexpr int kUsageError = 2;
+
+struct Arguments {
+  std::string input;
+  std::optional<std::string> out;
+};
+
+void AddCompile(CLI::App& app, Arguments& arguments) {
+  CLI::App* compile = app.add_subcommand("compile", "Compile a character script");
+  compile->add_option("SCRIPT", arguments.input, "The script file, or - for standard input")
+      ->required();
+  compile->add_option("-o,--output", arguments.out,
+                      "The character file to write, or - for standard output (default: " +
+                          DescribeFixedPath(kCharacterFilePath) + ")");
+}
+
+void AddDecompile(CLI::App& app, Arguments& arguments) {
+  CLI::App* decompile = app.add_subcommand(
+      "decompile", "Write a script that compiles back to exactly a character file's bytes");
+  decompile->add_option("CHR", arguments.input, "The character file, or - for standard input")
+      ->required();
+  decompile->add_option("-o,--output", arguments.out,
+                        "The script file to write (default: standard output)");
+}
+
+int ReportParseError(const CLI::App& app, const CLI::ParseError& error) {
+  if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+    return app.exit(error);  // --help or --version, printed to standard output
+  }
+  std::cerr << "posewright: " << error.what() << " (see posewright --help)\n";
+  return kUsageError;
+}
+
+}  // namespace
+
+int RunPosewrightCommandLine(int argc, char** argv) {
+  CLI::App app("Compiles Plumora character scripts into character files.", "posewright");
+  app.set_version_flag("--version", std::string("posewright ") + PLUMORA_VERSION);
+  app.allow_windows_style_options(false);  // "/path" is a file on every system
+  app.require_subcommand(0, 1);
+  Arguments arguments;
+  AddCompile(app, arguments);
+  AddDecompile(app, arguments);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return ReportParseError(app, error);
+  }
+  if (app.get_subcommands().empty()) {
+    std::cout << app.help();
+    return kSuccess;
+  }
+
+  UseBinaryStandardStreams();
+  const bool compiling = app.got_subcommand("compile");
+  try {
+    const std::expected<void, CommandError> result =
+        compiling ? RunCompile(arguments.input, arguments.out)
+                  : RunDecompile(arguments.input, arguments.out);
+    if (result) return kSuccess;
+    std::cerr << FormatCommandError(result.error()) << '\n';
+  } catch (const std::bad_alloc&) {
+    std::cerr << FormatCommandError({arguments.input, "not enough memory"}) << '\n';
+  }
+  return kRefused;
+}

@@ -1,0 +1,64 @@
+// Tests of reading a command's input file whole, and its refusals.
+#include "input_file.h"
+
+#include <gtest/gtest.h>
+
+#include "temporary_directory.h"
+#include "utf8_path.h"
+
+namespace {
+
+std::string Utf8(const std::filesystem::path& path) { return Utf8FromPath(path); }
+
+TEST(InputFileTest, ReadsEveryByteUnchanged) {
+  TemporaryDirectory directory;
+  const std::string bytes("a\r\nb\n\0\xFF\x1A", 8);
+  WriteBytes(directory.path() / "in.txt", bytes);
+  const std::expected<std::string, CommandError> content =
+      ReadInput(Utf8(directory.path() / "in.txt"));
+  ASSERT_TRUE(content) << content.error().reason;
+  EXPECT_EQ(*content, bytes);
+}
+
+TEST(InputFileTest, ReadsANameInUtf8) {
+  TemporaryDirectory directory;
+  const std::filesystem::path path = directory.path() / PathFromUtf8("ch\xC3\xA2teau.txt");
+  WriteBytes(path, "[die]");
+  const std::expected<std::string, CommandError> content = ReadInput(Utf8(path));
+  ASSERT_TRUE(content) << content.error().reason;
+  EXPECT_EQ(*content, "[die]");
+}
+
+TEST(InputFileTest, StopsAtTheLimit) {
+  TemporaryDirectory directory;
+  WriteBytes(directory.path() / "big", std::string(200000, 'x'));
+  const std::expected<std::string, CommandError> content =
+      ReadInput(Utf8(directory.path() / "big"), 32768);
+  ASSERT_TRUE(content);
+  EXPECT_EQ(content->size(), 32768u);
+}
+
+TEST(InputFileTest, RefusesWhatCannotBeRead) {
+  TemporaryDirectory directory;
+  const struct {
+    std::string name;
+    std::string reason;
+  } cases[] = {
+      {Utf8(directory.path() / "missing.txt"), "cannot read: No such file or directory"},
+      {Utf8(directory.path()), "cannot read: is a directory"},
+  };
+  for (const auto& test_case : cases) {
+    SCOPED_TRACE(test_case.name);
+    const std::expected<std::string, CommandError> content = ReadInput(test_case.name);
+    ASSERT_FALSE(content);
+    EXPECT_EQ(content.error().subject, test_case.name);
+    EXPECT_EQ(content.error().reason, test_case.reason);
+  }
+}
+
+TEST(InputFileTest, StandardInputIsNamedAsSuch) {
+  EXPECT_EQ(InputDisplayName("-"), "standard input");
+  EXPECT_EQ(InputDisplayName("./-"), "./-");
+}
+
+}  // namespace

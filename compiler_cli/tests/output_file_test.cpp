@@ -1,0 +1,73 @@
+// Tests of writing an output file whole or not at all, on real files.
+#include "output_file.h"
+
+#include <gtest/gtest.h>
+
+#include "temporary_directory.h"
+
+namespace {
+
+WriteContent Text(std::string text) {
+  return [text](std::ostream& stream) { stream << text; };
+}
+
+// A writer that fails half way, as a full disk would.
+void FailHalfWay(std::ostream& stream) {
+  stream << "half";
+  stream.setstate(std::ios::badbit);
+}
+
+TEST(OutputFileTest, CreatesTheFile) {
+  TemporaryDirectory directory;
+  const std::filesystem::path path = directory.path() / "out.chr";
+  ASSERT_TRUE(WriteFileWhole(path, "out.chr", Text(std::string("\x01\x06\r\n", 4))));
+  EXPECT_EQ(ReadBytes(path), std::string("\x01\x06\r\n", 4));
+  EXPECT_EQ(directory.EntryNames(), std::vector<std::string>{"out.chr"});
+}
+
+TEST(OutputFileTest, ReplacesALongerFileWhole) {
+  TemporaryDirectory directory;
+  const std::filesystem::path path = directory.path() / "out.chr";
+  WriteBytes(path, "an older and longer content");
+  ASSERT_TRUE(WriteFileWhole(path, "out.chr", Text("new")));
+  EXPECT_EQ(ReadBytes(path), "new");
+  EXPECT_EQ(directory.EntryNames(), std::vector<std::string>{"out.chr"});
+}
+
+TEST(OutputFileTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
+  TemporaryDirectory directory;
+  const std::filesystem::path path = directory.path() / "out.chr";
+  WriteBytes(path, "old");
+  const std::expected<void, CommandError> written = WriteFileWhole(path, "out.chr", FailHalfWay);
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.error().subject, "out.chr");
+  EXPECT_TRUE(written.error().reason.starts_with("cannot write")) << written.error().reason;
+  EXPECT_EQ(ReadBytes(path), "old");
+  EXPECT_EQ(directory.EntryNames(), std::vector<std::string>{"out.chr"});
+}
+
+TEST(OutputFileTest, RefusesTargetsThatCannotBeFiles) {
+  TemporaryDirectory directory;
+  std::filesystem::create_directory(directory.path() / "folder");
+  const struct {
+    const char* name;
+    std::filesystem::path path;
+    std::string reason;
+  } cases[] = {
+      {"a directory", directory.path() / "folder", "cannot write: is a directory"},
+      {"a name ending in a separator", directory.path() / "new" / "",
+       "cannot write: not a file name"},
+      {"a missing folder", directory.path() / "missing" / "out.chr",
+       "cannot create: No such file or directory"},
+  };
+  for (const auto& test_case : cases) {
+    SCOPED_TRACE(test_case.name);
+    const std::expected<void, CommandError> written =
+        WriteFileWhole(test_case.path, "target", Text("x"));
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().reason, test_case.reason);
+    EXPECT_EQ(directory.EntryNames(), std::vector<std::string>{"folder"});
+  }
+}
+
+}  // namespace

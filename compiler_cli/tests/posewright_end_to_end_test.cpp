@@ -1,0 +1,360 @@
+// Runs the built posewright as a user would: real files, real processes, exit statuses.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "compile_script.h"
+#include "temporary_directory.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
+namespace {
+
+constexpr const char* kPosewright = POSEWRIGHT_PATH;
+constexpr const char* kExamples = EXAMPLES_DIRECTORY;
+
+using Files = std::map<std::string, std::string>;
+
+struct RunResult {
+  int status;
+  std::string standard_output;
+  std::string standard_error;
+};
+
+std::string Quoted(const std::string& text) { return '"' + text + '"'; }
+
+std::string Replaced(std::string text, const std::string& placeholder, const std::string& value) {
+  for (std::size_t at = text.find(placeholder); at != std::string::npos;
+       at = text.find(placeholder, at + value.size())) {
+    text.replace(at, placeholder.size(), value);
+  }
+  return text;
+}
+
+// Each test works in `work` and keeps the captured streams apart, so that `work` holds exactly
+// the files the command left.
+class PosewrightTest : public testing::Test {
+ protected:
+  std::string Work() const { return work_.path().string(); }
+
+  RunResult RunPosewright(const std::vector<std::string>& arguments,
+                    const std::string& standard_input = "") {
+    const std::filesystem::path input = streams_.path() / "stdin";
+    const std::filesystem::path output = streams_.path() / "stdout";
+    const std::filesystem::path error = streams_.path() / "stderr";
+    WriteBytes(input, standard_input);
+    std::string command = Quoted(kPosewright);
+    for (const std::string& argument : arguments) {
+      command += " " + Quoted(Replaced(argument, "{dir}", Work()));
+    }
+    command += " <" + Quoted(input.string()) + " >" + Quoted(output.string()) + " 2>" +
+               Quoted(error.string());
+    const int result = std::system(command.c_str());
+#ifdef _WIN32
+    const int status = result;
+#else
+    const int status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+#endif
+    return {status, ReadBytes(output), ReadBytes(error)};
+  }
+
+  void WriteFiles(const Files& files) {
+    for (const auto& [name, content] : files) WriteBytes(work_.path() / name, content);
+  }
+
+  // Every file in `work`, with its content.
+  Files FilesLeft() const {
+    Files files;
+    for (const std::string& name : work_.EntryNames()) {
+      files[name] = ReadBytes(work_.path() / name);
+    }
+    return files;
+  }
+
+  TemporaryDirectory work_;
+  TemporaryDirectory streams_;
+};
+
+const std::string kScriptLf = "[die]\nframe 2 {\ndrawrect 300\n\n}\n";
+const std::string kScriptCrLf = "[die]\r\nframe 2 {\r\ndrawrect 300\r\n\r\n}\r\n";
+const std::string kCharacterFile = "\x01\x06\x04\x02\x02\x08\xFF\x2D";
+const std::string kDecompiled = "[die]\r\nframe 2 {\r\ndrawrect 300\r\n\r\n}\r\n";
+const std::string kBadScript = "[die]\nmove 1, 2, 3, 4\n";
+const std::string kBadMessage = "Move requires five parameters. Line: 2";
+
+struct CommandCase {
+  const char* name;
+  Files files;  // in the work directory before the run
+  std::vector<std::string> arguments;
+  std::string standard_input;
+  int status;
+  std::string standard_output;
+  std::string standard_error;  // "{dir}" stands for the work directory
+  Files files_after;           // the work directory's whole content after the run
+};
+
+TEST_F(PosewrightTest, Commands) {
+  const std::vector<std::string> compile_in_to_out = {"compile", "{dir}/in.txt", "-o",
+                                                      "{dir}/out.chr"};
+  const CommandCase cases[] = {
+      {"compile LF lines",
+       {{"in.txt", kScriptLf}},
+       compile_in_to_out,
+       "",
+       0,
+       "",
+       "",
+       {{"in.txt", kScriptLf}, {"out.chr", kCharacterFile}}},
+      {"compile CR LF lines",
+       {{"in.txt", kScriptCrLf}},
+       compile_in_to_out,
+       "",
+       0,
+       "",
+       "",
+       {{"in.txt", kScriptCrLf}, {"out.chr", kCharacterFile}}},
+      {"lone CR stays in its line",
+       {{"in.txt", "[die]\rx\n[die]"}},
+       compile_in_to_out,
+       "",
+       0,
+       "",
+       "",
+       {{"in.txt", "[die]\rx\n[die]"}, {"out.chr", "\x01\x06"}}},
+      {"byte order mark",
+       {{"in.txt", "\xEF\xBB\xBF" + kScriptLf}},
+       compile_in_to_out,
+       "",
+       0,
+       "",
+       "",
+       {{"in.txt", "\xEF\xBB\xBF" + kScriptLf}, {"out.chr", kCharacterFile}}},
+      {"empty script",
+       {{"in.txt", ""}},
+       compile_in_to_out,
+       "",
+       0,
+       "",
+       "",
+       {{"in.txt", ""}, {"out.chr", ""}}},
+      {"replaces a longer file",
+       {{"in.txt", kScriptLf}, {"out.chr", "0123456789abcdef"}},
+       compile_in_to_out,
+       "",
+       0,
+       "",
+       "",
+       {{"in.txt", kScriptLf}, {"out.chr", kCharacterFile}}},
+      {"script from standard input",
+       {},
+       {"compile", "-", "-o", "{dir}/out.chr"},
+       kScriptLf,
+       0,
+       "",
+       "",
+       {{"out.chr", kCharacterFile}}},
+      {"bytes to standard output",
+       {{"in.txt", kScriptLf}},
+       {"compile", "{dir}/in.txt", "-o", "-"},
+       "",
+       0,
+       kCharacterFile,
+       "",
+       {{"in.txt", kScriptLf}}},
+      {"script error creates nothing",
+       {{"in.txt", kBadScript}},
+       compile_in_to_out,
+       "",
+       1,
+       "",
+       "posewright: {dir}/in.txt: " + kBadMessage + "\n",
+       {{"in.txt", kBadScript}}},
+      {"script error keeps the old file",
+       {{"in.txt", kBadScript}, {"out.chr", "old"}},
+       compile_in_to_out,
+       "",
+       1,
+       "",
+       "posewright: {dir}/in.txt: " + kBadMessage + "\n",
+       {{"in.txt", kBadScript}, {"out.chr", "old"}}},
+      {"script error on standard input",
+       {},
+       {"compile", "-", "-o", "{dir}/out.chr"},
+       kBadScript,
+       1,
+       "",
+       "posewright: standard input: " + kBadMessage + "\n",
+       {}},
+      {"number the format cannot hold",
+       {{"in.txt", "drawrect 40000\n"}},
+       compile_in_to_out,
+       "",
+       1,
+       "",
+       "posewright: {dir}/in.txt: Parameter out of range (0 to 32767) on line 1\n",
+       {{"in.txt", "drawrect 40000\n"}}},
+      {"missing script",
+       {},
+       compile_in_to_out,
+       "",
+       1,
+       "",
+       "posewright: {dir}/in.txt: cannot read: No such file or directory\n",
+       {}},
+      {"missing output folder",
+       {{"in.txt", kScriptLf}},
+       {"compile", "{dir}/in.txt", "-o", "{dir}/missing/out.chr"},
+       "",
+       1,
+       "",
+       "posewright: {dir}/missing/out.chr: cannot create: No such file or directory\n",
+       {{"in.txt", kScriptLf}}},
+      {"decompile to standard output",
+       {{"in.chr", kCharacterFile}},
+       {"decompile", "{dir}/in.chr"},
+       "",
+       0,
+       kDecompiled,
+       "",
+       {{"in.chr", kCharacterFile}}},
+      {"decompile to a file",
+       {{"in.chr", kCharacterFile}, {"out.txt", "old"}},
+       {"decompile", "{dir}/in.chr", "-o", "{dir}/out.txt"},
+       "",
+       0,
+       "",
+       "",
+       {{"in.chr", kCharacterFile}, {"out.txt", kDecompiled}}},
+      {"decompile standard input", {}, {"decompile", "-"}, kCharacterFile, 0, kDecompiled, "", {}},
+      {"decompile an empty file",
+       {{"in.chr", ""}},
+       {"decompile", "{dir}/in.chr"},
+       "",
+       0,
+       "",
+       "",
+       {{"in.chr", ""}}},
+      {"decompile refuses an unknown code",
+       {{"in.chr", "\x01\x06\x07"}, {"out.txt", "old"}},
+       {"decompile", "{dir}/in.chr", "-o", "{dir}/out.txt"},
+       "",
+       1,
+       "",
+       "posewright: {dir}/in.chr: byte 2: unknown record code 7\n",
+       {{"in.chr", "\x01\x06\x07"}, {"out.txt", "old"}}},
+      {"decompile refuses a long file",
+       {{"in.chr", std::string(40000, '\x08')}},
+       {"decompile", "{dir}/in.chr"},
+       "",
+       1,
+       "",
+       "posewright: {dir}/in.chr: byte 32767: file longer than 32767 bytes\n",
+       {{"in.chr", std::string(40000, '\x08')}}},
+      {"version", {}, {"--version"}, "", 0, "posewright 1.0.0\n", "", {}},
+  };
+  for (const CommandCase& test_case : cases) {
+    SCOPED_TRACE(test_case.name);
+    for (const std::string& name : work_.EntryNames()) std::filesystem::remove(work_.path() / name);
+    WriteFiles(test_case.files);
+    const RunResult run = RunPosewright(test_case.arguments, test_case.standard_input);
+    EXPECT_EQ(run.status, test_case.status);
+    EXPECT_EQ(run.standard_output, test_case.standard_output);
+    EXPECT_EQ(run.standard_error, Replaced(test_case.standard_error, "{dir}", Work()));
+    EXPECT_EQ(FilesLeft(), test_case.files_after);
+  }
+}
+
+TEST_F(PosewrightTest, UsageErrorsExitWithTwoAndWriteNothing) {
+  WriteFiles({{"in.txt", kScriptLf}});
+  const std::vector<std::vector<std::string>> cases = {
+      {"compile"},
+      {"compile", "{dir}/in.txt", "{dir}/extra.txt"},
+      {"compile", "{dir}/in.txt", "-o"},
+      {"compile", "{dir}/in.txt", "--level", "3"},
+      {"build", "{dir}/in.txt"},
+      {"decompile"},
+      {"--verbose"},
+  };
+  for (const std::vector<std::string>& arguments : cases) {
+    SCOPED_TRACE(testing::PrintToString(arguments));
+    const RunResult run = RunPosewright(arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.standard_error.starts_with("posewright: ")) << run.standard_error;
+    EXPECT_EQ(run.standard_error.find('\n'), run.standard_error.size() - 1) << "one line";
+    EXPECT_EQ(FilesLeft(), (Files{{"in.txt", kScriptLf}}));
+  }
+}
+
+TEST_F(PosewrightTest, HelpNamesBothCommands) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--help"}, std::vector<std::string>{}}) {
+    const RunResult run = RunPosewright(arguments);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.standard_output.find("compile"), std::string::npos);
+    EXPECT_NE(run.standard_output.find("decompile"), std::string::npos);
+    EXPECT_EQ(run.standard_error, "");
+  }
+  const RunResult run = RunPosewright({"compile", "--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.standard_output.find("C:\\char.chr"), std::string::npos);
+}
+
+#ifndef _WIN32
+// The window's fixed file, C:\char.chr, found in the Wine prefix that WINEPREFIX names.
+TEST_F(PosewrightTest, DefaultOutputIsTheCharacterFileInDriveC) {
+  const std::string prefix = Work() + "/prefix";
+  setenv("WINEPREFIX", prefix.c_str(), 1);
+  WriteFiles({{"in.txt", kScriptLf}});
+
+  RunResult run = RunPosewright({"compile", "{dir}/in.txt"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.standard_error,
+            "posewright: C:\\char.chr (" + prefix +
+                "/drive_c/char.chr): cannot create: No such file or directory\n");
+
+  std::filesystem::create_directories(prefix + "/drive_c");
+  run = RunPosewright({"compile", "{dir}/in.txt"});
+  unsetenv("WINEPREFIX");
+  EXPECT_EQ(run.status, 0) << run.standard_error;
+  EXPECT_EQ(ReadBytes(prefix + "/drive_c/char.chr"), kCharacterFile);
+  EXPECT_EQ(work_.EntryNames(), (std::vector<std::string>{"in.txt", "prefix"}));
+}
+#endif
+
+TEST_F(PosewrightTest, DecompiledScriptCompilesBackToTheSameFile) {
+  const std::string knight = std::string(kExamples) + "/knight.txt";
+  ASSERT_EQ(RunPosewright({"compile", knight, "-o", "{dir}/first.chr"}).status, 0);
+  ASSERT_EQ(RunPosewright({"decompile", "{dir}/first.chr", "-o", "{dir}/script.txt"}).status, 0);
+  ASSERT_EQ(RunPosewright({"compile", "{dir}/script.txt", "-o", "{dir}/second.chr"}).status, 0);
+  const std::string first = ReadBytes(work_.path() / "first.chr");
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(ReadBytes(work_.path() / "second.chr"), first);
+}
+
+// The samples in examples/: the knight compiles to what the library gives for the same text,
+// and the mistake is reported with its line.
+TEST_F(PosewrightTest, Examples) {
+  const std::string knight = std::string(kExamples) + "/knight.txt";
+  RunResult run = RunPosewright({"compile", knight, "-o", "{dir}/knight.chr"});
+  ASSERT_EQ(run.status, 0) << run.standard_error;
+  EXPECT_EQ(run.standard_error, "");
+  FileBuffer buffer;
+  ASSERT_TRUE(CompileScript(Replaced(ReadBytes(knight), "\n", "\r\n"), buffer));
+  EXPECT_EQ(ReadBytes(work_.path() / "knight.chr"),
+            std::string(buffer.b_File.begin(), buffer.b_File.end()));
+
+  const std::string mistake = std::string(kExamples) + "/mistake.txt";
+  run = RunPosewright({"compile", mistake, "-o", "{dir}/mistake.chr"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.standard_error,
+            "posewright: " + mistake + ": Function SetRect requires 5 parameters. Line: 6\n");
+  EXPECT_EQ(work_.EntryNames(), std::vector<std::string>{"knight.chr"});
+}
+
+}  // namespace
