@@ -17,8 +17,16 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# CLI11 is header-only but Debian installs it for the host alone; this finds a config that
-# exposes just its headers (never the host's /usr/include) to the cross compiler.
+# CLI11 is header-only, but Debian installs it for the host alone, in /usr/include, which the
+# cross compiler must not see (glibc's headers would shadow MinGW's). A folder that holds only a
+# link to its headers stands in: on every compile's include path, as /usr/include is on the
+# host's, and behind find_package(CLI11) and CLI11::CLI11.
+set(kCli11Include ${CMAKE_BINARY_DIR}/mingw-cli11-include)
+if(EXISTS /usr/include/CLI/CLI.hpp AND NOT EXISTS ${kCli11Include}/CLI/CLI.hpp)
+  file(MAKE_DIRECTORY ${kCli11Include})
+  file(CREATE_LINK /usr/include/CLI ${kCli11Include}/CLI SYMBOLIC)
+endif()
+set(CMAKE_CXX_STANDARD_INCLUDE_DIRECTORIES ${kCli11Include})
 set(CLI11_DIR ${CMAKE_CURRENT_LIST_DIR}/mingw-cli11 CACHE PATH "CLI11 for the cross build")
 
 # The .exe files must run on a bare Windows (and Wine) without MinGW's runtime DLLs beside them.

@@ -149,6 +149,7 @@ const Refusal kRefusals[] = {
        return AfterAGoodFile(directory, directory / "folder");
      },
      PackErrorCode::kSourceNotRegular, "not a regular file"},
+#ifndef _WIN32  // Windows keeps its named pipes and devices outside the file system
     {"Pipe",
      [](const TestDirectory& directory) {
        EXPECT_EQ(mkfifo((directory / "pipe").c_str(), 0600), 0);
@@ -160,6 +161,7 @@ const Refusal kRefusals[] = {
        return AfterAGoodFile(directory, std::filesystem::path("/dev/zero"));
      },
      PackErrorCode::kSourceNotRegular, "not a regular file"},
+#endif
     {"EmptyFile",
      [](const TestDirectory& directory) {
        WriteBytes(directory / "empty.txt", "");
@@ -168,6 +170,13 @@ const Refusal kRefusals[] = {
      PackErrorCode::kSourceEmpty, "the file is empty, and an archive cannot hold an empty file"},
     {"NoFileName", [](const TestDirectory& directory) { return One(directory.Path() / ""); },
      PackErrorCode::kNameEmpty, "no file name to store"},
+    {"NotInWindows1252",
+     [](const TestDirectory& directory) {
+       WriteBytes(directory / "\xE6\x97\xA5\xE6\x9C\xAC.txt", "x");
+       return AfterAGoodFile(directory, directory / "\xE6\x97\xA5\xE6\x9C\xAC.txt");
+     },
+     PackErrorCode::kNameNotWindows1252, "its name holds a character that Windows-1252 lacks"},
+#ifndef _WIN32  // there a backslash separates folders, and every name has a UTF-8 form
     {"Backslash",
      [](const TestDirectory& directory) {
        WriteBytes(directory / "a\\b.txt", "x");
@@ -175,18 +184,13 @@ const Refusal kRefusals[] = {
      },
      PackErrorCode::kNameHasSeparator,
      "its name holds a backslash, which Windows takes for a folder separator"},
-    {"NotInWindows1252",
-     [](const TestDirectory& directory) {
-       WriteBytes(directory / "\xE6\x97\xA5\xE6\x9C\xAC.txt", "x");
-       return AfterAGoodFile(directory, directory / "\xE6\x97\xA5\xE6\x9C\xAC.txt");
-     },
-     PackErrorCode::kNameNotWindows1252, "its name holds a character that Windows-1252 lacks"},
     {"NotUtf8",
      [](const TestDirectory& directory) {
        WriteBytes(directory.Path() / "caf\xE9.txt", "x");
        return AfterAGoodFile(directory, directory.Path() / "caf\xE9.txt");
      },
      PackErrorCode::kNameNotWindows1252, "its name is not valid UTF-8"},
+#endif
     {"NameTooLong",
      // Longer than any file system takes, so the name is refused before the file is looked for.
      [](const TestDirectory& directory) { return One(directory / std::string(256, 'n')); },
@@ -221,6 +225,8 @@ TEST_F(PackTest, RefusalCreatesNoArchiveWhereNoneWas) {
   EXPECT_FALSE(std::filesystem::exists(directory_ / "gone.txt"));
 }
 
+// Windows has no permission bits that forbid reading: perms::none only sets read-only there.
+#ifndef _WIN32
 TEST_F(PackTest, UnreadableFileIsRefused) {
   if (geteuid() == 0) {
     GTEST_SKIP() << "root reads every file";
@@ -235,6 +241,7 @@ TEST_F(PackTest, UnreadableFileIsRefused) {
   EXPECT_EQ(packed.error().message, Shown(locked) + ": cannot read: Permission denied");
   EXPECT_FALSE(std::filesystem::exists(archive_));
 }
+#endif
 
 TEST_F(PackTest, LimitsOfTheOneByteFieldsFit) {
   std::vector<std::filesystem::path> sources;

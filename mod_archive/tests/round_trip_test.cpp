@@ -87,8 +87,9 @@ TEST(RoundTripManyTest, NamesBeyondAsciiAndRepeatedSourcesComeBack) {
 
   EXPECT_EQ(FileNames(out), (std::vector<std::string>{"caf\xC3\xA9.txt", "plain",
                                                       "\xE2\x82\xAC uro \xC5\xA0.bin"}));
-  EXPECT_EQ(ReadBytes(out / "caf\xC3\xA9.txt"), files[0].second);
-  EXPECT_EQ(ReadBytes(out / "\xE2\x82\xAC uro \xC5\xA0.bin"), files[1].second);
+  // Through TestDirectory, which reads the names as UTF-8 also on Windows.
+  EXPECT_EQ(ReadBytes(directory / "out/caf\xC3\xA9.txt"), files[0].second);
+  EXPECT_EQ(ReadBytes(directory / "out/\xE2\x82\xAC uro \xC5\xA0.bin"), files[1].second);
   EXPECT_EQ(ReadBytes(out / "plain"), "from the other folder");
 }
 

@@ -296,7 +296,13 @@ TEST_F(UnpackTest, ReplacesALongerExistingFileWhole) {
 TEST_F(UnpackTest, ReplacesALinkOfTheEntryNameInsteadOfWritingThroughIt) {
   const std::filesystem::path outside = directory_ / "outside.txt";
   WriteBytes(outside, "must stay");
-  std::filesystem::create_symlink(outside, out_ / "a.txt");
+  std::error_code link_error;
+  std::filesystem::create_symlink(outside, out_ / "a.txt", link_error);
+#ifdef _WIN32
+  // Windows lets only privileged users and developer mode make links; Wine none at all.
+  if (link_error) GTEST_SKIP() << "no symbolic links here: " << link_error.message();
+#endif
+  ASSERT_FALSE(link_error) << link_error.message();
   ASSERT_TRUE(UnpackBytes(kOneChunk).has_value());
   EXPECT_EQ(ReadBytes(outside), "must stay");
   EXPECT_FALSE(std::filesystem::is_symlink(out_ / "a.txt"));
@@ -338,7 +344,9 @@ struct NotAFile {
 // would fail only at reading: both are refused up front, and nothing hangs.
 const NotAFile kNotAFile[] = {
     {"Directory", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+#ifndef _WIN32  // Windows keeps its named pipes outside the file system
     {"Pipe", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+#endif
 };
 
 class UnpackNotAFileTest : public UnpackTest, public ::testing::WithParamInterface<NotAFile> {};
