@@ -201,6 +201,24 @@ class Form1SaveTest : public QObject {
     QCOMPARE(ReadFile(window_archive), ReadFile(cli_archive));
   }
 
+  // The road of a user: add files, save, and get them back with `bundlesmith unpack`.
+  void SavedArchiveUnpacksToTheListedFiles() {
+    AddAll({b_, small_});
+    const QString archive = directory_.filePath("mine.dat");
+    SaveAs(archive);
+    const QString unpacked = directory_.filePath("unpacked");
+    QVERIFY(QDir().mkpath(unpacked));
+
+    QProcess cli;
+    cli.start(QString::fromUtf8(BUNDLESMITH_EXECUTABLE), {"unpack", archive, unpacked});
+    QVERIFY(cli.waitForFinished(60000));
+    QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+    QCOMPARE(QDir(unpacked).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"b.txt", "small.bin"}));
+    QCOMPARE(ReadFile(QDir(unpacked).filePath("b.txt")), ReadFile(b_));
+    QCOMPARE(ReadFile(QDir(unpacked).filePath("small.bin")), ReadFile(small_));
+  }
+
   void LongSaveShowsProgressNamingTheFileAndItsCancelWritesNothing() {
     Form1Settings settings;
     settings.progress_delay = std::chrono::milliseconds(0);

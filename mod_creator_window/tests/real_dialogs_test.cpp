@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -15,8 +16,14 @@
 
 namespace {
 
-// QFileDialog keeps its accept() protected; the user's OK reaches the same slot.
-void Accept(QDialog& dialog) { dialog.accept(); }
+// The user puts the file's full path into the name box and presses Enter; the
+// text is pasted rather than typed, so that no completion list takes the Enter.
+void TypeFileName(QFileDialog& dialog, const QString& path) {
+  auto* name_box = dialog.findChild<QLineEdit*>("fileNameEdit");
+  QVERIFY(name_box != nullptr);
+  name_box->setText(path);
+  QTest::keyClick(name_box, Qt::Key_Return);
+}
 
 // Runs `answer` on the modal dialog once it is up, from inside its own loop.
 template <typename Dialog>
@@ -52,9 +59,7 @@ class RealDialogsTest : public QObject {
     QtFileDialog dlgMain;
     WhenShown<QFileDialog>([&](QFileDialog& dialog) {
       QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
-      dialog.setDirectory(directory_.path());
-      dialog.selectFile("skin.bmp");
-      Accept(dialog);
+      TypeFileName(dialog, chosen);
     });
     QVERIFY(dlgMain.ShowOpen());
     QCOMPARE(dlgMain.FileName(), chosen);
@@ -64,9 +69,7 @@ class RealDialogsTest : public QObject {
     QtFileDialog dlgMain;
     WhenShown<QFileDialog>([&](QFileDialog& dialog) {
       QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
-      dialog.setDirectory(directory_.path());
-      dialog.selectFile("my.dat");
-      Accept(dialog);
+      TypeFileName(dialog, directory_.filePath("my.dat"));
     });
     QVERIFY(dlgMain.ShowSave());
     QCOMPARE(dlgMain.FileName(), directory_.filePath("my.dat"));
@@ -75,11 +78,8 @@ class RealDialogsTest : public QObject {
   // As with the common dialog, a cancel leaves the last chosen name in place.
   void CancelAnswersFalseAndKeepsTheLastName() {
     QtFileDialog dlgMain;
-    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
-      dialog.setDirectory(directory_.path());
-      dialog.selectFile("my.dat");
-      Accept(dialog);
-    });
+    WhenShown<QFileDialog>(
+        [&](QFileDialog& dialog) { TypeFileName(dialog, directory_.filePath("my.dat")); });
     QVERIFY(dlgMain.ShowSave());
     WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
     QVERIFY(!dlgMain.ShowOpen());
