@@ -1,0 +1,55 @@
+// Fuzz target: CompileScript on arbitrary text; whatever compiles must decompile and compile back.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "compile_script.h"
+#include "decompile.h"
+#include "fuzz_check.h"
+
+namespace {
+
+std::size_t LineCount(std::string_view script) {
+  if (script.empty()) {
+    return 0;
+  }
+  std::size_t lines = 1;
+  for (std::size_t at = script.find("\r\n"); at != std::string_view::npos;
+       at = script.find("\r\n", at + 2)) {
+    ++lines;
+  }
+  return lines;
+}
+
+void CheckError(const CompileError& error, std::string_view script) {
+  FuzzCheck(error.line >= 1 && static_cast<std::size_t>(error.line) <= LineCount(script),
+            "an error names a line of the script", error.message);
+  FuzzCheck(error.message.ends_with(" " + std::to_string(error.line)),
+            "a message ends with a blank and its line number", error.message);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view script(reinterpret_cast<const char*>(data), size);
+  FileBuffer buffer;
+  const auto compiled = CompileScript(script, buffer);
+  FuzzCheck(
+      buffer.i_FileLen >= 0 && static_cast<std::size_t>(buffer.i_FileLen) == buffer.b_File.size(),
+      "b_File holds exactly i_FileLen bytes");
+  if (!compiled) {
+    CheckError(compiled.error(), script);
+    return 0;
+  }
+
+  const auto decompiled = DecompileCharacterFile(buffer.b_File);
+  FuzzCheck(decompiled.has_value(), "every compiled file decompiles",
+            decompiled ? std::string() : decompiled.error().message);
+  FileBuffer again;
+  const auto recompiled = CompileScript(*decompiled, again);
+  FuzzCheck(recompiled.has_value(), "a decompiled script compiles",
+            recompiled ? std::string() : recompiled.error().message);
+  FuzzCheck(again.b_File == buffer.b_File, "a decompiled script compiles to the same bytes");
+  return 0;
+}

@@ -1,0 +1,37 @@
+// Fuzz target: the decompiler on arbitrary bytes; whatever it accepts must compile back to them.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <sstream>
+#include <string>
+
+#include "compile_script.h"
+#include "decompile.h"
+#include "fuzz_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::span<const std::uint8_t> bytes(data, size);
+  const auto records = DecodeCharacterFile(bytes);
+  const auto script = DecompileCharacterFile(bytes);
+  FuzzCheck(records.has_value() == script.has_value(),
+            "the decoder and the decompiler accept the same files");
+  if (!script) {
+    FuzzCheck(script.error().offset <= size, "a refusal points into the file",
+              script.error().message);
+    return 0;
+  }
+
+  std::ostringstream streamed;
+  WriteDecompiledScript(*records, streamed);
+  FuzzCheck(streamed.str() == *script, "the streamed script is the decompiled one");
+
+  FileBuffer buffer;
+  const auto compiled = CompileScript(*script, buffer);
+  FuzzCheck(compiled.has_value(), "a decompiled script compiles",
+            compiled ? std::string() : compiled.error().message);
+  FuzzCheck(buffer.b_File.size() == size &&
+                std::equal(buffer.b_File.begin(), buffer.b_File.end(), bytes.begin()),
+            "a decompiled script compiles to exactly the bytes it came from");
+  return 0;
+}

@@ -1,0 +1,146 @@
+// Fuzz target: packing files of arbitrary names and contents, then reading them back three ways.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "archive_model.h"
+#include "folder_files.h"
+#include "fuzz_check.h"
+#include "list_archive.h"
+#include "pack.h"
+#include "random_source.h"
+#include "temporary_folder.h"
+#include "unpack.h"
+#include "utf8_path.h"
+#include "windows1252.h"
+
+namespace {
+
+// Few and small files keep each run fast; chunking restarts with every file anyway.
+constexpr int kMostFiles = 12;
+constexpr std::size_t kLongestContent = 4096;
+
+// The draws come from the input too, so the fuzzer steers where chunks end.
+class InputRandomSource final : public RandomSource {
+ public:
+  explicit InputRandomSource(FuzzedDataProvider& input) : input_(input) {}
+  double Next() override {
+    return static_cast<double>(input_.ConsumeIntegral<std::uint32_t>()) / 4294967296.0;
+  }
+
+ private:
+  FuzzedDataProvider& input_;
+};
+
+struct SourceFile {
+  std::string name;  // Windows-1252
+  std::string content;
+};
+
+// Any bytes, mended into a name that the packer must accept and the file system can hold.
+std::string ValidName(FuzzedDataProvider& input) {
+  std::string name = input.ConsumeBytesAsString(input.ConsumeIntegralInRange<std::size_t>(1, 255));
+  for (char& byte : name) {
+    if (byte == '/' || byte == '\\' || byte == '\0') {
+      byte = '_';
+    }
+  }
+  if (name.empty() || name == "." || name == "..") {
+    name += "_";
+  }
+  while (Utf8FromWindows1252(name).size() > kLongestNativeName) {
+    name.pop_back();
+  }
+  return name;
+}
+
+// The tail beyond what the input gives follows a pattern, so long files cost the input little.
+std::string Content(FuzzedDataProvider& input, std::size_t file_index) {
+  const std::size_t length = input.ConsumeIntegralInRange<std::size_t>(1, kLongestContent);
+  std::string content =
+      input.ConsumeBytesAsString(input.ConsumeIntegralInRange<std::size_t>(0, length));
+  while (content.size() < length) {
+    content += static_cast<char>((content.size() * 31 + file_index * 7) & 0xFF);
+  }
+  return content;
+}
+
+// Each in a folder of its own, so that two sources may share a bare name.
+std::vector<std::filesystem::path> WriteSources(const std::filesystem::path& folder,
+                                                const std::vector<SourceFile>& files) {
+  std::vector<std::filesystem::path> paths;
+  for (std::size_t index = 0; index < files.size(); ++index) {
+    const std::filesystem::path directory = folder / std::to_string(index);
+    std::filesystem::create_directories(directory);
+    paths.push_back(directory / PathFromUtf8(Utf8FromWindows1252(files[index].name)));
+    std::ofstream out(paths.back(), std::ios::binary);
+    out.write(files[index].content.data(),
+              static_cast<std::streamsize>(files[index].content.size()));
+    FuzzCheck(out.good(), "a source file can be written", paths.back().string());
+  }
+  return paths;
+}
+
+void CheckArchiveLayout(const std::string& bytes, const std::vector<SourceFile>& files) {
+  const ArchiveModel model = ReadArchiveModel(bytes);
+  FuzzCheck(model.outcome == ModelOutcome::kComplete && model.end == bytes.size(),
+            "the archive is complete and ends with its last entry");
+  FuzzCheck(model.entries.size() == files.size(), "the archive has one entry per file");
+  for (std::size_t index = 0; index < files.size(); ++index) {
+    const ModelEntry& entry = model.entries[index];
+    FuzzCheck(entry.name == files[index].name && entry.content == files[index].content,
+              "each entry holds its file's name and exactly its bytes, in list order",
+              "entry " + std::to_string(index + 1));
+    for (std::size_t chunk = 0; chunk + 1 < entry.length_bytes.size(); ++chunk) {
+      FuzzCheck(entry.length_bytes[chunk] >= 55 && entry.length_bytes[chunk] <= 254 &&
+                    entry.continuations[chunk] >= 1,
+                "a random chunk has a length byte of 55 to 254 and a continuation of 1 to 255");
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider input(data, size);
+  std::vector<SourceFile> files(input.ConsumeIntegralInRange<int>(0, kMostFiles));
+  for (std::size_t index = 0; index < files.size(); ++index) {
+    files[index].name = ValidName(input);
+    files[index].content = Content(input, index);
+  }
+
+  TemporaryFolder folder;
+  const std::vector<std::filesystem::path> sources = WriteSources(folder.Path() / "sources", files);
+  const std::filesystem::path archive = folder.Path() / "archive.dat";
+  InputRandomSource random(input);
+  const auto packed = Pack(archive, sources, random);
+  FuzzCheck(packed.has_value(), "Pack takes valid names and non-empty files",
+            packed ? std::string() : packed.error().message);
+  CheckArchiveLayout(ReadWholeFile(archive), files);
+
+  std::vector<ModelEntry> entries;
+  for (const SourceFile& file : files) {
+    entries.push_back({file.name, file.content, {}, {}});
+  }
+  const std::filesystem::path target = folder.Path() / "out";
+  std::filesystem::create_directory(target);
+  const auto unpacked = UnpackArchive(archive, target);
+  FuzzCheck(unpacked.has_value(), "what Pack wrote unpacks",
+            unpacked ? std::string() : unpacked.error().message);
+  FuzzCheck(ReadFolderFiles(target) == ExpectedFiles(entries),
+            "unpacking gives back every file, the last of a name winning");
+
+  const auto listed = ListArchive(archive);
+  FuzzCheck(listed.has_value() && listed->size() == files.size(), "what Pack wrote lists");
+  for (std::size_t index = 0; index < files.size(); ++index) {
+    FuzzCheck((*listed)[index].name == Utf8FromWindows1252(files[index].name) &&
+                  (*listed)[index].size == files[index].content.size(),
+              "the listing gives each file's name and size in list order");
+  }
+  return 0;
+}

@@ -1,0 +1,140 @@
+// Fuzz target: unpacking arbitrary archive bytes into a fresh folder, held to a plain model reader.
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "archive_model.h"
+#include "folder_files.h"
+#include "fuzz_check.h"
+#include "list_archive.h"
+#include "temporary_folder.h"
+#include "unpack.h"
+#include "windows1252.h"
+
+namespace {
+
+std::string_view CodeName(UnpackErrorCode code) {
+  switch (code) {
+    case UnpackErrorCode::kArchiveMissing:
+      return "archive missing";
+    case UnpackErrorCode::kBadSignature:
+      return "bad signature";
+    case UnpackErrorCode::kBadEntryName:
+      return "bad entry name";
+    case UnpackErrorCode::kTruncated:
+      return "truncated";
+    case UnpackErrorCode::kReadFailed:
+      return "read failed";
+    case UnpackErrorCode::kWriteFailed:
+      return "write failed";
+  }
+  return "unknown code";
+}
+
+std::string Describe(const std::expected<void, UnpackError>& result) {
+  if (result) {
+    return "success";
+  }
+  return std::string(CodeName(result.error().code)) + ": " + result.error().message;
+}
+
+// The one error code the real reader must give where the model stopped; none for a complete
+// archive.
+std::expected<void, UnpackErrorCode> ExpectedResult(ModelOutcome outcome) {
+  switch (outcome) {
+    case ModelOutcome::kComplete:
+      return {};
+    case ModelOutcome::kBadSignature:
+      return std::unexpected(UnpackErrorCode::kBadSignature);
+    case ModelOutcome::kBadEntryName:
+      return std::unexpected(UnpackErrorCode::kBadEntryName);
+    case ModelOutcome::kTruncated:
+      return std::unexpected(UnpackErrorCode::kTruncated);
+    case ModelOutcome::kNameTooLongHere:
+      return std::unexpected(UnpackErrorCode::kWriteFailed);
+  }
+  return std::unexpected(UnpackErrorCode::kReadFailed);
+}
+
+void CheckSameOutcome(const std::expected<void, UnpackErrorCode>& expected,
+                      const std::expected<void, UnpackError>& result, std::string_view who) {
+  const bool same = expected.has_value()
+                        ? result.has_value()
+                        : !result.has_value() && result.error().code == expected.error();
+  FuzzCheck(same, who, "got " + Describe(result));
+}
+
+std::size_t ItemCount(const std::filesystem::path& folder) {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& item : std::filesystem::directory_iterator(folder)) {
+    ++count;
+  }
+  return count;
+}
+
+void WriteArchive(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  FuzzCheck(out.good(), "the fuzz input can be written as an archive file", path.string());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const ArchiveModel model = ReadArchiveModel(bytes);
+  const std::expected<void, UnpackErrorCode> expected = ExpectedResult(model.outcome);
+
+  TemporaryFolder folder;
+  const std::filesystem::path archive = folder.Path() / "archive.dat";
+  const std::filesystem::path target = folder.Path() / "out";
+  WriteArchive(archive, bytes);
+  std::filesystem::create_directory(target);
+
+  const std::expected<void, UnpackError> unpacked = UnpackArchive(archive, target);
+  CheckSameOutcome(expected, unpacked,
+                   "UnpackArchive succeeds exactly for a complete archive, and otherwise names "
+                   "where the model stopped");
+
+  // Entries before the fault stay whole; the one being read leaves nothing behind.
+  const FolderFiles files = ReadFolderFiles(target);
+  const FolderFiles wanted = ExpectedFiles(model.entries);
+  FuzzCheck(files == wanted, "the folder holds exactly the complete entries",
+            "got " + DescribeNames(files) + "wanted " + DescribeNames(wanted));
+  FuzzCheck(ItemCount(folder.Path()) == 2, "nothing is written outside the target folder");
+
+  // A listing promises an unpack: same outcome, same entries.
+  const auto listed = ListArchive(archive);
+  if (listed) {
+    FuzzCheck(listed->size() == model.entries.size(), "ListArchive lists every entry");
+    for (std::size_t index = 0; index < listed->size(); ++index) {
+      FuzzCheck((*listed)[index].name == Utf8FromWindows1252(model.entries[index].name) &&
+                    (*listed)[index].size == model.entries[index].content.size(),
+                "ListArchive gives each entry's name and size");
+    }
+  }
+  const std::expected<void, UnpackError> listed_outcome =
+      listed ? std::expected<void, UnpackError>{} : std::unexpected(listed.error());
+  CheckSameOutcome(expected, listed_outcome, "ListArchive refuses and fails where Unpack does");
+
+  // The fixed interface: true, false for a refusal, an exception for a failure.
+  const std::filesystem::path second_target = folder.Path() / "again";
+  std::filesystem::create_directory(second_target);
+  try {
+    const bool result = clsFile().Unpack(archive.string(), second_target.string());
+    FuzzCheck(result == (model.outcome == ModelOutcome::kComplete),
+              "clsFile::Unpack answers true for a complete archive and false for a refusal");
+  } catch (const UnpackFailure& failure) {
+    FuzzCheck(model.outcome == ModelOutcome::kTruncated ||
+                  model.outcome == ModelOutcome::kNameTooLongHere,
+              "clsFile::Unpack throws only for a failure", failure.what());
+  }
+  FuzzCheck(ReadFolderFiles(second_target) == wanted,
+            "clsFile::Unpack leaves the same files as UnpackArchive");
+  FuzzCheck(ItemCount(folder.Path()) == 3, "nothing is written outside the target folders");
+  return 0;
+}
