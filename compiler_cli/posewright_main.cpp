@@ -1,4 +1,9 @@
 // posewright without its window: every run goes to the command line.
 #include "posewright_command_line.h"
+#include "utf8_arguments.h"
 
-int main(int argc, char** argv) { return RunPosewrightCommandLine(argc, argv); }
+int main(int argc, char** argv) {
+  const Utf8Console console;
+  Utf8Arguments arguments(argc, argv);
+  return RunPosewrightCommandLine(arguments.argc(), arguments.argv());
+}

@@ -1,4 +1,9 @@
 // bundlesmith without its window: every run goes to the command line.
 #include "command_line.h"
+#include "utf8_arguments.h"
 
-int main(int argc, char** argv) { return RunBundlesmithCommandLine(argc, argv); }
+int main(int argc, char** argv) {
+  const Utf8Console console;
+  Utf8Arguments arguments(argc, argv);
+  return RunBundlesmithCommandLine(arguments.argc(), arguments.argv());
+}
