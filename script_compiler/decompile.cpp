@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -29,21 +28,21 @@ class ScriptLayout {
   }
 
   void Finish() {
-    if (closing_line_) CloseOpenFrames();
+    if (closing_line_ != 0) CloseOpenFrames();
   }
 
  private:
   void PlaceFrame(const CharacterRecord& record) {
     const auto line_count = static_cast<std::size_t>(record.values[1]);
-    if (closing_line_ && *closing_line_ != next_line_ + line_count + 1) CloseOpenFrames();
+    if (closing_line_ != 0 && closing_line_ != next_line_ + line_count + 1) CloseOpenFrames();
     closing_line_ = next_line_ + line_count + 1;
     WriteLine(RecordLine(record));
   }
 
   void CloseOpenFrames() {
-    WriteEmptyLines(*closing_line_ - next_line_);
+    WriteEmptyLines(closing_line_ - next_line_);
     WriteLine("}");
-    closing_line_.reset();
+    closing_line_ = 0;
   }
 
   void WriteLine(std::string_view text) {
@@ -87,8 +86,10 @@ class ScriptLayout {
   }
 
   std::ostream& out_;
-  std::size_t next_line_ = 1;                // number of the line written next
-  std::optional<std::size_t> closing_line_;  // where the open frames' "}" has to stand
+  std::size_t next_line_ = 1;  // number of the line written next
+  // Where the open frames' "}" has to stand; 0 while no frame is open. (Not an optional: GCC 12
+  // at -O2 takes its value for uninitialised behind every check.)
+  std::size_t closing_line_ = 0;
 };
 
 }  // namespace

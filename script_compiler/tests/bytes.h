@@ -28,6 +28,7 @@ inline std::vector<std::uint8_t> Repeat(std::uint8_t byte, std::size_t count) {
 
 inline std::vector<std::uint8_t> operator+(std::vector<std::uint8_t> left,
                                            const std::vector<std::uint8_t>& right) {
+  left.reserve(left.size() + right.size());  // spares GCC 12 a false -Warray-bounds at -O2
   left.insert(left.end(), right.begin(), right.end());
   return left;
 }
