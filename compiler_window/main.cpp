@@ -10,7 +10,9 @@
 int main(int argc, char** argv) {
   // The command line must run where no display exists, so it comes before anything of the
   // toolkit.
-  if (argc > 1) return RunPosewrightCommandLine(argc, argv);
+  if (argc > 1) {
+    return RunPosewrightCommandLine(argc, argv);
+  }
 
   QApplication application(argc, argv);
   Form1 form(std::make_unique<QtMessageBox>(), NativePathOf(kCharacterFilePath));

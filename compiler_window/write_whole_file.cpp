@@ -11,7 +11,9 @@ std::expected<void, QString> WriteAll(QSaveFile& file, std::span<const std::uint
   auto remaining = static_cast<qint64>(bytes.size());
   while (remaining > 0) {
     const qint64 written = file.write(data, remaining);
-    if (written <= 0) return std::unexpected(file.errorString());
+    if (written <= 0) {
+      return std::unexpected(file.errorString());
+    }
     data += written;
     remaining -= written;
   }
@@ -32,6 +34,8 @@ std::expected<void, QString> WriteWholeFile(const std::filesystem::path& path,
     file.cancelWriting();
     return written;
   }
-  if (!file.commit()) return std::unexpected(file.errorString());
+  if (!file.commit()) {
+    return std::unexpected(file.errorString());
+  }
   return {};
 }

@@ -23,14 +23,18 @@ namespace {
 
 QByteArray Bytes(std::initializer_list<unsigned char> bytes) {
   QByteArray result;
-  for (const unsigned char byte : bytes) result.append(static_cast<char>(byte));
+  for (const unsigned char byte : bytes) {
+    result.append(static_cast<char>(byte));
+  }
   return result;
 }
 
 // Empty for a missing file too, so tests that expect no bytes check first that the file exists.
 QByteArray ReadWholeFile(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
+  if (!file.open(QIODevice::ReadOnly)) {
+    return {};
+  }
   return file.readAll();
 }
 
@@ -55,7 +59,9 @@ struct FileIdentity {
 
 std::optional<FileIdentity> IdentityOf(const QString& path) {
   struct stat status {};
-  if (::stat(QFile::encodeName(path).constData(), &status) != 0) return std::nullopt;
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+    return std::nullopt;
+  }
   return FileIdentity{status.st_ino, status.st_mtim, status.st_size};
 }
 
@@ -283,7 +289,9 @@ class Form1SaveTest : public QObject {
   }
 
   void ReadOnlyFolderLeavesTheOldFile() {
-    if (::geteuid() == 0) QSKIP("root writes into a read-only folder");
+    if (::geteuid() == 0) {
+      QSKIP("root writes into a read-only folder");
+    }
     const QString locked = folder_->filePath("locked");
     QVERIFY(QDir().mkdir(locked));
     const QString path = locked + "/char.chr";
@@ -326,7 +334,9 @@ class Form1SaveTest : public QObject {
       QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
     }
     QTest::mouseClick(save, Qt::LeftButton);
-    if (file_size_limit) QCOMPARE(::setrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    if (file_size_limit) {
+      QCOMPARE(::setrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    }
   }
 
   std::unique_ptr<QTemporaryDir> folder_;

@@ -42,12 +42,16 @@ class MessageBoxTest : public QObject {
     answer.setInterval(10);
     connect(&answer, &QTimer::timeout, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || !box->isVisible()) return;
+      if (box == nullptr || !box->isVisible()) {
+        return;
+      }
       answer.stop();
       seen = {box->windowTitle(), box->text(),           box->textFormat(),
               box->icon(),        box->buttons().size(), box->isModal()};
       QAbstractButton* ok = box->button(QMessageBox::Ok);
-      if (ok != nullptr) QTest::mouseClick(ok, Qt::LeftButton);
+      if (ok != nullptr) {
+        QTest::mouseClick(ok, Qt::LeftButton);
+      }
       answered = ok != nullptr;
     });
     answer.start();

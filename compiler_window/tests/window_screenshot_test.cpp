@@ -40,7 +40,9 @@ bool IsOneColour(const QImage& image) {
   const QRgb first = image.pixel(0, 0);
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      if (image.pixel(x, y) != first) return false;
+      if (image.pixel(x, y) != first) {
+        return false;
+      }
     }
   }
   return true;
@@ -87,7 +89,9 @@ class WindowScreenshotTest : public QObject {
     answer.setInterval(50);
     connect(&answer, &QTimer::timeout, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || !box->isVisible()) return;
+      if (box == nullptr || !box->isVisible()) {
+        return;
+      }
       answer.stop();
       QTest::qWait(200);
       seen_caption = box->windowTitle();
@@ -109,7 +113,9 @@ class WindowScreenshotTest : public QObject {
  private:
   static bool SaveArtifact(const QImage& image, const QString& name) {
     const QDir folder(QStringLiteral(ARTIFACT_FOLDER));
-    if (!folder.mkpath(".")) return false;
+    if (!folder.mkpath(".")) {
+      return false;
+    }
     return image.save(folder.filePath(name), "PNG");
   }
 
