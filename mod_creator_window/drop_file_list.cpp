@@ -1,6 +1,7 @@
 // Accepts drags that carry local files and hands their paths on.
 #include "drop_file_list.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -23,7 +24,7 @@ QStringList LocalFilesOf(const QMimeData* mime_data) {
   }
   for (const QUrl& url : mime_data->urls()) {
     if (url.isLocalFile()) {
-      paths.append(url.toLocalFile());
+      paths.append(QDir::toNativeSeparators(url.toLocalFile()));
     }
   }
   return paths;

@@ -2,6 +2,7 @@
 #include "file_dialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 
 bool QtFileDialog::ShowOpen() {
@@ -18,6 +19,8 @@ bool QtFileDialog::Chosen(const QString& file_name) {
   if (file_name.isEmpty()) {
     return false;
   }
-  file_name_ = file_name;
+  // Written as the system writes paths, backslashes on Windows, as the
+  // common dialog gives them.
+  file_name_ = QDir::toNativeSeparators(file_name);
   return true;
 }

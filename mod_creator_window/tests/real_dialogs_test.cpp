@@ -27,7 +27,7 @@ void TypeFileName(QFileDialog& dialog, const QString& path) {
 
 // Runs `answer` on the modal dialog once it is up, from inside its own loop.
 template <typename Dialog>
-void WhenShown(std::function<void(Dialog&)> answer) {
+void WhenShown(const std::function<void(Dialog&)>& answer) {
   auto* timer = new QTimer(qApp);
   QObject::connect(timer, &QTimer::timeout, [timer, answer] {
     auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
