@@ -7,12 +7,16 @@
 #include "form1.h"
 #include "message_box_dialog.h"
 #include "random_source.h"
+#include "utf8_arguments.h"
 
 int main(int argc, char** argv) {
   // The command line must run where no display exists, so it comes before
   // anything of the toolkit.
   if (argc > 1) {
-    return RunBundlesmithCommandLine(argc, argv);
+    // As the command-line-only build runs it: UTF-8 arguments and console on Windows too.
+    const Utf8Console console;
+    Utf8Arguments arguments(argc, argv);
+    return RunBundlesmithCommandLine(arguments.argc(), arguments.argv());
   }
   QApplication application(argc, argv);
   Form1 form(std::make_unique<QtFileDialog>(), std::make_unique<QtMessageBoxDialog>(),
