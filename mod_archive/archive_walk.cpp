@@ -51,7 +51,7 @@ class ArchiveWalker {
       return std::unexpected(MakeError(UnpackErrorCode::kBadSignature, archive_,
                                        "not a mod archive: it does not begin with \"PlumoFile\""));
     }
-    const auto count = ReadByte("archive is truncated: the entry count");
+    const auto count = ReadByte("archive is truncated: ", "the entry count");
     if (!count) {
       return std::unexpected(count.error());
     }
@@ -67,7 +67,7 @@ class ArchiveWalker {
  private:
   std::expected<void, UnpackError> WalkEntry(int index) {
     const std::string where = "archive is truncated in " + EntryLabel(index, "") + ": ";
-    const auto length = ReadByte(where + "name length");
+    const auto length = ReadByte(where, "name length");
     if (!length) {
       return std::unexpected(length.error());
     }
@@ -95,7 +95,7 @@ class ArchiveWalker {
 
   std::expected<void, UnpackError> CopyChunks(const std::string& where) {
     while (true) {
-      const auto length = ReadByte(where + "chunk length");
+      const auto length = ReadByte(where, "chunk length");
       if (!length) {
         return std::unexpected(length.error());
       }
@@ -110,7 +110,7 @@ class ArchiveWalker {
       if (!written) {
         return written;
       }
-      const auto continuation = ReadByte(where + "continuation byte");
+      const auto continuation = ReadByte(where, "continuation byte");
       if (!continuation) {
         return std::unexpected(continuation.error());
       }
@@ -120,14 +120,16 @@ class ArchiveWalker {
     }
   }
 
-  // `field` names what is missing, for the message.
-  std::expected<std::uint8_t, UnpackError> ReadByte(const std::string& field) {
+  // `where` and `field` name what is missing, for the message. They are joined only when it is
+  // missing: a string built for every chunk took a quarter of an unpack's time.
+  std::expected<std::uint8_t, UnpackError> ReadByte(std::string_view where,
+                                                    std::string_view field) {
     const auto byte = reader_.Read(1);
     if (!byte) {
       return std::unexpected(ReadFailed(byte.error()));
     }
     if (byte->empty()) {
-      return std::unexpected(Truncated(field + " is missing"));
+      return std::unexpected(Truncated(std::string(where) + std::string(field) + " is missing"));
     }
     return static_cast<std::uint8_t>((*byte)[0]);
   }
