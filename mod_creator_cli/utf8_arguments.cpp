@@ -14,7 +14,9 @@ namespace {
 #ifdef _WIN32
 std::string Utf8Of(const wchar_t* text) {
   const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  if (size <= 1) return {};
+  if (size <= 1) {
+    return {};
+  }
   std::string utf8(static_cast<std::size_t>(size), '\0');
   WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
   utf8.pop_back();  // the terminating NUL that the count includes
@@ -24,9 +26,13 @@ std::string Utf8Of(const wchar_t* text) {
 std::vector<std::string> CommandLineArguments(int argc, char** argv) {
   int count = 0;
   wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (wide == nullptr) return {argv, argv + argc};
+  if (wide == nullptr) {
+    return {argv, argv + argc};
+  }
   std::vector<std::string> arguments;
-  for (int index = 0; index < count; ++index) arguments.push_back(Utf8Of(wide[index]));
+  for (int index = 0; index < count; ++index) {
+    arguments.push_back(Utf8Of(wide[index]));
+  }
   LocalFree(wide);
   return arguments;
 }
@@ -37,7 +43,9 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv) { return {a
 }  // namespace
 
 Utf8Arguments::Utf8Arguments(int argc, char** argv) : arguments_(CommandLineArguments(argc, argv)) {
-  for (std::string& argument : arguments_) pointers_.push_back(argument.data());
+  for (std::string& argument : arguments_) {
+    pointers_.push_back(argument.data());
+  }
   pointers_.push_back(nullptr);
 }
 
@@ -48,7 +56,9 @@ Utf8Console::Utf8Console() : previous_output_code_page_(GetConsoleOutputCP()) {
 
 // The code page belongs to the console, which outlives the program: give it back.
 Utf8Console::~Utf8Console() {
-  if (previous_output_code_page_ != 0) SetConsoleOutputCP(previous_output_code_page_);
+  if (previous_output_code_page_ != 0) {
+    SetConsoleOutputCP(previous_output_code_page_);
+  }
 }
 #else
 Utf8Console::Utf8Console() = default;
