@@ -3,8 +3,6 @@
 
 #include <QString>
 
-class QWidget;
-
 // What the window relies on: each Show returns only when the user has closed
 // the dialog, true when a file was chosen; FileName then holds its full path.
 class FileDialog {

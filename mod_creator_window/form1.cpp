@@ -5,6 +5,7 @@
 #include <QListWidgetItem>
 #include <QPushButton>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "drop_file_list.h"
@@ -102,24 +103,29 @@ void Form1::Remove() {
   delete lstFiles_->takeItem(lstFiles_->row(selected.front()));
 }
 
+std::vector<std::filesystem::path> Form1::ListedFiles() const {
+  std::vector<std::filesystem::path> files;
+  files.reserve(static_cast<std::size_t>(lstFiles_->count()));
+  for (int row = 0; row < lstFiles_->count(); ++row) {
+    files.push_back(PathFromText(lstFiles_->item(row)->text()));
+  }
+  return files;
+}
+
 void Form1::Save() {
   if (!dlgMain_->ShowSave()) {
     return;
   }
-  const QString archive = dlgMain_->FileName();
-  std::vector<std::filesystem::path> sources;
-  sources.reserve(static_cast<std::size_t>(lstFiles_->count()));
-  for (int row = 0; row < lstFiles_->count(); ++row) {
-    sources.push_back(PathFromText(lstFiles_->item(row)->text()));
-  }
+  const std::filesystem::path archive = PathFromText(dlgMain_->FileName());
+  const std::vector<std::filesystem::path> sources = ListedFiles();
 
   SaveProgress progress(this, settings_.progress_delay);
-  const auto packed = Pack(PathFromText(archive), sources, random_,
+  const auto packed = Pack(archive, sources, random_,
                            [&progress](const std::filesystem::path& source,
                                        std::uint64_t bytes_done, std::uint64_t bytes_total) {
                              return progress.Report(source, bytes_done, bytes_total);
                            });
-  progress.Dialog().hide();
+  progress.Close();
   // The user who cancelled knows that nothing was saved.
   if (!packed && packed.error().code != PackErrorCode::kCancelled) {
     message_box_->Show(QString::fromStdString(packed.error().message));

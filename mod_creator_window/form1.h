@@ -3,7 +3,9 @@
 
 #include <QWidget>
 #include <chrono>
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "file_dialog.h"
 #include "message_box_dialog.h"
@@ -44,6 +46,7 @@ class Form1 final : public QWidget {
   void CreateControls();
   void SetTabOrder();
   void ConnectSignals();
+  std::vector<std::filesystem::path> ListedFiles() const;
 
   std::unique_ptr<FileDialog> dlgMain_;
   std::unique_ptr<MessageBoxDialog> message_box_;

@@ -20,8 +20,8 @@ class SaveProgress {
   PackProgressAnswer Report(const std::filesystem::path& source, std::uint64_t bytes_done,
                             std::uint64_t bytes_total);
 
-  const QProgressDialog& Dialog() const { return dialog_; }
-  QProgressDialog& Dialog() { return dialog_; }
+  // Out of the way of a message that follows the save.
+  void Close() { dialog_.hide(); }
 
  private:
   void Update(const std::filesystem::path& source, std::uint64_t bytes_done,
