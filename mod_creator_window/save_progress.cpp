@@ -10,8 +10,8 @@
 
 namespace {
 
-// Pack reports after every chunk of at most 256 bytes; serving events that
-// often would cost more than the packing itself.
+// Pack may report far more often than anyone can read; serving the event
+// queue at each report would slow the save down for nothing.
 constexpr qint64 kUpdateIntervalMs = 50;
 constexpr int kSteps = 1000;
 
