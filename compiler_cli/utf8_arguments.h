@@ -25,10 +25,12 @@ class Utf8Arguments {
 class Utf8Console {
  public:
   Utf8Console();
-  ~Utf8Console();
   Utf8Console(const Utf8Console&) = delete;
   Utf8Console& operator=(const Utf8Console&) = delete;
+#ifdef _WIN32
+  ~Utf8Console();
 
  private:
-  unsigned int previous_output_code_page_ = 0;
+  unsigned int previous_output_code_page_ = 0;  // 0 when there is no console
+#endif
 };

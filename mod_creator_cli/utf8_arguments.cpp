@@ -62,5 +62,4 @@ Utf8Console::~Utf8Console() {
 }
 #else
 Utf8Console::Utf8Console() = default;
-Utf8Console::~Utf8Console() = default;
 #endif
