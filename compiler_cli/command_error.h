@@ -18,6 +18,8 @@ struct CommandError {
 // "ACTION: the system's reason", or ACTION alone when the system gave none.
 [[nodiscard]] inline std::string ReasonWithErrno(std::string_view action, int error_number) {
   std::string reason(action);
-  if (error_number != 0) reason += ": " + std::generic_category().message(error_number);
+  if (error_number != 0) {
+    reason += ": " + std::generic_category().message(error_number);
+  }
   return reason;
 }

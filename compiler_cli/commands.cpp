@@ -16,7 +16,9 @@
 namespace {
 
 std::expected<void, CommandError> WriteOutput(const std::string& out, const WriteContent& write) {
-  if (out == kStandardStream) return WriteStandardOutput(write);
+  if (out == kStandardStream) {
+    return WriteStandardOutput(write);
+  }
   return WriteFileWhole(PathFromUtf8(out), out, write);
 }
 
@@ -25,7 +27,9 @@ std::expected<void, CommandError> WriteOutput(const std::string& out, const Writ
 std::expected<void, CommandError> RunCompile(const std::string& script,
                                              const std::optional<std::string>& out) {
   const std::expected<std::string, CommandError> content = ReadInput(script);
-  if (!content) return std::unexpected(content.error());
+  if (!content) {
+    return std::unexpected(content.error());
+  }
 
   FileBuffer buffer;
   const std::expected<void, CompileError> compiled = CompileScript(ScriptTextOf(*content), buffer);
@@ -36,7 +40,9 @@ std::expected<void, CommandError> RunCompile(const std::string& script,
   const WriteContent write = [&buffer](std::ostream& stream) {
     stream.write(reinterpret_cast<const char*>(buffer.b_File.data()), buffer.i_FileLen);
   };
-  if (out) return WriteOutput(*out, write);
+  if (out) {
+    return WriteOutput(*out, write);
+  }
   return WriteFileWhole(NativePathOf(kCharacterFilePath), DescribeFixedPath(kCharacterFilePath),
                         write);
 }
@@ -46,7 +52,9 @@ std::expected<void, CommandError> RunDecompile(const std::string& character_file
   // One byte past the largest file is enough to refuse a longer one.
   const std::expected<std::string, CommandError> content =
       ReadInput(character_file, static_cast<std::size_t>(kMaxFileLength) + 1);
-  if (!content) return std::unexpected(content.error());
+  if (!content) {
+    return std::unexpected(content.error());
+  }
 
   const std::span bytes(reinterpret_cast<const std::uint8_t*>(content->data()), content->size());
   const std::expected<std::vector<CharacterRecord>, DecodeError> records =
@@ -61,7 +69,9 @@ std::expected<void, CommandError> RunDecompile(const std::string& character_file
   const WriteContent write = [&records](std::ostream& stream) {
     WriteDecompiledScript(*records, stream);
     // A text file's last line ends like the others; the empty line after it compiles to nothing.
-    if (!records->empty()) stream << "\r\n";
+    if (!records->empty()) {
+      stream << "\r\n";
+    }
   };
   return WriteOutput(out.value_or(std::string(kStandardStream)), write);
 }

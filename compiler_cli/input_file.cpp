@@ -22,9 +22,10 @@ std::expected<std::string, CommandError> ReadStream(std::istream& stream, std::s
     stream.read(block.data(), static_cast<std::streamsize>(wanted));
     content.append(block.data(), static_cast<std::size_t>(stream.gcount()));
   }
-  if (stream.bad())
+  if (stream.bad()) {
     return std::unexpected(
         CommandError{InputDisplayName(name), ReasonWithErrno("cannot read", errno)});
+  }
   return content;
 }
 
@@ -35,7 +36,9 @@ std::string InputDisplayName(std::string_view name) {
 }
 
 std::expected<std::string, CommandError> ReadInput(std::string_view name, std::size_t limit) {
-  if (name == kStandardStream) return ReadStream(std::cin, name, limit);
+  if (name == kStandardStream) {
+    return ReadStream(std::cin, name, limit);
+  }
 
   const std::filesystem::path path = PathFromUtf8(name);
   std::error_code status_error;
@@ -50,8 +53,9 @@ std::expected<std::string, CommandError> ReadInput(std::string_view name, std::s
   }
   errno = 0;
   std::ifstream file(path, std::ios::binary);
-  if (!file)
+  if (!file) {
     return std::unexpected(
         CommandError{InputDisplayName(name), ReasonWithErrno("cannot open", errno)});
+  }
   return ReadStream(file, name, limit);
 }

@@ -54,8 +54,9 @@ std::expected<void, CommandError> WriteFileWhole(const std::filesystem::path& pa
   const std::filesystem::path temporary = TemporaryPathFor(path);
   errno = 0;
   std::ofstream file(temporary, NewFileMode());
-  if (!file)
+  if (!file) {
     return std::unexpected(CommandError{display_name, ReasonWithErrno("cannot create", errno)});
+  }
 
   // From here on the temporary file is ours, and every failure removes it.
   int error_number = 0;
@@ -78,6 +79,8 @@ std::expected<void, CommandError> WriteFileWhole(const std::filesystem::path& pa
 std::expected<void, CommandError> WriteStandardOutput(const WriteContent& write) {
   write(std::cout);
   std::cout.flush();
-  if (!std::cout) return std::unexpected(CommandError{"standard output", "cannot write"});
+  if (!std::cout) {
+    return std::unexpected(CommandError{"standard output", "cannot write"});
+  }
   return {};
 }

@@ -75,7 +75,9 @@ int RunPosewrightCommandLine(int argc, char** argv) {
     const std::expected<void, CommandError> result =
         compiling ? RunCompile(arguments.input, arguments.out)
                   : RunDecompile(arguments.input, arguments.out);
-    if (result) return kSuccess;
+    if (result) {
+      return kSuccess;
+    }
     std::cerr << FormatCommandError(result.error()) << '\n';
   } catch (const std::bad_alloc&) {
     std::cerr << FormatCommandError({arguments.input, "not enough memory"}) << '\n';

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
-enum class RecordCode {
+enum class RecordCode : std::uint8_t {
   kLabel = 1,
   kSetRect = 2,
   kBigChain = 3,
@@ -38,7 +39,9 @@ inline constexpr std::array<std::string_view, 6> kLabelNames = {
 
 [[nodiscard]] constexpr std::optional<RecordLayout> FindRecordLayout(int code) {
   for (const RecordLayout& layout : kRecordLayouts) {
-    if (static_cast<int>(layout.code) == code) return layout;
+    if (static_cast<int>(layout.code) == code) {
+      return layout;
+    }
   }
   return std::nullopt;
 }
@@ -46,7 +49,9 @@ inline constexpr std::array<std::string_view, 6> kLabelNames = {
 // 1 to 6, or nothing for a name that is not a label.
 [[nodiscard]] constexpr std::optional<int> FindLabelCode(std::string_view name) {
   for (std::size_t index = 0; index < kLabelNames.size(); ++index) {
-    if (kLabelNames[index] == name) return static_cast<int>(index) + 1;
+    if (kLabelNames[index] == name) {
+      return static_cast<int>(index) + 1;
+    }
   }
   return std::nullopt;
 }

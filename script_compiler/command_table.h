@@ -3,13 +3,14 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "character_format.h"
 #include "compile_script.h"
 
-enum class CommaRemoval { kNo, kYes };
+enum class CommaRemoval : std::uint8_t { kNo, kYes };
 
 struct Command {
   std::string_view keyword;
@@ -38,7 +39,9 @@ inline constexpr std::array<Command, 6> kCommands = {{
 // The command whose keyword is `keyword` (already in lower case), or nothing.
 [[nodiscard]] constexpr std::optional<Command> FindCommand(std::string_view keyword) {
   for (const Command& command : kCommands) {
-    if (command.keyword == keyword) return command;
+    if (command.keyword == keyword) {
+      return command;
+    }
   }
   return std::nullopt;
 }

@@ -53,7 +53,9 @@ class RecordWriter {
 
   LineResult AppendParameter(std::string_view text) {
     const std::expected<std::int16_t, NumberError> number = ParseParameter(text);
-    if (number) return Append(*number);
+    if (number) {
+      return Append(*number);
+    }
     if (number.error() == NumberError::kNotANumber) {
       return std::unexpected(
           MakeError(CompileErrorCode::kNotANumber, kNotANumberMessage, line_number_));
@@ -95,7 +97,9 @@ LineResult CompileFrame(std::string_view first_parameter, std::size_t line_numbe
   if (LineResult result = writer.Append(static_cast<int>(RecordCode::kFrame)); !result) {
     return result;
   }
-  if (LineResult result = writer.AppendParameter(first_parameter); !result) return result;
+  if (LineResult result = writer.AppendParameter(first_parameter); !result) {
+    return result;
+  }
   const std::size_t line_count = *closing_line - line_number - 1;
   if (line_count > static_cast<std::size_t>(kMaxValue)) {
     return std::unexpected(
@@ -112,8 +116,12 @@ LineResult CompileParameters(const Command& command, std::span<const std::string
   }
   for (std::string_view parameter : parameters) {
     std::string text(parameter);
-    if (command.comma_removal == CommaRemoval::kYes) std::erase(text, ',');
-    if (LineResult result = writer.AppendParameter(text); !result) return result;
+    if (command.comma_removal == CommaRemoval::kYes) {
+      std::erase(text, ',');
+    }
+    if (LineResult result = writer.AppendParameter(text); !result) {
+      return result;
+    }
   }
   return {};
 }
@@ -122,7 +130,9 @@ LineResult CompileCommand(std::string_view line, std::size_t line_number,
                           ClosingLines& closing_lines, FileBuffer& buffer) {
   const std::vector<std::string_view> tokens = SplitTokens(line);
   const std::optional<Command> command = FindCommand(ToLowerAscii(tokens.front()));
-  if (!command) return {};
+  if (!command) {
+    return {};
+  }
   const std::span<const std::string_view> parameters = std::span(tokens).subspan(1);
   if (parameters.size() != command->parameter_count) {
     return std::unexpected(MakeError(command->count_error, command->count_message, line_number));
@@ -135,8 +145,12 @@ LineResult CompileCommand(std::string_view line, std::size_t line_number,
 
 LineResult CompileLine(std::string_view line, std::size_t line_number, ClosingLines& closing_lines,
                        FileBuffer& buffer) {
-  if (IsLabelLine(line)) return CompileLabel(line, line_number, buffer);
-  if (line.empty()) return {};
+  if (IsLabelLine(line)) {
+    return CompileLabel(line, line_number, buffer);
+  }
+  if (line.empty()) {
+    return {};
+  }
   return CompileCommand(line, line_number, closing_lines, buffer);
 }
 

@@ -1,13 +1,14 @@
 // Compiles a character script into the records of a character file.
 #pragma once
 
+#include <cstdint>
 #include <expected>
 #include <string>
 #include <string_view>
 
 #include "file_buffer.h"
 
-enum class CompileErrorCode {
+enum class CompileErrorCode : std::uint8_t {
   kUnrecognizedLabel,
   kSetRectParameterCount,
   kBigChainParameterCount,

@@ -16,7 +16,9 @@ std::expected<int, DecodeError> ReadValue(std::span<const std::uint8_t> bytes,
                                           std::size_t& offset) {
   const std::size_t start = offset;
   const std::expected<int, ValueReadError> value = ReadEncodedValue(bytes, offset);
-  if (value) return *value;
+  if (value) {
+    return *value;
+  }
   if (value.error() == ValueReadError::kTruncated) {
     return Refuse(DecodeErrorCode::kValueTruncated, "value cut off by the end of the file", start);
   }
@@ -27,7 +29,9 @@ std::expected<CharacterRecord, DecodeError> ReadRecord(std::span<const std::uint
                                                        std::size_t& offset) {
   const std::size_t code_offset = offset;
   const std::expected<int, DecodeError> code = ReadValue(bytes, offset);
-  if (!code) return std::unexpected(code.error());
+  if (!code) {
+    return std::unexpected(code.error());
+  }
   const std::optional<RecordLayout> layout = FindRecordLayout(*code);
   if (!layout) {
     return Refuse(DecodeErrorCode::kUnknownRecordCode,
@@ -38,7 +42,9 @@ std::expected<CharacterRecord, DecodeError> ReadRecord(std::span<const std::uint
   for (int index = 0; index < layout->value_count; ++index) {
     const std::size_t value_offset = offset;
     const std::expected<int, DecodeError> value = ReadValue(bytes, offset);
-    if (!value) return std::unexpected(value.error());
+    if (!value) {
+      return std::unexpected(value.error());
+    }
     const bool is_label_code = layout->code == RecordCode::kLabel;
     if (is_label_code && (*value < 1 || *value > static_cast<int>(kLabelNames.size()))) {
       return Refuse(DecodeErrorCode::kUnknownLabelCode,
@@ -61,7 +67,9 @@ std::expected<std::vector<CharacterRecord>, DecodeError> DecodeCharacterFile(
   std::size_t offset = 0;
   while (offset < bytes.size()) {
     std::expected<CharacterRecord, DecodeError> record = ReadRecord(bytes, offset);
-    if (!record) return std::unexpected(record.error());
+    if (!record) {
+      return std::unexpected(record.error());
+    }
     records.push_back(std::move(*record));
   }
   return records;

@@ -22,19 +22,25 @@ class ScriptLayout {
     if (static_cast<RecordCode>(record.code) == RecordCode::kFrame) {
       PlaceFrame(record);
     } else {
-      if (closing_line_ == next_line_) CloseOpenFrames();
+      if (closing_line_ == next_line_) {
+        CloseOpenFrames();
+      }
       WriteLine(RecordLine(record));
     }
   }
 
   void Finish() {
-    if (closing_line_ != 0) CloseOpenFrames();
+    if (closing_line_ != 0) {
+      CloseOpenFrames();
+    }
   }
 
  private:
   void PlaceFrame(const CharacterRecord& record) {
     const auto line_count = static_cast<std::size_t>(record.values[1]);
-    if (closing_line_ != 0 && closing_line_ != next_line_ + line_count + 1) CloseOpenFrames();
+    if (closing_line_ != 0 && closing_line_ != next_line_ + line_count + 1) {
+      CloseOpenFrames();
+    }
     closing_line_ = next_line_ + line_count + 1;
     WriteLine(RecordLine(record));
   }
@@ -46,7 +52,9 @@ class ScriptLayout {
   }
 
   void WriteLine(std::string_view text) {
-    if (next_line_ > 1) out_ << kLineSeparator;
+    if (next_line_ > 1) {
+      out_ << kLineSeparator;
+    }
     out_ << text;
     ++next_line_;
   }
@@ -96,7 +104,9 @@ class ScriptLayout {
 
 void WriteDecompiledScript(std::span<const CharacterRecord> records, std::ostream& out) {
   ScriptLayout layout(out);
-  for (const CharacterRecord& record : records) layout.Place(record);
+  for (const CharacterRecord& record : records) {
+    layout.Place(record);
+  }
   layout.Finish();
 }
 
@@ -104,7 +114,9 @@ std::expected<std::string, DecodeError> DecompileCharacterFile(
     std::span<const std::uint8_t> bytes) {
   const std::expected<std::vector<CharacterRecord>, DecodeError> records =
       DecodeCharacterFile(bytes);
-  if (!records) return std::unexpected(records.error());
+  if (!records) {
+    return std::unexpected(records.error());
+  }
   std::ostringstream script;
   WriteDecompiledScript(*records, script);
   return std::move(script).str();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-enum class DecodeErrorCode {
+enum class DecodeErrorCode : std::uint8_t {
   kFileTooLong,        // more than 32767 bytes
   kUnknownRecordCode,  // a code not in the record table (7 included)
   kUnknownLabelCode,   // a label code outside 1 to 6

@@ -4,7 +4,9 @@
 #include "value_encoding.h"
 
 std::expected<void, PutByteError> FileBuffer::PutByte(std::int16_t i_Byte) {
-  if (i_Byte < 0) return std::unexpected(PutByteError::kValueOutOfRange);
+  if (i_Byte < 0) {
+    return std::unexpected(PutByteError::kValueOutOfRange);
+  }
   if (i_FileLen + EncodedLength(i_Byte) > kMaxFileLength) {
     return std::unexpected(PutByteError::kFileTooLong);
   }

@@ -10,7 +10,7 @@
 inline constexpr int kMaxValue = 32767;
 inline constexpr int kMaxFileLength = 32767;
 
-enum class PutByteError {
+enum class PutByteError : std::uint8_t {
   kValueOutOfRange,  // i_Byte below 0
   kFileTooLong,      // the encoding would take i_FileLen past kMaxFileLength
 };

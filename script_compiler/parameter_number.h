@@ -5,7 +5,7 @@
 #include <expected>
 #include <string_view>
 
-enum class NumberError {
+enum class NumberError : std::uint8_t {
   kNotANumber,  // not [+-]digits[.digits]
   kOutOfRange,  // the rounded value lies outside 0 to 32767
 };

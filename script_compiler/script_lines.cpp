@@ -10,7 +10,9 @@ constexpr std::string_view kLineSeparator = "\r\n";
 ScriptLines::ScriptLines(std::string_view script) : rest_(script), finished_(script.empty()) {}
 
 bool ScriptLines::Next(std::string_view& line) {
-  if (finished_) return false;
+  if (finished_) {
+    return false;
+  }
   const std::size_t separator = rest_.find(kLineSeparator);
   if (separator == std::string_view::npos) {
     line = rest_;
@@ -27,7 +29,9 @@ std::vector<std::string_view> SplitTokens(std::string_view line) {
   while (true) {
     const std::size_t blank = line.find(' ');
     tokens.push_back(line.substr(0, blank));
-    if (blank == std::string_view::npos) return tokens;
+    if (blank == std::string_view::npos) {
+      return tokens;
+    }
     line.remove_prefix(blank + 1);
   }
 }
@@ -35,7 +39,9 @@ std::vector<std::string_view> SplitTokens(std::string_view line) {
 std::string ToLowerAscii(std::string_view text) {
   std::string lower(text);
   for (char& character : lower) {
-    if (character >= 'A' && character <= 'Z') character = static_cast<char>(character - 'A' + 'a');
+    if (character >= 'A' && character <= 'Z') {
+      character = static_cast<char>(character - 'A' + 'a');
+    }
   }
   return lower;
 }

@@ -22,7 +22,9 @@ std::expected<int, ValueReadError> ReadEncodedValue(std::span<const std::uint8_t
     const std::uint8_t byte = bytes[position++];
     value += byte;
     // Stopping at the first excess keeps the sum far from overflow, whatever the input.
-    if (value > kMaxValue) return std::unexpected(ValueReadError::kTooLarge);
+    if (value > kMaxValue) {
+      return std::unexpected(ValueReadError::kTooLarge);
+    }
     if (byte < kRunByte) {
       offset = position;
       return value;

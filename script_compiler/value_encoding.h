@@ -13,7 +13,7 @@
 // Appends floor(value / 255) bytes 255, then value mod 255. `value` is 0 to 32767.
 void AppendEncodedValue(int value, std::vector<std::uint8_t>& bytes);
 
-enum class ValueReadError {
+enum class ValueReadError : std::uint8_t {
   kTruncated,  // the bytes end before a byte below 255
   kTooLarge,   // the sum passes 32767
 };

@@ -13,8 +13,10 @@ namespace {
 // Sets (or, with no value, unsets) a variable for one test and restores it afterwards.
 class ScopedVariable {
  public:
-  ScopedVariable(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
+  ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) {
+      old_ = old;
+    }
     Set(value);
   }
   ~ScopedVariable() { Set(old_); }

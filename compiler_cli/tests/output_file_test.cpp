@@ -7,7 +7,7 @@
 
 namespace {
 
-WriteContent Text(std::string text) {
+WriteContent Text(const std::string& text) {
   return [text](std::ostream& stream) { stream << text; };
 }
 

@@ -44,7 +44,7 @@ class PosewrightTest : public testing::Test {
   std::string Work() const { return work_.path().string(); }
 
   RunResult RunPosewright(const std::vector<std::string>& arguments,
-                    const std::string& standard_input = "") {
+                          const std::string& standard_input = "") {
     const std::filesystem::path input = streams_.path() / "stdin";
     const std::filesystem::path output = streams_.path() / "stdout";
     const std::filesystem::path error = streams_.path() / "stderr";
@@ -65,7 +65,9 @@ class PosewrightTest : public testing::Test {
   }
 
   void WriteFiles(const Files& files) {
-    for (const auto& [name, content] : files) WriteBytes(work_.path() / name, content);
+    for (const auto& [name, content] : files) {
+      WriteBytes(work_.path() / name, content);
+    }
   }
 
   // Every file in `work`, with its content.
@@ -260,7 +262,9 @@ TEST_F(PosewrightTest, Commands) {
   };
   for (const CommandCase& test_case : cases) {
     SCOPED_TRACE(test_case.name);
-    for (const std::string& name : work_.EntryNames()) std::filesystem::remove(work_.path() / name);
+    for (const std::string& name : work_.EntryNames()) {
+      std::filesystem::remove(work_.path() / name);
+    }
     WriteFiles(test_case.files);
     const RunResult run = RunPosewright(test_case.arguments, test_case.standard_input);
     EXPECT_EQ(run.status, test_case.status);

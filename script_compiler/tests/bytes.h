@@ -14,7 +14,9 @@ inline std::vector<std::uint8_t> Hex(std::string_view text) {
   std::vector<std::uint8_t> bytes;
   std::string digits;
   for (char character : text) {
-    if (character != ' ') digits += character;
+    if (character != ' ') {
+      digits += character;
+    }
   }
   for (std::size_t index = 0; index + 1 < digits.size(); index += 2) {
     bytes.push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(index, 2), nullptr, 16)));
@@ -42,7 +44,9 @@ inline std::string HexOf(const std::vector<std::uint8_t>& bytes) {
   std::ostringstream text;
   for (std::size_t index = 0; index < bytes.size(); ++index) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
-    if (index > 0) text << ' ';
+    if (index > 0) {
+      text << ' ';
+    }
     text << kDigits[bytes[index] >> 4] << kDigits[bytes[index] & 0xF];
   }
   return text.str();

@@ -14,7 +14,9 @@ std::string Script(std::initializer_list<std::string_view> lines) {
   std::string script;
   bool first = true;
   for (std::string_view line : lines) {
-    if (!first) script += "\r\n";
+    if (!first) {
+      script += "\r\n";
+    }
     script += line;
     first = false;
   }
@@ -58,7 +60,9 @@ TEST(CompileScriptTest, LinesThatProduceNothing) {
       {"lone carriage return ends no label", "[die]\r", {}},
       {"line feed ends no label", "[die]\n", {}},
   };
-  for (const BytesCase& test_case : cases) ExpectBytes(test_case);
+  for (const BytesCase& test_case : cases) {
+    ExpectBytes(test_case);
+  }
 }
 
 TEST(CompileScriptTest, LabelAndCommandRecords) {
@@ -81,7 +85,9 @@ TEST(CompileScriptTest, LabelAndCommandRecords) {
       {"records in line order", Script({"[die]", "", "drawrect 2", "jump", "bigchain 3"}),
        Hex("01 06 08 02 03 03")},
   };
-  for (const BytesCase& test_case : cases) ExpectBytes(test_case);
+  for (const BytesCase& test_case : cases) {
+    ExpectBytes(test_case);
+  }
 }
 
 TEST(CompileScriptTest, FramesCountTheLinesUpToTheirClosingLine) {
@@ -106,7 +112,9 @@ TEST(CompileScriptTest, FramesCountTheLinesUpToTheirClosingLine) {
       {"32767 lines", "frame 1 {\r\n" + Repeated("", 32767) + "}",
        Hex("04 01") + Repeat(0xFF, 128) + Hex("7F")},
   };
-  for (const BytesCase& test_case : cases) ExpectBytes(test_case);
+  for (const BytesCase& test_case : cases) {
+    ExpectBytes(test_case);
+  }
 }
 
 TEST(CompileScriptTest, ManyFramesShareOneClosingLine) {
@@ -180,7 +188,9 @@ TEST(CompileScriptTest, TheEightScriptErrors) {
       {"only the first of two faults", Script({"", "[x]", "[y]"}), "Unrecognized label x on line 2",
        CompileErrorCode::kUnrecognizedLabel},
   };
-  for (const ErrorCase& test_case : cases) ExpectError(test_case);
+  for (const ErrorCase& test_case : cases) {
+    ExpectError(test_case);
+  }
 }
 
 TEST(CompileScriptTest, NumbersTheFormatCannotHold) {
@@ -206,7 +216,9 @@ TEST(CompileScriptTest, NumbersTheFormatCannotHold) {
       {"frame longer than 32767 lines", "frame 1 {\r\n" + Repeated("", 32768) + "}",
        "Frame longer than 32767 lines on line 1", CompileErrorCode::kFrameTooLong},
   };
-  for (const ErrorCase& test_case : cases) ExpectError(test_case);
+  for (const ErrorCase& test_case : cases) {
+    ExpectError(test_case);
+  }
 }
 
 // The checks of a line run in the order its values are appended: a parameter count first, then
@@ -229,7 +241,9 @@ TEST(CompileScriptTest, TheFirstFailingCheckOfALineGivesTheMessage) {
       {"frame range before its line count", "frame 40000 {" + long_frame_tail,
        "Parameter out of range (0 to 32767) on line 1", CompileErrorCode::kOutOfRange},
   };
-  for (const ErrorCase& test_case : cases) ExpectError(test_case);
+  for (const ErrorCase& test_case : cases) {
+    ExpectError(test_case);
+  }
 }
 
 // Testing plan: a file of exactly 32767 bytes compiles; one byte more is refused on the line
@@ -251,7 +265,9 @@ TEST(CompileScriptTest, FileSizeLimit) {
       {"later lines that produce nothing are fine", full + "\r\n\r\njump\r\n}\r\n[header]",
        "Character file exceeds 32767 bytes on line 16387", CompileErrorCode::kFileTooLong},
   };
-  for (const ErrorCase& test_case : cases) ExpectError(test_case);
+  for (const ErrorCase& test_case : cases) {
+    ExpectError(test_case);
+  }
 }
 
 TEST(CompileScriptTest, ErrorLeavesWhatWasAppendedBefore) {

@@ -84,7 +84,9 @@ TEST(DecodeCharacterFileTest, RefusesFilesNoScriptCanProduce) {
 TEST(DecodeCharacterFileTest, AcceptsExactly32767Bytes) {
   // 16382 two-byte records and one three-byte record.
   std::vector<std::uint8_t> bytes;
-  for (int index = 0; index < 16382; ++index) bytes.insert(bytes.end(), {0x08, 0x00});
+  for (int index = 0; index < 16382; ++index) {
+    bytes.insert(bytes.end(), {0x08, 0x00});
+  }
   bytes.insert(bytes.end(), {0x08, 0xFF, 0x00});
   ASSERT_EQ(bytes.size(), 32767u);
   const std::expected<std::vector<CharacterRecord>, DecodeError> records =

@@ -82,7 +82,9 @@ class CharacterFileGenerator {
   std::vector<std::uint8_t> Next(std::size_t record_count) {
     FileBuffer buffer;
     for (std::size_t index = 0; index < record_count; ++index) {
-      if (!AppendRecord(buffer)) break;  // the file is full
+      if (!AppendRecord(buffer)) {
+        break;  // the file is full
+      }
     }
     return ContentOf(buffer);
   }
@@ -95,13 +97,19 @@ class CharacterFileGenerator {
   int Value() {
     static constexpr int kBoundaries[] = {0, 1, 254, 255, 256, 509, 510, 32766, 32767};
     const std::size_t kind = Uniform(0, 9);
-    if (kind == 0) return kBoundaries[Uniform(0, std::size(kBoundaries) - 1)];
-    if (kind == 1) return static_cast<int>(Uniform(0, 32767));
+    if (kind == 0) {
+      return kBoundaries[Uniform(0, std::size(kBoundaries) - 1)];
+    }
+    if (kind == 1) {
+      return static_cast<int>(Uniform(0, 32767));
+    }
     return static_cast<int>(Uniform(0, 20));
   }
 
   int LineCount() {
-    if (Uniform(0, 100) == 0) return Value();
+    if (Uniform(0, 100) == 0) {
+      return Value();
+    }
     return static_cast<int>(Uniform(0, 6));
   }
 
@@ -125,11 +133,19 @@ class CharacterFileGenerator {
     }
     // A record that does not fit would leave part of it behind: check it whole first.
     int length = 1;
-    for (int value : values) length += value / 255 + 1;
-    if (buffer.i_FileLen + length > kMaxFileLength) return false;
-    if (!buffer.PutByte(static_cast<std::int16_t>(code))) return false;
     for (int value : values) {
-      if (!buffer.PutByte(static_cast<std::int16_t>(value))) return false;
+      length += value / 255 + 1;
+    }
+    if (buffer.i_FileLen + length > kMaxFileLength) {
+      return false;
+    }
+    if (!buffer.PutByte(static_cast<std::int16_t>(code))) {
+      return false;
+    }
+    for (int value : values) {
+      if (!buffer.PutByte(static_cast<std::int16_t>(value))) {
+        return false;
+      }
     }
     return true;
   }
@@ -167,7 +183,9 @@ TEST(DecompileTest, DecodableRandomBytesCompileBackToTheirBytes) {
       byte =
           static_cast<std::uint8_t>(any_byte(random) < 32 ? any_byte(random) : small_byte(random));
     }
-    if (!DecodeCharacterFile(bytes)) continue;
+    if (!DecodeCharacterFile(bytes)) {
+      continue;
+    }
     ++decodable;
     ASSERT_NO_FATAL_FAILURE(ExpectRoundTrip(bytes));
   }

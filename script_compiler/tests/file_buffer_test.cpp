@@ -55,7 +55,9 @@ TEST(FileBufferTest, ClearFileEmptiesTheBuffer) {
 
 TEST(FileBufferTest, StaleBytesPastTheLengthAreDropped) {
   FileBuffer buffer;
-  for (int index = 0; index < 20; ++index) ASSERT_TRUE(buffer.PutByte(9));
+  for (int index = 0; index < 20; ++index) {
+    ASSERT_TRUE(buffer.PutByte(9));
+  }
   buffer.i_FileLen = 0;
   ASSERT_TRUE(buffer.PutByte(3));
   EXPECT_EQ(HexOf(buffer.b_File), "03");
@@ -66,7 +68,9 @@ TEST(FileBufferTest, StaleBytesPastTheLengthAreDropped) {
 FileBuffer FilledTo(int length) {
   FileBuffer buffer;
   for (int index = 0; index < length; ++index) {
-    if (!buffer.PutByte(1)) ADD_FAILURE() << "could not fill to " << length;
+    if (!buffer.PutByte(1)) {
+      ADD_FAILURE() << "could not fill to " << length;
+    }
   }
   return buffer;
 }

@@ -12,7 +12,9 @@ std::vector<std::string_view> LinesOf(std::string_view script) {
   std::vector<std::string_view> lines;
   ScriptLines walker(script);
   std::string_view line;
-  while (walker.Next(line)) lines.push_back(line);
+  while (walker.Next(line)) {
+    lines.push_back(line);
+  }
   return lines;
 }
 
