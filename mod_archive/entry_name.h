@@ -1,13 +1,14 @@
 // Which entry names the unpacker refuses to turn into files.
 #pragma once
 
+#include <cstdint>
 #include <expected>
 #include <string>
 #include <string_view>
 
 // Windows refuses more names than POSIX; both rule sets are here so that each
 // can be tested on any system.
-enum class NameRules { kPosix, kWindows };
+enum class NameRules : std::uint8_t { kPosix, kWindows };
 
 #ifdef _WIN32
 inline constexpr NameRules kHostNameRules = NameRules::kWindows;

@@ -91,13 +91,13 @@ FileHandle::FileHandle(FileHandle&& other) noexcept
 
 FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
   if (this != &other) {
-    static_cast<void>(Close());
+    CloseQuietly();
     descriptor_ = std::exchange(other.descriptor_, -1);
   }
   return *this;
 }
 
-FileHandle::~FileHandle() { static_cast<void>(Close()); }
+FileHandle::~FileHandle() { CloseQuietly(); }
 
 std::expected<std::size_t, std::error_code> FileHandle::ReadSome(std::span<char> buffer) {
   const std::size_t wanted = buffer.size() < kLargestCall ? buffer.size() : kLargestCall;
@@ -132,6 +132,12 @@ std::expected<void, std::error_code> FileHandle::SyncToDisk() {
     return std::unexpected(LastError());
   }
   return {};
+}
+
+void FileHandle::CloseQuietly() noexcept {
+  if (descriptor_ >= 0) {
+    CloseDescriptor(std::exchange(descriptor_, -1));
+  }
 }
 
 std::expected<void, std::error_code> FileHandle::Close() {

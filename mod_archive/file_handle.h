@@ -30,6 +30,8 @@ class FileHandle {
   [[nodiscard]] std::expected<void, std::error_code> SyncToDisk();
   // A write error that the system reports only at closing counts as a failure.
   [[nodiscard]] std::expected<void, std::error_code> Close();
+  // For a file that is abandoned anyway, where a failure to close changes nothing.
+  void CloseQuietly() noexcept;
 
  private:
   explicit FileHandle(int descriptor) : descriptor_(descriptor) {}

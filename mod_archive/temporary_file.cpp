@@ -12,19 +12,21 @@ namespace {
 
 constexpr int kAttempts = 100;
 
-std::uint64_t RandomBits() {
-  static std::atomic<std::uint64_t> counter{0};
-  std::uint64_t bits =
-      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-      (counter.fetch_add(1) * 0x9E3779B97F4A7C15ULL);
+std::uint64_t DeviceBits() {
   try {
     std::random_device device;
-    bits ^= (static_cast<std::uint64_t>(device()) << 32) | device();
+    return (static_cast<std::uint64_t>(device()) << 32) | device();
   } catch (const std::exception&) {
     // The clock and the counter alone still differ from call to call, and an
     // exclusive create catches the rare clash.
+    return 0;
   }
-  return bits;
+}
+
+std::uint64_t RandomBits() {
+  static std::atomic<std::uint64_t> counter{0};
+  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+         (counter.fetch_add(1) * 0x9E3779B97F4A7C15ULL) ^ DeviceBits();
 }
 
 // Hidden on POSIX, and never a name that the packer could store, so a crash
@@ -70,7 +72,7 @@ TemporaryFile::~TemporaryFile() {
     return;
   }
   // Windows removes no file that is still open.
-  static_cast<void>(file_.Close());
+  file_.CloseQuietly();
   std::error_code ignored;
   std::filesystem::remove(path_, ignored);
 }

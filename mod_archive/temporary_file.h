@@ -1,13 +1,14 @@
 // A new file under a unique name, renamed onto its real name only once it is complete.
 #pragma once
 
+#include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <system_error>
 
 #include "file_handle.h"
 
-enum class Durability { kCached, kSynced };
+enum class Durability : std::uint8_t { kCached, kSynced };
 
 class TemporaryFile {
  public:

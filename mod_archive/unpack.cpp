@@ -1,7 +1,7 @@
 // Unpacking into a directory: each entry through a temporary file renamed onto its name.
 #include "unpack.h"
 
-#include <optional>
+#include <memory>
 #include <utility>
 
 #include "archive_walk.h"
@@ -29,39 +29,47 @@ class DirectorySink final : public EntrySink {
       return std::unexpected(WriteFailed(
           directory_, "cannot create a file in this folder: " + created.error().message()));
     }
-    temporary_.emplace(std::move(*created));
-    writer_.emplace(temporary_->File());
-    target_ = directory_ / PathFromUtf8(entry.name);
+    entry_ =
+        std::make_unique<OpenEntry>(std::move(*created), directory_ / PathFromUtf8(entry.name));
     return {};
   }
 
   std::expected<void, UnpackError> WriteData(std::span<const char> data) override {
-    const auto written = writer_->Write(data);
+    const auto written = entry_->writer.Write(data);
     if (!written) {
-      return std::unexpected(WriteFailed(target_, "cannot write: " + written.error().message()));
+      return std::unexpected(
+          WriteFailed(entry_->target, "cannot write: " + written.error().message()));
     }
     return {};
   }
 
   std::expected<void, UnpackError> EndEntry() override {
-    const auto flushed = writer_->Flush();
-    writer_.reset();
+    const std::unique_ptr<OpenEntry> entry = std::move(entry_);
+    const auto flushed = entry->writer.Flush();
     if (!flushed) {
-      return std::unexpected(WriteFailed(target_, "cannot write: " + flushed.error().message()));
+      return std::unexpected(
+          WriteFailed(entry->target, "cannot write: " + flushed.error().message()));
     }
-    const auto committed = temporary_->Commit(target_, Durability::kCached);
-    temporary_.reset();
+    const auto committed = entry->temporary.Commit(entry->target, Durability::kCached);
     if (!committed) {
-      return std::unexpected(WriteFailed(target_, "cannot create: " + committed.error().message()));
+      return std::unexpected(
+          WriteFailed(entry->target, "cannot create: " + committed.error().message()));
     }
     return {};
   }
 
  private:
+  struct OpenEntry {
+    OpenEntry(TemporaryFile file, std::filesystem::path name)
+        : temporary(std::move(file)), writer(temporary.File()), target(std::move(name)) {}
+
+    TemporaryFile temporary;  // removed with the entry unless committed
+    BufferedWriter writer;    // writes into temporary, so it is declared after it
+    std::filesystem::path target;
+  };
+
   std::filesystem::path directory_;
-  std::filesystem::path target_;
-  std::optional<TemporaryFile> temporary_;
-  std::optional<BufferedWriter> writer_;  // writes into temporary_, so it goes first
+  std::unique_ptr<OpenEntry> entry_;  // the entry begun and not yet ended
 };
 
 }  // namespace

@@ -1,11 +1,12 @@
 // Entry names of a mod archive: Windows-1252 bytes, converted from and to UTF-8.
 #pragma once
 
+#include <cstdint>
 #include <expected>
 #include <string>
 #include <string_view>
 
-enum class Windows1252Error { kInvalidUtf8, kNotInWindows1252 };
+enum class Windows1252Error : std::uint8_t { kInvalidUtf8, kNotInWindows1252 };
 
 // Each character as its one Windows-1252 byte. The five bytes that the code
 // page leaves undefined (81 8D 8F 90 9D) stand for U+0081, U+008D, U+008F,

@@ -23,6 +23,7 @@ class ListArchiveTest : public ::testing::Test {
   static std::vector<std::pair<std::string, std::uint64_t>> Pairs(
       const std::vector<ArchiveEntry>& entries) {
     std::vector<std::pair<std::string, std::uint64_t>> pairs;
+    pairs.reserve(entries.size());
     for (const ArchiveEntry& entry : entries) {
       pairs.emplace_back(entry.name, entry.size);
     }

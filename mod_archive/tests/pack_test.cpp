@@ -245,6 +245,7 @@ TEST_F(PackTest, UnreadableFileIsRefused) {
 
 TEST_F(PackTest, LimitsOfTheOneByteFieldsFit) {
   std::vector<std::filesystem::path> sources;
+  sources.reserve(255);
   for (int index = 0; index < 254; ++index) {
     sources.push_back(Source("many/" + std::to_string(index), "x"));
   }

@@ -245,22 +245,37 @@ TEST_F(UnpackTest, MissingArchiveIsRefusedAndCreatesNothing) {
 const std::string kSmallArchive =
     ArchiveBytes(2).Name("a.txt").Chunk("ab", 9).Chunk("c", 0).Name("bb").Chunk("xyz", 0).Bytes();
 
-// What is missing when the archive ends at `size`, by the layout above.
+// Where the archive ends inside each field of the layout above: every size
+// up to `last` (from the previous row's on) gives this message.
+struct Cut {
+  std::size_t last;
+  const char* message;
+};
+
+constexpr Cut kCuts[] = {
+    {9, "archive is truncated: the entry count is missing"},
+    {10, "archive is truncated in entry 1: name length is missing"},
+    {15, "archive is truncated in entry 1: name ends"},
+    {16, "archive is truncated in entry 1 (a.txt): chunk length is missing"},
+    {18, "archive is truncated in entry 1 (a.txt): chunk data ends"},
+    {19, "archive is truncated in entry 1 (a.txt): continuation byte is missing"},
+    {20, "archive is truncated in entry 1 (a.txt): chunk length is missing"},
+    {21, "archive is truncated in entry 1 (a.txt): chunk data ends"},
+    {22, "archive is truncated in entry 1 (a.txt): continuation byte is missing"},
+    {23, "archive is truncated in entry 2: name length is missing"},
+    {25, "archive is truncated in entry 2: name ends"},
+    {26, "archive is truncated in entry 2 (bb): chunk length is missing"},
+    {29, "archive is truncated in entry 2 (bb): chunk data ends"},
+    {30, "archive is truncated in entry 2 (bb): continuation byte is missing"},
+};
+
 std::string TruncationOf(std::size_t size) {
-  const std::string at = " at byte " + std::to_string(size);
-  const std::string first = "archive is truncated in entry 1";
-  const std::string second = "archive is truncated in entry 2";
-  if (size == 9) return "archive is truncated: the entry count is missing" + at;
-  if (size == 10) return first + ": name length is missing" + at;
-  if (size <= 15) return first + ": name ends" + at;
-  if (size == 16 || size == 20) return first + " (a.txt): chunk length is missing" + at;
-  if (size == 19 || size == 22) return first + " (a.txt): continuation byte is missing" + at;
-  if (size <= 22) return first + " (a.txt): chunk data ends" + at;
-  if (size == 23) return second + ": name length is missing" + at;
-  if (size <= 25) return second + ": name ends" + at;
-  if (size == 26) return second + " (bb): chunk length is missing" + at;
-  if (size <= 29) return second + " (bb): chunk data ends" + at;
-  return second + " (bb): continuation byte is missing" + at;
+  for (const Cut& cut : kCuts) {
+    if (size <= cut.last) {
+      return cut.message + " at byte "s + std::to_string(size);
+    }
+  }
+  return "whole";
 }
 
 TEST_F(UnpackTest, ArchiveCutAtEveryOffsetFailsNamingTheEntryAndKeepsCompleteEntries) {

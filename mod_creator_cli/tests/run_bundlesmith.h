@@ -25,6 +25,17 @@ inline std::string ReadWhole(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The strings as a C array that ends in a null pointer, as execve takes them.
+inline std::vector<char*> Pointers(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  pointers.reserve(strings.size() + 1);
+  for (std::string& text : strings) {
+    pointers.push_back(text.data());
+  }
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
 // `environment` adds to or replaces the test's own variables.
 inline Outcome RunBundlesmith(const std::vector<std::string>& arguments,
                               const std::filesystem::path& folder,
@@ -37,16 +48,12 @@ inline Outcome RunBundlesmith(const std::vector<std::string>& arguments,
     }
   }
   for (const auto& [name, value] : environment) {
-    variables.push_back(name + "=" + value);
+    variables.push_back(std::string(name).append("=").append(value));
   }
   std::vector<std::string> words = {BUNDLESMITH_EXECUTABLE};
   words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  std::vector<char*> envp;
-  for (std::string& variable : variables) envp.push_back(variable.data());
-  envp.push_back(nullptr);
+  const std::vector<char*> argv = Pointers(words);
+  const std::vector<char*> envp = Pointers(variables);
 
   // Beside the folder, so that what the program writes there is all it holds.
   const std::filesystem::path out_file = folder.string() + ".stdout";
