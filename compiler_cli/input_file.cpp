@@ -43,6 +43,11 @@ std::expected<std::string, CommandError> ReadInput(std::string_view name, std::s
   const std::filesystem::path path = PathFromUtf8(name);
   std::error_code status_error;
   const std::filesystem::file_status status = std::filesystem::status(path, status_error);
+  // The same words on every system; Windows would otherwise give its own for a missing file.
+  if (status.type() == std::filesystem::file_type::not_found) {
+    return std::unexpected(
+        CommandError{InputDisplayName(name), ReasonWithErrno("cannot read", ENOENT)});
+  }
   if (status_error) {
     return std::unexpected(
         CommandError{InputDisplayName(name), "cannot read: " + status_error.message()});

@@ -38,6 +38,22 @@ bool FillAndClose(std::ofstream& file, const WriteContent& write, int& error_num
   return static_cast<bool>(file);
 }
 
+std::expected<void, CommandError> WriteInPlace(const std::filesystem::path& path,
+                                               const std::string& display_name,
+                                               const WriteContent& write) {
+  errno = 0;
+  std::ofstream file(path, std::ios::binary);
+  if (!file) {
+    return std::unexpected(CommandError{display_name, ReasonWithErrno("cannot open", errno)});
+  }
+  int error_number = 0;
+  if (!FillAndClose(file, write, error_number)) {
+    return std::unexpected(
+        CommandError{display_name, ReasonWithErrno("cannot write", error_number)});
+  }
+  return {};
+}
+
 }  // namespace
 
 std::expected<void, CommandError> WriteFileWhole(const std::filesystem::path& path,
@@ -46,12 +62,27 @@ std::expected<void, CommandError> WriteFileWhole(const std::filesystem::path& pa
   if (path.filename().empty()) {
     return std::unexpected(CommandError{display_name, "cannot write: not a file name"});
   }
-  // Renaming onto a directory would fail too, but with a vaguer reason.
   std::error_code status_error;
-  if (std::filesystem::is_directory(path, status_error)) {
+  const std::filesystem::file_status status = std::filesystem::status(path, status_error);
+  // Renaming onto a directory would fail too, but with a vaguer reason.
+  if (std::filesystem::is_directory(status)) {
     return std::unexpected(CommandError{display_name, "cannot write: is a directory"});
   }
-  const std::filesystem::path temporary = TemporaryPathFor(path);
+  // A device or a pipe has no content to keep, and renaming over it would replace it.
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    return WriteInPlace(path, display_name, write);
+  }
+  // Through a link, the file it names is the one to replace; the link stays.
+  std::filesystem::path target = path;
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, status_error))) {
+    std::error_code link_error;
+    target = std::filesystem::weakly_canonical(path, link_error);
+    if (link_error) {
+      return std::unexpected(CommandError{display_name, "cannot write: " + link_error.message()});
+    }
+  }
+
+  const std::filesystem::path temporary = TemporaryPathFor(target);
   errno = 0;
   std::ofstream file(temporary, NewFileMode());
   if (!file) {
@@ -65,7 +96,7 @@ std::expected<void, CommandError> WriteFileWhole(const std::filesystem::path& pa
   if (!FillAndClose(file, write, error_number)) {
     written =
         std::unexpected(CommandError{display_name, ReasonWithErrno("cannot write", error_number)});
-  } else if (std::filesystem::rename(temporary, path, rename_error); rename_error) {
+  } else if (std::filesystem::rename(temporary, target, rename_error); rename_error) {
     written =
         std::unexpected(CommandError{display_name, "cannot write: " + rename_error.message()});
   } else {

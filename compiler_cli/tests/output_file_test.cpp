@@ -70,4 +70,21 @@ TEST(OutputFileTest, RefusesTargetsThatCannotBeFiles) {
   }
 }
 
+#ifndef _WIN32
+TEST(OutputFileTest, ALinkKeepsPointingAtTheNewContent) {
+  TemporaryDirectory directory;
+  WriteBytes(directory.path() / "real.chr", "old");
+  std::filesystem::create_symlink("real.chr", directory.path() / "link.chr");
+  ASSERT_TRUE(WriteFileWhole(directory.path() / "link.chr", "link.chr", Text("new")));
+  EXPECT_TRUE(std::filesystem::is_symlink(directory.path() / "link.chr"));
+  EXPECT_EQ(ReadBytes(directory.path() / "real.chr"), "new");
+  EXPECT_EQ(directory.EntryNames(), (std::vector<std::string>{"link.chr", "real.chr"}));
+}
+
+TEST(OutputFileTest, ADeviceIsWrittenNotReplaced) {
+  ASSERT_TRUE(WriteFileWhole("/dev/null", "/dev/null", Text("bytes")));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+#endif
+
 }  // namespace
