@@ -296,8 +296,12 @@ TEST_F(PosewrightTest, UsageErrorsExitWithTwoAndWriteNothing) {
 }
 
 TEST_F(PosewrightTest, HelpNamesBothCommands) {
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--help"}, std::vector<std::string>{}}) {
+  std::vector<std::vector<std::string>> cases = {{"--help"}};
+  if (!POSEWRIGHT_HAS_WINDOW) {
+    cases.push_back({});  // with no window to open, no arguments print the usage
+  }
+  for (const std::vector<std::string>& arguments : cases) {
+    SCOPED_TRACE(testing::PrintToString(arguments));
     const RunResult run = RunPosewright(arguments);
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.standard_output.find("compile"), std::string::npos);
