@@ -58,10 +58,14 @@ class ProgressReport {
 
   void Add(std::uint64_t bytes) { done_ += bytes; }
 
-  // Asks the caller only when enough has happened since the last time, or
-  // when `always`, so that a new source shows at once.
-  [[nodiscard]] bool Cancelled(const std::filesystem::path& source, bool always = false) {
-    if (!progress_ || (!always && done_ - reported_ < kProgressInterval)) {
+  // Asks the caller only when enough has happened since the last time.
+  [[nodiscard]] bool Cancelled(const std::filesystem::path& source) {
+    return done_ - reported_ >= kProgressInterval && CancelledNow(source);
+  }
+
+  // Asks the caller at once, so that a new source shows without delay.
+  [[nodiscard]] bool CancelledNow(const std::filesystem::path& source) {
+    if (!progress_) {
       return false;
     }
     reported_ = done_;
@@ -86,7 +90,7 @@ class ArchiveWriter {
   }
 
   std::expected<void, PackError> WriteEntry(const PackSource& source) {
-    if (progress_.Cancelled(source.path, true)) {
+    if (progress_.CancelledNow(source.path)) {
       return std::unexpected(Cancelled());
     }
     auto file = FileHandle::OpenForReading(source.path);
@@ -200,7 +204,7 @@ std::expected<void, PackError> WriteArchive(const std::filesystem::path& archive
   if (!finished) {
     return finished;
   }
-  if (!sources.empty() && report.Cancelled(sources.back().path, true)) {
+  if (!sources.empty() && report.CancelledNow(sources.back().path)) {
     return std::unexpected(writer.Cancelled());
   }
   return {};
