@@ -12,7 +12,7 @@
 
 inline constexpr int kMaxEntries = 255;
 
-enum class PackErrorCode {
+enum class PackErrorCode : std::uint8_t {
   kTooManyFiles,
   kSourceMissing,
   kSourceNotRegular,
@@ -33,7 +33,7 @@ struct PackError {
   std::filesystem::path file;  // the source or the archive the error is about
 };
 
-enum class PackProgressAnswer { kContinue, kCancel };
+enum class PackProgressAnswer : std::uint8_t { kContinue, kCancel };
 
 // Called between chunks with the source being packed and the bytes stored so
 // far of all sources; kCancel abandons the save and nothing is written.

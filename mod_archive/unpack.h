@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-enum class UnpackErrorCode {
+enum class UnpackErrorCode : std::uint8_t {
   // Refusals: clsFile::Unpack answers false.
   kArchiveMissing,
   kBadSignature,
@@ -18,7 +18,7 @@ enum class UnpackErrorCode {
   kWriteFailed,
 };
 
-enum class UnpackErrorKind { kRefusal, kFailure };
+enum class UnpackErrorKind : std::uint8_t { kRefusal, kFailure };
 
 struct UnpackError {
   UnpackErrorCode code;
