@@ -95,29 +95,67 @@ class ArchiveWalker {
 
   std::expected<void, UnpackError> CopyChunks(const std::string& where) {
     while (true) {
+      const auto run = CopyBufferedChunks();
+      if (!run) {
+        return std::unexpected(run.error());
+      }
+      if (*run == ChunkRun::kEntryEnded) {
+        return {};
+      }
+      // The chunk that runs past the block, or past the end of the archive.
       const auto length = ReadByte(where, "chunk length");
       if (!length) {
         return std::unexpected(length.error());
       }
-      const auto data = reader_.Read(std::size_t{*length} + 1);
-      if (!data) {
-        return std::unexpected(ReadFailed(data.error()));
+      // The data and the continuation byte after it come in one piece: two calls per chunk
+      // instead of three.
+      const std::size_t data_size = std::size_t{*length} + 1;
+      const auto piece = reader_.Read(data_size + 1);
+      if (!piece) {
+        return std::unexpected(ReadFailed(piece.error()));
       }
-      if (data->size() < std::size_t{*length} + 1) {
+      if (piece->size() < data_size) {
         return std::unexpected(Truncated(where + "chunk data ends"));
       }
-      const auto written = sink_.WriteData(*data);
+      if (piece->size() == data_size) {
+        return std::unexpected(Missing(where, "continuation byte"));
+      }
+      const auto written = sink_.WriteData(piece->first(data_size));
       if (!written) {
         return written;
       }
-      const auto continuation = ReadByte(where, "continuation byte");
-      if (!continuation) {
-        return std::unexpected(continuation.error());
-      }
-      if (*continuation == 0) {
+      if ((*piece)[data_size] == 0) {
         return {};
       }
     }
+  }
+
+  enum class ChunkRun { kEntryEnded, kMoreChunks };
+
+  // Copies the chunks that lie whole in the reader's block, straight from it: a million
+  // chunks per 150 MiB made the bookkeeping of a read per field cost more than the copying.
+  std::expected<ChunkRun, UnpackError> CopyBufferedChunks() {
+    const std::span<const char> buffered = reader_.Buffered();
+    std::size_t at = 0;
+    while (buffered.size() - at >= 2) {
+      const std::size_t data_size = std::size_t{static_cast<std::uint8_t>(buffered[at])} + 1;
+      if (buffered.size() - at < data_size + 2) {
+        break;
+      }
+      const auto written = sink_.WriteData(buffered.subspan(at + 1, data_size));
+      if (!written) {
+        reader_.Skip(at);
+        return std::unexpected(written.error());
+      }
+      const char continuation = buffered[at + 1 + data_size];
+      at += data_size + 2;
+      if (continuation == 0) {
+        reader_.Skip(at);
+        return ChunkRun::kEntryEnded;
+      }
+    }
+    reader_.Skip(at);
+    return ChunkRun::kMoreChunks;
   }
 
   // `where` and `field` name what is missing, for the message. They are joined only when it is
@@ -129,9 +167,14 @@ class ArchiveWalker {
       return std::unexpected(ReadFailed(byte.error()));
     }
     if (byte->empty()) {
-      return std::unexpected(Truncated(std::string(where) + std::string(field) + " is missing"));
+      return std::unexpected(Missing(where, field));
     }
     return static_cast<std::uint8_t>((*byte)[0]);
+  }
+
+  // Out of line, so that the reads around it stay small enough to inline.
+  [[gnu::noinline]] UnpackError Missing(std::string_view where, std::string_view field) const {
+    return Truncated(std::string(where) + std::string(field) + " is missing");
   }
 
   std::expected<std::string, UnpackError> ReadExactly(std::size_t count, const std::string& field) {

@@ -8,7 +8,8 @@
 BufferedReader::BufferedReader(FileHandle file)
     : file_(std::move(file)), block_(std::make_unique_for_overwrite<char[]>(kReadBlockSize)) {}
 
-std::expected<std::span<const char>, std::error_code> BufferedReader::Read(std::size_t count) {
+std::expected<std::span<const char>, std::error_code> BufferedReader::ReadAcrossBlocks(
+    std::size_t count) {
   count = std::min(count, kReadBlockSize);
   if (end_ - begin_ < count) {
     const auto refilled = Refill(count);

@@ -18,12 +18,34 @@ class BufferedReader {
 
   // The next `count` bytes (at most kReadBlockSize), fewer only where the file
   // ends. The span stays valid until the next call.
-  [[nodiscard]] std::expected<std::span<const char>, std::error_code> Read(std::size_t count);
+  [[nodiscard]] std::expected<std::span<const char>, std::error_code> Read(std::size_t count) {
+    // Inline for the usual case, a piece already in the block: an archive is read a few bytes
+    // at a time, and a call per piece cost as much as the system's copying.
+    if (end_ - begin_ >= count) {
+      const std::span<const char> piece(block_.get() + begin_, count);
+      begin_ += count;
+      offset_ += count;
+      return piece;
+    }
+    return ReadAcrossBlocks(count);
+  }
+
+  // The bytes already in the block, for a caller that walks many small fields at once without
+  // a call per field; Skip(count) then hands out the first `count` of them.
+  [[nodiscard]] std::span<const char> Buffered() const {
+    return {block_.get() + begin_, end_ - begin_};
+  }
+  void Skip(std::size_t count) {
+    begin_ += count;
+    offset_ += count;
+  }
 
   // Bytes handed out so far, so the offset of the next one.
   [[nodiscard]] std::uint64_t Offset() const { return offset_; }
 
  private:
+  [[nodiscard]] std::expected<std::span<const char>, std::error_code> ReadAcrossBlocks(
+      std::size_t count);
   [[nodiscard]] std::expected<void, std::error_code> Refill(std::size_t count);
 
   FileHandle file_;

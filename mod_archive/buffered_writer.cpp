@@ -6,27 +6,19 @@
 BufferedWriter::BufferedWriter(FileHandle& file)
     : file_(file), block_(std::make_unique_for_overwrite<char[]>(kWriteBlockSize)) {}
 
-std::expected<void, std::error_code> BufferedWriter::Write(std::span<const char> bytes) {
-  if (bytes.empty()) {
-    return {};
+// Only for bytes that do not fit the room left in the block.
+std::expected<void, std::error_code> BufferedWriter::WriteAcrossBlocks(
+    std::span<const char> bytes) {
+  const auto flushed = Flush();
+  if (!flushed) {
+    return flushed;
   }
-  if (bytes.size() > kWriteBlockSize - size_) {
-    const auto flushed = Flush();
-    if (!flushed) {
-      return flushed;
-    }
-    if (bytes.size() >= kWriteBlockSize) {
-      return file_.WriteAll(bytes);
-    }
+  if (bytes.size() >= kWriteBlockSize) {
+    return file_.WriteAll(bytes);
   }
-  std::memcpy(block_.get() + size_, bytes.data(), bytes.size());
-  size_ += bytes.size();
+  std::memcpy(block_.get(), bytes.data(), bytes.size());
+  size_ = bytes.size();
   return {};
-}
-
-std::expected<void, std::error_code> BufferedWriter::WriteByte(std::uint8_t byte) {
-  const char value = static_cast<char>(byte);
-  return Write(std::span<const char>(&value, 1));
 }
 
 std::expected<void, std::error_code> BufferedWriter::Flush() {

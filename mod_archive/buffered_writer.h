@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <expected>
 #include <memory>
 #include <span>
@@ -17,12 +18,31 @@ class BufferedWriter {
   // `file` must outlive the writer.
   explicit BufferedWriter(FileHandle& file);
 
-  [[nodiscard]] std::expected<void, std::error_code> Write(std::span<const char> bytes);
-  [[nodiscard]] std::expected<void, std::error_code> WriteByte(std::uint8_t byte);
+  [[nodiscard]] std::expected<void, std::error_code> Write(std::span<const char> bytes) {
+    // Inline for the usual case, room in the block: archives are written a chunk at a time.
+    if (bytes.size() <= kWriteBlockSize - size_) {
+      if (!bytes.empty()) {
+        std::memcpy(block_.get() + size_, bytes.data(), bytes.size());
+        size_ += bytes.size();
+      }
+      return {};
+    }
+    return WriteAcrossBlocks(bytes);
+  }
+  [[nodiscard]] std::expected<void, std::error_code> WriteByte(std::uint8_t byte) {
+    if (size_ < kWriteBlockSize) {
+      block_[size_++] = static_cast<char>(byte);
+      return {};
+    }
+    const char value = static_cast<char>(byte);
+    return WriteAcrossBlocks(std::span<const char>(&value, 1));
+  }
   // Hands every collected byte to the file.
   [[nodiscard]] std::expected<void, std::error_code> Flush();
 
  private:
+  [[nodiscard]] std::expected<void, std::error_code> WriteAcrossBlocks(std::span<const char> bytes);
+
   FileHandle& file_;
   std::unique_ptr<char[]> block_;
   std::size_t size_ = 0;

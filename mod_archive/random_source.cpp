@@ -9,10 +9,10 @@ namespace {
 // A faulty source must not yield a continuation byte 0, which would end an
 // entry early and leave its remaining bytes to be read as the next entry.
 double WithinRange(double u) {
-  if (std::isnan(u)) {
+  if (!(u >= 0.0)) {  // NaN included
     return 0.0;
   }
-  return std::clamp(u, 0.0, std::nextafter(1.0, 0.0));
+  return u < 1.0 ? u : std::nextafter(1.0, 0.0);
 }
 
 }  // namespace
@@ -27,18 +27,20 @@ RandomSource& ProcessRandomSource() {
   return source;
 }
 
+// Both run for every chunk of at most 256 bytes. Truncation is floor() for values of at least
+// 0, and costs a third of floor(), which without SSE4.1 is a long chain of dependent steps.
 int ChunkLengthFromDraw(double u) {
-  // For u = x / 2^32 the product 200 u is exact, so floor() sees the true value.
-  const double length = std::floor(200.0 * WithinRange(u)) + 55.0;
-  return std::clamp(static_cast<int>(length), 55, 254);
+  // For u = x / 2^32 the product 200 u is exact, so truncation sees the true value.
+  const int length = static_cast<int>(200.0 * WithinRange(u)) + 55;
+  return std::clamp(length, 55, 254);
 }
 
 int ContinuationFromDraw(double u) {
   const double value = 254.0 * WithinRange(u) + 1.0;
-  double whole = std::floor(value);
+  int whole = static_cast<int>(value);
   const double fraction = value - whole;
-  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) {
-    whole += 1.0;
+  if (fraction > 0.5 || (fraction == 0.5 && whole % 2 != 0)) {
+    ++whole;
   }
-  return std::clamp(static_cast<int>(whole), 1, 255);
+  return std::clamp(whole, 1, 255);
 }
