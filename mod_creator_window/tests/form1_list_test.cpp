@@ -8,18 +8,6 @@
 
 #include "window_test_support.h"
 
-namespace {
-
-QStringList Entries(const QListWidget& list) {
-  QStringList entries;
-  for (int row = 0; row < list.count(); ++row) {
-    entries.append(list.item(row)->text());
-  }
-  return entries;
-}
-
-}  // namespace
-
 class Form1ListTest : public QObject {
   Q_OBJECT
 

@@ -27,14 +27,6 @@ std::vector<std::filesystem::path> PathsOf(const QStringList& files) {
   return paths;
 }
 
-QStringList Entries(const QListWidget& list) {
-  QStringList entries;
-  for (int row = 0; row < list.count(); ++row) {
-    entries.append(list.item(row)->text());
-  }
-  return entries;
-}
-
 }  // namespace
 
 class Form1SaveTest : public QObject {

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QListWidget>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -60,6 +61,15 @@ class FakeMessageBox final : public MessageBoxDialog {
  private:
   QStringList texts_;
 };
+
+// The list's entries, first to last.
+inline QStringList Entries(const QListWidget& list) {
+  QStringList entries;
+  for (int row = 0; row < list.count(); ++row) {
+    entries.append(list.item(row)->text());
+  }
+  return entries;
+}
 
 inline bool WriteFile(const QString& path, const QByteArray& content) {
   QFile file(path);
