@@ -10,13 +10,7 @@
 
 #include "windows1252.h"
 
-enum class ModelOutcome {
-  kComplete,
-  kBadSignature,
-  kBadEntryName,
-  kTruncated,
-  kNameTooLongHere,  // a valid entry whose name, as UTF-8, is longer than Linux lets a file name be
-};
+enum class ModelOutcome { kComplete, kBadSignature, kBadEntryName, kTruncated };
 
 // Linux's limit on one file name, in bytes.
 inline constexpr std::size_t kLongestNativeName = 255;
@@ -35,10 +29,12 @@ struct ArchiveModel {
   std::size_t end = 0;  // just past the last byte read
 };
 
-// The names that an unpacker on POSIX refuses: nothing may land outside its folder.
+// The names that an unpacker on Linux refuses: nothing may land outside its folder, and the
+// file system must be able to hold the name.
 inline bool ModelRefusesName(std::string_view name) {
   return name.empty() || name == "." || name == ".." ||
-         name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos;
+         name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos ||
+         Utf8FromWindows1252(name).size() > kLongestNativeName;
 }
 
 class ArchiveModelReader {
@@ -64,8 +60,6 @@ class ArchiveModelReader {
       if (ModelRefusesName(entry.name)) {
         return Stop(ModelOutcome::kBadEntryName);
       }
-      // The name is only tried once the entry is complete, so truncation is met first.
-      const bool fits_here = Utf8FromWindows1252(entry.name).size() <= kLongestNativeName;
       int continuation = 1;
       while (continuation != 0) {
         int length = 0;
@@ -75,9 +69,6 @@ class ArchiveModelReader {
         }
         entry.length_bytes.push_back(static_cast<std::uint8_t>(length));
         entry.continuations.push_back(static_cast<std::uint8_t>(continuation));
-      }
-      if (!fits_here) {
-        return Stop(ModelOutcome::kNameTooLongHere);
       }
       model_.entries.push_back(std::move(entry));
     }

@@ -54,8 +54,6 @@ std::expected<void, UnpackErrorCode> ExpectedResult(ModelOutcome outcome) {
       return std::unexpected(UnpackErrorCode::kBadEntryName);
     case ModelOutcome::kTruncated:
       return std::unexpected(UnpackErrorCode::kTruncated);
-    case ModelOutcome::kNameTooLongHere:
-      return std::unexpected(UnpackErrorCode::kWriteFailed);
   }
   return std::unexpected(UnpackErrorCode::kReadFailed);
 }
@@ -129,8 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzCheck(result == (model.outcome == ModelOutcome::kComplete),
               "clsFile::Unpack answers true for a complete archive and false for a refusal");
   } catch (const UnpackFailure& failure) {
-    FuzzCheck(model.outcome == ModelOutcome::kTruncated ||
-                  model.outcome == ModelOutcome::kNameTooLongHere,
+    FuzzCheck(model.outcome == ModelOutcome::kTruncated,
               "clsFile::Unpack throws only for a failure", failure.what());
   }
   FuzzCheck(ReadFolderFiles(second_target) == wanted,

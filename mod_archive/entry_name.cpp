@@ -2,10 +2,17 @@
 #include "entry_name.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
 
 #include "windows1252.h"
 
 namespace {
+
+// Linux file systems hold names of at most 255 bytes, and a Windows-1252 character takes up to
+// three bytes in UTF-8, so a name that fits the archive may not fit the disk. Refusing it here,
+// before any of its content is written, keeps listing and unpacking in agreement.
+constexpr std::size_t kLongestPosixName = 255;
 
 bool IsControl(char byte) {
   const auto value = static_cast<unsigned char>(byte);
@@ -80,6 +87,11 @@ std::expected<void, std::string> CheckEntryName(std::string_view name, NameRules
   }
   if (rules == NameRules::kWindows) {
     return CheckForWindows(name);
+  }
+  const std::size_t native_length = Utf8FromWindows1252(name).size();
+  if (native_length > kLongestPosixName) {
+    return std::unexpected("its name is " + std::to_string(native_length) +
+                           " bytes long in UTF-8; file names here hold at most 255");
   }
   return {};
 }

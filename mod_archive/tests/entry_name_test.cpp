@@ -22,8 +22,10 @@ const char* const kControl = "its name holds a control character";
 const char* const kTrailing = "its name ends in a dot or blank, which Windows drops";
 
 // Testing plan: names that leave the directory (separators, dot names,
-// absolute paths), a NUL that would cut the name short, and the names that
-// Windows cannot create, which POSIX can.
+// absolute paths), a NUL that would cut the name short, the names that
+// Windows cannot create, which POSIX can, and names of 255 Windows-1252 bytes
+// or fewer that pass 255 bytes in UTF-8 (e9 takes two, 80 three), which only
+// Windows can.
 const NameCase kNames[] = {
     {"a.txt", nullptr, nullptr},
     {"caf\xE9.bmp", nullptr, nullptr},
@@ -63,6 +65,12 @@ const NameCase kNames[] = {
     {"line\nbreak", nullptr, kControl},
     {"trailing.", nullptr, kTrailing},
     {"trailing ", nullptr, kTrailing},
+    {std::string(127, '\xE9') + "a", nullptr, nullptr},
+    {std::string(128, '\xE9'),
+     "its name is 256 bytes long in UTF-8; file names here hold at most 255", nullptr},
+    {std::string(85, '\x80'), nullptr, nullptr},
+    {std::string(255, '\x80'),
+     "its name is 765 bytes long in UTF-8; file names here hold at most 255", nullptr},
 };
 
 class EntryNameTest : public ::testing::TestWithParam<NameCase> {};
