@@ -11,7 +11,9 @@
 
 #include "file_handle.h"
 
-inline constexpr std::size_t kWriteBlockSize = std::size_t{1} << 20;
+// 128 KiB, as cp and cat use: 1 MiB blocks were no faster and, touched only by large files,
+// made the peak memory of a 1 GiB pack or unpack a fifth above that of a 1 MiB one.
+inline constexpr std::size_t kWriteBlockSize = std::size_t{1} << 17;
 
 class BufferedWriter {
  public:
