@@ -8,7 +8,9 @@ namespace {
 
 std::filesystem::path WineDriveC() {
   const char* prefix = std::getenv("WINEPREFIX");
-  if (prefix != nullptr && *prefix != '\0') return std::filesystem::path(prefix) / "drive_c";
+  if (prefix != nullptr && *prefix != '\0') {
+    return std::filesystem::path(prefix) / "drive_c";
+  }
   const char* home = std::getenv("HOME");
   return std::filesystem::path(home != nullptr ? home : "") / ".wine" / "drive_c";
 }
@@ -23,7 +25,9 @@ std::filesystem::path NativePathOf(std::string_view windows_path) {
   // Drive letter and colon, then the rest with '/' between folders.
   std::string rest(windows_path.substr(windows_path.find(':') + 1));
   for (char& c : rest) {
-    if (c == '\\') c = '/';
+    if (c == '\\') {
+      c = '/';
+    }
   }
   return WineDriveC() / std::filesystem::path(rest).relative_path();
 #endif

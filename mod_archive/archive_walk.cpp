@@ -130,7 +130,7 @@ class ArchiveWalker {
     }
   }
 
-  enum class ChunkRun { kEntryEnded, kMoreChunks };
+  enum class ChunkRun : std::uint8_t { kEntryEnded, kMoreChunks };
 
   // Copies the chunks that lie whole in the reader's block, straight from it: a million
   // chunks per 150 MiB made the bookkeeping of a read per field cost more than the copying.
