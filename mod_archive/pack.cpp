@@ -154,10 +154,14 @@ class ArchiveWriter {
 
   std::expected<void, PackError> Checked(const std::expected<void, std::error_code>& result) {
     if (!result) {
-      return std::unexpected(Failed(PackErrorCode::kWriteFailed, archive_,
-                                    "cannot write: " + result.error().message()));
+      return std::unexpected(WriteFailed(result.error()));
     }
     return {};
+  }
+
+  // Out of line, so that Checked, which runs for every chunk, stays small enough to inline.
+  [[gnu::noinline]] PackError WriteFailed(const std::error_code& error) const {
+    return Failed(PackErrorCode::kWriteFailed, archive_, "cannot write: " + error.message());
   }
 
   static PackError Unreadable(const PackSource& source, const std::error_code& error) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -19,7 +20,8 @@ double WithinRange(double u) {
 
 double Mt19937RandomSource::Next() {
   // x / 2^32 is exact in a double, so every platform draws the same values.
-  return static_cast<double>(engine_()) / 4294967296.0;
+  // Through 32 bits, which convert to a double in one step; the engine's outputs fit them.
+  return static_cast<double>(static_cast<std::uint32_t>(engine_())) / 4294967296.0;
 }
 
 RandomSource& ProcessRandomSource() {
@@ -39,8 +41,8 @@ int ContinuationFromDraw(double u) {
   const double value = 254.0 * WithinRange(u) + 1.0;
   int whole = static_cast<int>(value);
   const double fraction = value - whole;
-  if (fraction > 0.5 || (fraction == 0.5 && whole % 2 != 0)) {
-    ++whole;
-  }
+  // Without branches: whether the fraction is above one half is random, so a branch on it was
+  // mispredicted for every other chunk.
+  whole += static_cast<int>(fraction > 0.5) | (static_cast<int>(fraction == 0.5) & (whole & 1));
   return std::clamp(whole, 1, 255);
 }
