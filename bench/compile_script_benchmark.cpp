@@ -1,0 +1,69 @@
+// Benchmarks of PutByte and CompileScript: small, long, frame-heavy scripts, and scaling pairs.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+#include "character_scripts.h"
+#include "compile_script.h"
+#include "file_buffer.h"
+
+namespace {
+
+void PutByte(benchmark::State& state) {
+  const auto value = static_cast<std::int16_t>(state.range(0));
+  FileBuffer buffer;
+  std::int64_t bytes = 0;
+  for (auto _ : state) {
+    if (!buffer.PutByte(value)) {
+      bytes += buffer.i_FileLen;
+      buffer.i_FileLen = 0;  // as the window starts each compile
+      benchmark::DoNotOptimize(buffer.PutByte(value));
+    }
+  }
+  bytes += buffer.i_FileLen;
+  state.SetItemsProcessed(state.iterations());
+  state.SetBytesProcessed(bytes);
+}
+// One-byte values, the first two-byte one, and the longest value (129 bytes).
+BENCHMARK(PutByte)->Arg(7)->Arg(255)->Arg(32767);
+
+void Compile(benchmark::State& state, const std::string& script) {
+  FileBuffer buffer;
+  for (auto _ : state) {
+    buffer.i_FileLen = 0;
+    const auto compiled = CompileScript(script, buffer);
+    if (!compiled) {
+      state.SkipWithError(compiled.error().message.c_str());
+      return;
+    }
+    benchmark::DoNotOptimize(buffer.b_File.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(script.size()));
+  state.counters["output_bytes"] = buffer.i_FileLen;
+}
+
+void CompileSmallScript(benchmark::State& state) { Compile(state, SmallScript()); }
+BENCHMARK(CompileSmallScript);
+
+// 125000 and 1000000 lines: the second is 8 times as long and should take at most 9 times as long.
+void CompileLongScript(benchmark::State& state) {
+  const std::string script = LongScript(static_cast<std::size_t>(state.range(0)));
+  Compile(state, script);
+  state.counters["lines"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(CompileLongScript)->Arg(125000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// 1000 and 8000 frames: again a pair 8 times apart.
+void CompileFrameHeavyScript(benchmark::State& state) {
+  Compile(state, FrameHeavyScript(static_cast<std::size_t>(state.range(0))));
+  state.counters["frames"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(CompileFrameHeavyScript)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+
+void CompileLongFrames(benchmark::State& state) {
+  Compile(state, LongFramesScript(static_cast<std::size_t>(state.range(0))));
+}
+BENCHMARK(CompileLongFrames)->Arg(30)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,49 @@
+// Benchmarks of the decompiler on files compiled from scripts of several shapes.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "character_scripts.h"
+#include "compile_script.h"
+#include "decompile.h"
+
+namespace {
+
+void Decompile(benchmark::State& state, const std::string& script) {
+  FileBuffer buffer;
+  const auto compiled = CompileScript(script, buffer);
+  if (!compiled) {
+    state.SkipWithError(compiled.error().message.c_str());
+    return;
+  }
+  const std::vector<std::uint8_t> file = buffer.b_File;
+  std::size_t script_size = 0;
+  for (auto _ : state) {
+    const auto decompiled = DecompileCharacterFile(file);
+    if (!decompiled) {
+      state.SkipWithError(decompiled.error().message.c_str());
+      return;
+    }
+    script_size = decompiled->size();
+    benchmark::DoNotOptimize(decompiled->data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.size()));
+  state.counters["script_bytes"] = static_cast<double>(script_size);
+}
+
+void DecompileSmallFile(benchmark::State& state) { Decompile(state, SmallScript()); }
+BENCHMARK(DecompileSmallFile);
+
+void DecompileRecordFile(benchmark::State& state) { Decompile(state, FullFileScript()); }
+BENCHMARK(DecompileRecordFile)->Unit(benchmark::kMicrosecond);
+
+void DecompileFrameHeavyFile(benchmark::State& state) { Decompile(state, FrameHeavyScript(8000)); }
+BENCHMARK(DecompileFrameHeavyFile)->Unit(benchmark::kMicrosecond);
+
+// Nearly a million lines of padding come back from a file of a few kilobytes.
+void DecompileLongFrames(benchmark::State& state) { Decompile(state, LongFramesScript(30)); }
+BENCHMARK(DecompileLongFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,95 @@
+// Benchmarks of Pack and Unpack on files in memory-backed storage.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "memory_folder.h"
+#include "pack.h"
+#include "random_source.h"
+#include "unpack.h"
+
+namespace {
+
+struct FileSet {
+  int count;
+  std::size_t size;
+};
+
+// Sources, an archive of them and an unpack folder, made once per benchmark run.
+class ArchiveSetup {
+ public:
+  explicit ArchiveSetup(FileSet set)
+      : folder_(3 * static_cast<std::uintmax_t>(set.count) * set.size),
+        sources_(folder_.Path() / "sources"),
+        archive_(folder_.Path() / "mod.dat"),
+        target_(folder_.Path() / "unpacked") {
+    std::filesystem::create_directories(sources_);
+    std::filesystem::create_directories(target_);
+    files_ = WriteSourceFiles(sources_, set.count, set.size);
+    total_ = static_cast<std::int64_t>(set.count) * static_cast<std::int64_t>(set.size);
+  }
+
+  const std::filesystem::path& Archive() const { return archive_; }
+  const std::filesystem::path& Target() const { return target_; }
+  const std::vector<std::filesystem::path>& Files() const { return files_; }
+  std::int64_t TotalBytes() const { return total_; }
+
+ private:
+  MemoryFolder folder_;
+  std::filesystem::path sources_;
+  std::filesystem::path archive_;
+  std::filesystem::path target_;
+  std::vector<std::filesystem::path> files_;
+  std::int64_t total_ = 0;
+};
+
+FileSet SetOf(const benchmark::State& state) {
+  return {static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1))};
+}
+
+void Pack(benchmark::State& state) {
+  ArchiveSetup setup(SetOf(state));
+  Mt19937RandomSource random;
+  for (auto _ : state) {
+    const auto packed = Pack(setup.Archive(), setup.Files(), random);
+    if (!packed) {
+      state.SkipWithError(packed.error().message.c_str());
+      return;
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * setup.TotalBytes());
+}
+
+void Unpack(benchmark::State& state) {
+  ArchiveSetup setup(SetOf(state));
+  Mt19937RandomSource random;
+  if (const auto packed = Pack(setup.Archive(), setup.Files(), random); !packed) {
+    state.SkipWithError(packed.error().message.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    const auto unpacked = UnpackArchive(setup.Archive(), setup.Target());
+    if (!unpacked) {
+      state.SkipWithError(unpacked.error().message.c_str());
+      return;
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * setup.TotalBytes());
+}
+
+constexpr std::int64_t kKiB = 1024;
+constexpr std::int64_t kMiB = 1024 * kKiB;
+
+// One large file, many small ones (the most an archive holds), and a mix between.
+void FileSets(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgNames({"files", "size"});
+  benchmark->Args({1, 16 * kMiB})->Args({255, 4 * kKiB})->Args({64, 1 * kMiB});
+  benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(Pack)->Apply(FileSets);
+BENCHMARK(Unpack)->Apply(FileSets);
+
+}  // namespace
