@@ -14,7 +14,7 @@ void PutByte(benchmark::State& state) {
   const auto value = static_cast<std::int16_t>(state.range(0));
   FileBuffer buffer;
   std::int64_t bytes = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     if (!buffer.PutByte(value)) {
       bytes += buffer.i_FileLen;
       buffer.i_FileLen = 0;  // as the window starts each compile
@@ -30,7 +30,7 @@ BENCHMARK(PutByte)->Arg(7)->Arg(255)->Arg(32767);
 
 void Compile(benchmark::State& state, const std::string& script) {
   FileBuffer buffer;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     buffer.i_FileLen = 0;
     const auto compiled = CompileScript(script, buffer);
     if (!compiled) {

@@ -20,7 +20,7 @@ void Decompile(benchmark::State& state, const std::string& script) {
   }
   const std::vector<std::uint8_t> file = buffer.b_File;
   std::size_t script_size = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const auto decompiled = DecompileCharacterFile(file);
     if (!decompiled) {
       state.SkipWithError(decompiled.error().message.c_str());

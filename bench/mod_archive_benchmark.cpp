@@ -52,7 +52,7 @@ FileSet SetOf(const benchmark::State& state) {
 void Pack(benchmark::State& state) {
   ArchiveSetup setup(SetOf(state));
   Mt19937RandomSource random;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const auto packed = Pack(setup.Archive(), setup.Files(), random);
     if (!packed) {
       state.SkipWithError(packed.error().message.c_str());
@@ -69,7 +69,7 @@ void Unpack(benchmark::State& state) {
     state.SkipWithError(packed.error().message.c_str());
     return;
   }
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const auto unpacked = UnpackArchive(setup.Archive(), setup.Target());
     if (!unpacked) {
       state.SkipWithError(unpacked.error().message.c_str());

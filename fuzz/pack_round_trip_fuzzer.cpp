@@ -124,6 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckArchiveLayout(ReadWholeFile(archive), files);
 
   std::vector<ModelEntry> entries;
+  entries.reserve(files.size());
   for (const SourceFile& file : files) {
     entries.push_back({file.name, file.content, {}, {}});
   }
