@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace {
 
@@ -20,8 +19,7 @@ double WithinRange(double u) {
 
 double Mt19937RandomSource::Next() {
   // x / 2^32 is exact in a double, so every platform draws the same values.
-  // Through 32 bits, which convert to a double in one step; the engine's outputs fit them.
-  return static_cast<double>(static_cast<std::uint32_t>(engine_())) / 4294967296.0;
+  return static_cast<double>(engine_()) / 4294967296.0;
 }
 
 RandomSource& ProcessRandomSource() {

@@ -1,7 +1,7 @@
 // The packer's pseudo-random source: one sequence per process, never seeded.
 #pragma once
 
-#include <random>
+#include "mt19937.h"
 
 class RandomSource {
  public:
@@ -10,14 +10,15 @@ class RandomSource {
   virtual double Next() = 0;
 };
 
-// std::mt19937 with its default seed; u = x / 2^32 for each 32-bit output x, so
-// that the first archive of every run is the same on every platform.
+// The sequence of std::mt19937 with its default seed; u = x / 2^32 for each
+// 32-bit output x, so that the first archive of every run is the same on every
+// platform.
 class Mt19937RandomSource final : public RandomSource {
  public:
   double Next() override;
 
  private:
-  std::mt19937 engine_;
+  Mt19937 engine_;
 };
 
 // The one source that every save of this run draws from, in order.

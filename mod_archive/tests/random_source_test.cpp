@@ -42,10 +42,11 @@ TEST(DrawTest, DrawsOutsideTheRangeStillGiveBytesTheLayoutAllows) {
   }
 }
 
+// The engine is written out by hand: 100000 draws take it through 160 twists of its state.
 TEST(Mt19937RandomSourceTest, DrawsAreTheUnseededEngineOutputsOver2To32) {
   Mt19937RandomSource source;
   std::mt19937 reference;
-  for (int draw = 0; draw < 1000; ++draw) {
+  for (int draw = 0; draw < 100000; ++draw) {
     const double u = source.Next();
     ASSERT_EQ(u * 4294967296.0, static_cast<double>(reference())) << draw;
     ASSERT_LT(u, 1.0);
