@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "character_scripts.h"
-#include "compile_script.h"
-#include "file_buffer.h"
+#include "bench/character_scripts.h"
+#include "script_compiler/compile_script.h"
+#include "script_compiler/file_buffer.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "character_scripts.h"
-#include "compile_script.h"
-#include "decompile.h"
+#include "bench/character_scripts.h"
+#include "script_compiler/compile_script.h"
+#include "script_compiler/decompile.h"
 
 namespace {
 

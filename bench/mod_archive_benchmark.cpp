@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "memory_folder.h"
-#include "pack.h"
-#include "random_source.h"
-#include "unpack.h"
+#include "bench/memory_folder.h"
+#include "mod_archive/pack.h"
+#include "mod_archive/random_source.h"
+#include "mod_archive/unpack.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // The two posewright commands, each reading one input and writing one output.
-#include "commands.h"
+#include "compiler_cli/internal/commands.h"
 
 #include <cstdint>
 #include <span>
 
-#include "compile_script.h"
-#include "decompile.h"
-#include "file_buffer.h"
-#include "fixed_path.h"
-#include "input_file.h"
-#include "output_file.h"
-#include "script_text.h"
-#include "utf8_path.h"
+#include "compiler_cli/internal/input_file.h"
+#include "compiler_cli/internal/output_file.h"
+#include "compiler_cli/internal/script_text.h"
+#include "platform/fixed_path.h"
+#include "platform/utf8_path.h"
+#include "script_compiler/compile_script.h"
+#include "script_compiler/decompile.h"
+#include "script_compiler/file_buffer.h"
 
 namespace {
 

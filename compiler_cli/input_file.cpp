@@ -1,5 +1,5 @@
 // Reading a command's input whole, from a file or from standard input.
-#include "input_file.h"
+#include "compiler_cli/internal/input_file.h"
 
 #include <array>
 #include <cerrno>
@@ -8,7 +8,7 @@
 #include <iostream>
 #include <istream>
 
-#include "utf8_path.h"
+#include "platform/utf8_path.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Writing a command's output whole or not at all, to a file or to standard output.
-#include "output_file.h"
+#include "compiler_cli/internal/output_file.h"
 
 #include <cerrno>
 #include <fstream>

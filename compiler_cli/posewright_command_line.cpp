@@ -1,5 +1,5 @@
 // The posewright command line: compile and decompile, with their exit statuses.
-#include "posewright_command_line.h"
+#include "compiler_cli/posewright_command_line.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "binary_standard_streams.h"
-#include "commands.h"
-#include "fixed_path.h"
+#include "compiler_cli/internal/commands.h"
+#include "platform/binary_standard_streams.h"
+#include "platform/fixed_path.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // posewright without its window: every run goes to the command line.
-#include "posewright_command_line.h"
-#include "utf8_arguments.h"
+#include "compiler_cli/posewright_command_line.h"
+#include "platform/utf8_arguments.h"
 
 int main(int argc, char** argv) {
   const Utf8Console console;

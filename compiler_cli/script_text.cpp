@@ -1,5 +1,5 @@
 // A script file's content turned into the text the window would hold.
-#include "script_text.h"
+#include "compiler_cli/internal/script_text.h"
 
 namespace {
 

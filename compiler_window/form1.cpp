@@ -1,16 +1,16 @@
 // Form1's controls and its one operation, Save.
-#include "form1.h"
+#include "compiler_window/form1.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <span>
 #include <utility>
 
-#include "compile_script.h"
-#include "form1_layout.h"
-#include "output_file_name.h"
-#include "text_box_script.h"
-#include "write_whole_file.h"
+#include "compiler_window/form1_layout.h"
+#include "compiler_window/output_file_name.h"
+#include "compiler_window/text_box_script.h"
+#include "compiler_window/write_whole_file.h"
+#include "script_compiler/compile_script.h"
 
 Form1::Form1(std::unique_ptr<MessageBox> message_box, std::filesystem::path output_path,
              QWidget* parent)

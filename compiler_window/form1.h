@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "file_buffer.h"
-#include "message_box.h"
+#include "compiler_window/message_box.h"
+#include "script_compiler/file_buffer.h"
 
 class QPlainTextEdit;
 class QPushButton;

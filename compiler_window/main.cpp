@@ -2,10 +2,10 @@
 #include <QApplication>
 #include <memory>
 
-#include "fixed_path.h"
-#include "form1.h"
-#include "message_box.h"
-#include "posewright_command_line.h"
+#include "compiler_cli/posewright_command_line.h"
+#include "compiler_window/form1.h"
+#include "compiler_window/message_box.h"
+#include "platform/fixed_path.h"
 
 int main(int argc, char** argv) {
   // The command line must run where no display exists, so it comes before anything of the

@@ -1,5 +1,5 @@
 // The message box over QMessageBox.
-#include "message_box.h"
+#include "compiler_window/message_box.h"
 
 #include <QApplication>
 #include <QMessageBox>

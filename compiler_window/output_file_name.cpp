@@ -1,9 +1,9 @@
 // Naming the output file for a user who knows it as C:\char.chr.
-#include "output_file_name.h"
+#include "compiler_window/output_file_name.h"
 
 #include <QDir>
 
-#include "fixed_path.h"
+#include "platform/fixed_path.h"
 
 QString OutputFileName(const std::filesystem::path& path) {
   if (path == NativePathOf(kCharacterFilePath)) {

@@ -1,5 +1,5 @@
 // Taking the script out of the text box with CR LF line ends.
-#include "text_box_script.h"
+#include "compiler_window/text_box_script.h"
 
 #include <QChar>
 #include <QString>

@@ -1,5 +1,5 @@
 // Writing a file through QSaveFile, so that a failure leaves the old content in place.
-#include "write_whole_file.h"
+#include "compiler_window/write_whole_file.h"
 
 #include <QSaveFile>
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "windows1252.h"
+#include "mod_archive/internal/windows1252.h"
 
 enum class ModelOutcome { kComplete, kBadSignature, kBadEntryName, kTruncated };
 

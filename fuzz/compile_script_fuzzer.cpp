@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "compile_script.h"
-#include "decompile.h"
-#include "fuzz_check.h"
+#include "fuzz/fuzz_check.h"
+#include "script_compiler/compile_script.h"
+#include "script_compiler/decompile.h"
 
 namespace {
 

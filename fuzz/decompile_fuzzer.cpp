@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "compile_script.h"
-#include "decompile.h"
-#include "fuzz_check.h"
+#include "fuzz/fuzz_check.h"
+#include "script_compiler/compile_script.h"
+#include "script_compiler/decompile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);

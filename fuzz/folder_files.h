@@ -8,9 +8,9 @@
 #include <span>
 #include <string>
 
-#include "archive_model.h"
-#include "fuzz_check.h"
-#include "windows1252.h"
+#include "fuzz/archive_model.h"
+#include "fuzz/fuzz_check.h"
+#include "mod_archive/internal/windows1252.h"
 
 using FolderFiles = std::map<std::string, std::string>;  // native name -> content
 

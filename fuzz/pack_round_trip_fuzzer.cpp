@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "archive_model.h"
-#include "folder_files.h"
-#include "fuzz_check.h"
-#include "list_archive.h"
-#include "pack.h"
-#include "random_source.h"
-#include "temporary_folder.h"
-#include "unpack.h"
-#include "utf8_path.h"
-#include "windows1252.h"
+#include "fuzz/archive_model.h"
+#include "fuzz/folder_files.h"
+#include "fuzz/fuzz_check.h"
+#include "fuzz/temporary_folder.h"
+#include "mod_archive/internal/windows1252.h"
+#include "mod_archive/list_archive.h"
+#include "mod_archive/pack.h"
+#include "mod_archive/random_source.h"
+#include "mod_archive/unpack.h"
+#include "platform/utf8_path.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <system_error>
 
-#include "fuzz_check.h"
+#include "fuzz/fuzz_check.h"
 
 class TemporaryFolder {
  public:

@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "archive_model.h"
-#include "folder_files.h"
-#include "fuzz_check.h"
-#include "list_archive.h"
-#include "temporary_folder.h"
-#include "unpack.h"
-#include "windows1252.h"
+#include "fuzz/archive_model.h"
+#include "fuzz/folder_files.h"
+#include "fuzz/fuzz_check.h"
+#include "fuzz/temporary_folder.h"
+#include "mod_archive/internal/windows1252.h"
+#include "mod_archive/list_archive.h"
+#include "mod_archive/unpack.h"
 
 namespace {
 

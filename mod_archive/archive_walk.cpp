@@ -1,16 +1,16 @@
 // The mod archive reader: signature, entry count, then each entry's name and chunks.
-#include "archive_walk.h"
+#include "mod_archive/internal/archive_walk.h"
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <utility>
 
-#include "archive_format.h"
-#include "buffered_reader.h"
-#include "entry_name.h"
-#include "utf8_path.h"
-#include "windows1252.h"
+#include "mod_archive/internal/archive_format.h"
+#include "mod_archive/internal/buffered_reader.h"
+#include "mod_archive/internal/entry_name.h"
+#include "mod_archive/internal/windows1252.h"
+#include "platform/utf8_path.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Block reading: one system call per block, however small the pieces asked for.
-#include "buffered_reader.h"
+#include "mod_archive/internal/buffered_reader.h"
 
 #include <algorithm>
 #include <cstring>

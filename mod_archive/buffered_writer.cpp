@@ -1,5 +1,5 @@
 // Block writing: one system call per block, however small the pieces written.
-#include "buffered_writer.h"
+#include "mod_archive/internal/buffered_writer.h"
 
 #include <cstring>
 

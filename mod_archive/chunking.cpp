@@ -1,5 +1,5 @@
 // Chunk lengths and continuation bytes in the packer's draw order.
-#include "chunking.h"
+#include "mod_archive/internal/chunking.h"
 
 Chunk NextChunk(std::uint64_t remaining, RandomSource& random) {
   const int length = ChunkLengthFromDraw(random.Next());

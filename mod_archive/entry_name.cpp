@@ -1,11 +1,11 @@
 // Entry name checks: nothing may leave the target directory or fail to be created.
-#include "entry_name.h"
+#include "mod_archive/internal/entry_name.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <string>
 
-#include "windows1252.h"
+#include "mod_archive/internal/windows1252.h"
 
 namespace {
 

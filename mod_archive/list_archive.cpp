@@ -1,9 +1,9 @@
 // Listing: the archive walk with a sink that only counts.
-#include "list_archive.h"
+#include "mod_archive/list_archive.h"
 
 #include <utility>
 
-#include "archive_walk.h"
+#include "mod_archive/internal/archive_walk.h"
 
 namespace {
 

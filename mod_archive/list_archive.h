@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "unpack.h"
+#include "mod_archive/unpack.h"
 
 struct ArchiveEntry {
   std::string name;    // UTF-8

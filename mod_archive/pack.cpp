@@ -1,16 +1,16 @@
 // Pack: every source checked, then the archive written to a temporary file and renamed into place.
-#include "pack.h"
+#include "mod_archive/pack.h"
 
 #include <cstdint>
 #include <vector>
 
-#include "archive_format.h"
-#include "buffered_reader.h"
-#include "buffered_writer.h"
-#include "chunking.h"
-#include "pack_sources.h"
-#include "temporary_file.h"
-#include "utf8_path.h"
+#include "mod_archive/internal/archive_format.h"
+#include "mod_archive/internal/buffered_reader.h"
+#include "mod_archive/internal/buffered_writer.h"
+#include "mod_archive/internal/chunking.h"
+#include "mod_archive/internal/pack_sources.h"
+#include "mod_archive/internal/temporary_file.h"
+#include "platform/utf8_path.h"
 
 namespace {
 

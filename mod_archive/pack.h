@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "random_source.h"
+#include "mod_archive/random_source.h"
 
 inline constexpr int kMaxEntries = 255;
 

@@ -1,13 +1,13 @@
 // Source checks: names first (they need no file system), then existence, type, size, access.
-#include "pack_sources.h"
+#include "mod_archive/internal/pack_sources.h"
 
 #include <optional>
 #include <system_error>
 
-#include "archive_format.h"
-#include "file_handle.h"
-#include "utf8_path.h"
-#include "windows1252.h"
+#include "mod_archive/internal/archive_format.h"
+#include "mod_archive/internal/windows1252.h"
+#include "platform/file_handle.h"
+#include "platform/utf8_path.h"
 
 namespace {
 

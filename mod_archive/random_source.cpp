@@ -1,5 +1,5 @@
 // The process's random source and the two bytes the packer forms from a draw.
-#include "random_source.h"
+#include "mod_archive/random_source.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The packer's pseudo-random source: one sequence per process, never seeded.
 #pragma once
 
-#include "mt19937.h"
+#include "mod_archive/internal/mt19937.h"
 
 class RandomSource {
  public:

@@ -1,5 +1,5 @@
 // Temporary files beside their target: same directory, so the final rename is atomic.
-#include "temporary_file.h"
+#include "mod_archive/internal/temporary_file.h"
 
 #include <atomic>
 #include <chrono>

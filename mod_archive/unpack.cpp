@@ -1,13 +1,13 @@
 // Unpacking into a directory: each entry through a temporary file renamed onto its name.
-#include "unpack.h"
+#include "mod_archive/unpack.h"
 
 #include <memory>
 #include <utility>
 
-#include "archive_walk.h"
-#include "buffered_writer.h"
-#include "temporary_file.h"
-#include "utf8_path.h"
+#include "mod_archive/internal/archive_walk.h"
+#include "mod_archive/internal/buffered_writer.h"
+#include "mod_archive/internal/temporary_file.h"
+#include "platform/utf8_path.h"
 
 namespace {
 

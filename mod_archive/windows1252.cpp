@@ -1,5 +1,5 @@
 // Windows-1252 <-> UTF-8, with strict UTF-8 decoding so that no two texts map to one name.
-#include "windows1252.h"
+#include "mod_archive/internal/windows1252.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 // bundlesmith without its window: every run goes to the command line.
-#include "command_line.h"
-#include "utf8_arguments.h"
+#include "mod_creator_cli/command_line.h"
+#include "platform/utf8_arguments.h"
 
 int main(int argc, char** argv) {
   const Utf8Console console;

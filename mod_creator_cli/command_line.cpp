@@ -1,6 +1,6 @@
 // The bundlesmith command line: parses the arguments, runs one command, maps its outcome to a
 // status.
-#include "command_line.h"
+#include "mod_creator_cli/command_line.h"
 
 #include <CLI/CLI.hpp>
 #include <exception>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
-#include "fixed_path.h"
+#include "mod_creator_cli/internal/commands.h"
+#include "platform/fixed_path.h"
 
 namespace {
 

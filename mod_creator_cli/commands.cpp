@@ -1,12 +1,12 @@
 // The bundlesmith commands over Pack, UnpackArchive and ListArchive.
-#include "commands.h"
+#include "mod_creator_cli/internal/commands.h"
 
-#include "fixed_path.h"
-#include "list_archive.h"
-#include "pack.h"
-#include "random_source.h"
-#include "unpack.h"
-#include "utf8_path.h"
+#include "mod_archive/list_archive.h"
+#include "mod_archive/pack.h"
+#include "mod_archive/random_source.h"
+#include "mod_archive/unpack.h"
+#include "platform/fixed_path.h"
+#include "platform/utf8_path.h"
 
 namespace {
 

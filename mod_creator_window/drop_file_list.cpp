@@ -1,5 +1,5 @@
 // Accepts drags that carry local files and hands their paths on.
-#include "drop_file_list.h"
+#include "mod_creator_window/drop_file_list.h"
 
 #include <QDir>
 #include <QDragEnterEvent>

@@ -1,5 +1,5 @@
 // dlgMain over QFileDialog.
-#include "file_dialog.h"
+#include "mod_creator_window/file_dialog.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // Form1: its controls and the handlers of Add, Remove and Save.
-#include "form1.h"
+#include "mod_creator_window/form1.h"
 
 #include <QLabel>
 #include <QListWidgetItem>
@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "drop_file_list.h"
-#include "form1_layout.h"
-#include "pack.h"
-#include "path_text.h"
+#include "mod_archive/pack.h"
+#include "mod_creator_window/drop_file_list.h"
+#include "mod_creator_window/form1_layout.h"
+#include "mod_creator_window/path_text.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "file_dialog.h"
-#include "message_box_dialog.h"
-#include "random_source.h"
-#include "save_progress.h"
-#include "unpack_graphics.h"
+#include "mod_archive/random_source.h"
+#include "mod_creator_window/file_dialog.h"
+#include "mod_creator_window/message_box_dialog.h"
+#include "mod_creator_window/save_progress.h"
+#include "mod_creator_window/unpack_graphics.h"
 
 class DropFileList;
 class QLabel;

@@ -2,12 +2,12 @@
 #include <QApplication>
 #include <memory>
 
-#include "command_line.h"
-#include "file_dialog.h"
-#include "form1.h"
-#include "message_box_dialog.h"
-#include "random_source.h"
-#include "utf8_arguments.h"
+#include "mod_archive/random_source.h"
+#include "mod_creator_cli/command_line.h"
+#include "mod_creator_window/file_dialog.h"
+#include "mod_creator_window/form1.h"
+#include "mod_creator_window/message_box_dialog.h"
+#include "platform/utf8_arguments.h"
 
 int main(int argc, char** argv) {
   // The command line must run where no display exists, so it comes before

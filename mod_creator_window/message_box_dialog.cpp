@@ -1,10 +1,10 @@
 // The message box over QMessageBox.
-#include "message_box_dialog.h"
+#include "mod_creator_window/message_box_dialog.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "form1_layout.h"
+#include "mod_creator_window/form1_layout.h"
 
 void QtMessageBoxDialog::Show(const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(form1_layout::kCaption), text,

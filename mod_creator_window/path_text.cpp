@@ -1,5 +1,5 @@
 // Path conversions that lose nothing the toolkit can represent.
-#include "path_text.h"
+#include "mod_creator_window/path_text.h"
 
 #include <QFile>
 

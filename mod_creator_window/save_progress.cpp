@@ -1,12 +1,12 @@
 // Keeps the window alive and cancellable while Pack runs on its event thread.
-#include "save_progress.h"
+#include "mod_creator_window/save_progress.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 
-#include "form1_layout.h"
-#include "path_text.h"
+#include "mod_creator_window/form1_layout.h"
+#include "mod_creator_window/path_text.h"
 
 namespace {
 

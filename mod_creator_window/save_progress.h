@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "pack.h"
+#include "mod_archive/pack.h"
 
 inline constexpr std::chrono::milliseconds kProgressDelay{1000};
 

@@ -1,11 +1,11 @@
 // UnpackGraphics through clsFile::Unpack.
-#include "unpack_graphics.h"
+#include "mod_creator_window/unpack_graphics.h"
 
 #include <exception>
 #include <string>
 
-#include "fixed_path.h"
-#include "unpack.h"
+#include "mod_archive/unpack.h"
+#include "platform/fixed_path.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The closing lines ("}") of a script, found in one pass so that frames never rescan the script.
-#include "closing_lines.h"
+#include "script_compiler/internal/closing_lines.h"
 
-#include "script_lines.h"
+#include "script_compiler/internal/script_lines.h"
 
 ClosingLines::ClosingLines(std::string_view script) {
   ScriptLines lines(script);

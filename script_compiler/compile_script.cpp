@@ -1,5 +1,5 @@
 // Compiles a character script into the records of a character file.
-#include "compile_script.h"
+#include "script_compiler/compile_script.h"
 
 #include <algorithm>
 #include <climits>
@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "character_format.h"
-#include "closing_lines.h"
-#include "command_table.h"
-#include "parameter_number.h"
-#include "script_lines.h"
+#include "script_compiler/internal/character_format.h"
+#include "script_compiler/internal/closing_lines.h"
+#include "script_compiler/internal/command_table.h"
+#include "script_compiler/internal/parameter_number.h"
+#include "script_compiler/internal/script_lines.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "file_buffer.h"
+#include "script_compiler/file_buffer.h"
 
 enum class CompileErrorCode : std::uint8_t {
   kUnrecognizedLabel,

@@ -1,10 +1,10 @@
 // Reads the bytes of a character file back into its records.
 #include <string>
 
-#include "character_format.h"
-#include "decompile.h"
-#include "file_buffer.h"
-#include "value_encoding.h"
+#include "script_compiler/decompile.h"
+#include "script_compiler/file_buffer.h"
+#include "script_compiler/internal/character_format.h"
+#include "script_compiler/internal/value_encoding.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Lays decoded records out as a script that compiles back to the same bytes.
-#include "decompile.h"
+#include "script_compiler/decompile.h"
 
 #include <algorithm>
 #include <array>
 #include <sstream>
 #include <string_view>
 
-#include "character_format.h"
+#include "script_compiler/internal/character_format.h"
 
 namespace {
 

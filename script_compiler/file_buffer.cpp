@@ -1,7 +1,7 @@
 // The character file's output buffer: appending 255-run encoded values.
-#include "file_buffer.h"
+#include "script_compiler/file_buffer.h"
 
-#include "value_encoding.h"
+#include "script_compiler/internal/value_encoding.h"
 
 std::expected<void, PutByteError> FileBuffer::PutByte(std::int16_t i_Byte) {
   if (i_Byte < 0) {

@@ -1,9 +1,9 @@
 // Reading a script parameter as a whole number of the character file's value range.
-#include "parameter_number.h"
+#include "script_compiler/internal/parameter_number.h"
 
 #include <algorithm>
 
-#include "file_buffer.h"
+#include "script_compiler/file_buffer.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Splitting a character script into lines and a command line into tokens.
-#include "script_lines.h"
+#include "script_compiler/internal/script_lines.h"
 
 namespace {
 

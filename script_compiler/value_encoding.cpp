@@ -1,7 +1,7 @@
 // The 255-run encoding of a character file value, written and read side by side.
-#include "value_encoding.h"
+#include "script_compiler/internal/value_encoding.h"
 
-#include "file_buffer.h"
+#include "script_compiler/file_buffer.h"
 
 namespace {
 

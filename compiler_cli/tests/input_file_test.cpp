@@ -1,10 +1,10 @@
 // Tests of reading a command's input file whole, and its refusals.
-#include "input_file.h"
+#include "compiler_cli/internal/input_file.h"
 
 #include <gtest/gtest.h>
 
-#include "temporary_directory.h"
-#include "utf8_path.h"
+#include "compiler_cli/tests/temporary_directory.h"
+#include "platform/utf8_path.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Tests of writing an output file whole or not at all, on real files.
-#include "output_file.h"
+#include "compiler_cli/internal/output_file.h"
 
 #include <gtest/gtest.h>
 
-#include "temporary_directory.h"
+#include "compiler_cli/tests/temporary_directory.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "compile_script.h"
-#include "temporary_directory.h"
+#include "compiler_cli/tests/temporary_directory.h"
+#include "script_compiler/compile_script.h"
 
 #ifndef _WIN32
 #include <sys/wait.h>

@@ -1,5 +1,5 @@
 // Tests of turning a script file's content into the text the window would hold.
-#include "script_text.h"
+#include "compiler_cli/internal/script_text.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "message_box.h"
+#include "compiler_window/message_box.h"
 
 struct ShownMessage {
   QString caption;

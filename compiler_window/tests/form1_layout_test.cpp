@@ -7,8 +7,8 @@
 #include <QTest>
 #include <memory>
 
-#include "fake_message_box.h"
-#include "form1.h"
+#include "compiler_window/form1.h"
+#include "compiler_window/tests/fake_message_box.h"
 
 class Form1LayoutTest : public QObject {
   Q_OBJECT

@@ -15,9 +15,9 @@
 #include <memory>
 #include <optional>
 
-#include "fake_message_box.h"
-#include "fixed_path.h"
-#include "form1.h"
+#include "compiler_window/form1.h"
+#include "compiler_window/tests/fake_message_box.h"
+#include "platform/fixed_path.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The real message box: modal, no icon, one OK button, plain text, and Show returns once closed.
-#include "message_box.h"
+#include "compiler_window/message_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The script that Save hands the compiler: Text1's lines joined by CR LF, in UTF-8.
-#include "text_box_script.h"
+#include "compiler_window/text_box_script.h"
 
 #include <QPlainTextEdit>
 #include <QTest>

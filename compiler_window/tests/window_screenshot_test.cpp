@@ -15,8 +15,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "form1.h"
-#include "message_box.h"
+#include "compiler_window/form1.h"
+#include "compiler_window/message_box.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Cutting a file into chunks: exact byte counts, the draw order, and the boundaries around 55.
-#include "chunking.h"
+#include "mod_archive/internal/chunking.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "test_support.h"
+#include "mod_archive/tests/test_support.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Hostile and awkward entry names: what each rule set lets through and why it refuses the rest.
-#include "entry_name.h"
+#include "mod_archive/internal/entry_name.h"
 
 #include <gtest/gtest.h>
 

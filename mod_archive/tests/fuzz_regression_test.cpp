@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "list_archive.h"
-#include "test_support.h"
-#include "unpack.h"
+#include "mod_archive/list_archive.h"
+#include "mod_archive/tests/test_support.h"
+#include "mod_archive/unpack.h"
 
 namespace {
 

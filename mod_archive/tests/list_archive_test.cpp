@@ -1,5 +1,5 @@
 // Listing an archive: names and sizes, the same refusals as unpacking, and nothing written.
-#include "list_archive.h"
+#include "mod_archive/list_archive.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "test_support.h"
+#include "mod_archive/tests/test_support.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Pack: the exact layout for scripted draws, every refusal, and what a failure leaves behind.
-#include "pack.h"
+#include "mod_archive/pack.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "mod_archive/tests/test_support.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The draws and the chunk length and continuation bytes formed from them.
-#include "random_source.h"
+#include "mod_archive/random_source.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <random>
 
-#include "test_support.h"
+#include "mod_archive/tests/test_support.h"
 
 namespace {
 

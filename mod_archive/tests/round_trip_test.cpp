@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "list_archive.h"
-#include "pack.h"
-#include "test_support.h"
-#include "unpack.h"
+#include "mod_archive/list_archive.h"
+#include "mod_archive/pack.h"
+#include "mod_archive/tests/test_support.h"
+#include "mod_archive/unpack.h"
 
 namespace {
 

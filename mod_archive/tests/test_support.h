@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "random_source.h"
+#include "mod_archive/random_source.h"
 
 // A directory of its own, removed with everything in it at the end of the test.
 class TestDirectory {

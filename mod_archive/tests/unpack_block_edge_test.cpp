@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <string>
 
-#include "buffered_reader.h"
-#include "list_archive.h"
-#include "test_support.h"
-#include "unpack.h"
+#include "mod_archive/internal/buffered_reader.h"
+#include "mod_archive/list_archive.h"
+#include "mod_archive/tests/test_support.h"
+#include "mod_archive/unpack.h"
 
 namespace {
 

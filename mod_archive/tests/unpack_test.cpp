@@ -1,5 +1,5 @@
 // Unpacking hand-made archives: the files they give, what is refused, and what a failure leaves.
-#include "unpack.h"
+#include "mod_archive/unpack.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "test_support.h"
+#include "mod_archive/tests/test_support.h"
 
 namespace {
 

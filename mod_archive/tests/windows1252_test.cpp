@@ -1,5 +1,5 @@
 // Windows-1252 names: every byte has one character, and only those characters convert back.
-#include "windows1252.h"
+#include "mod_archive/internal/windows1252.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "run_bundlesmith.h"
-#include "test_support.h"
+#include "mod_archive/tests/test_support.h"
+#include "mod_creator_cli/tests/run_bundlesmith.h"
 
 namespace {
 

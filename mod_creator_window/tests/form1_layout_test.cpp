@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "window_test_support.h"
+#include "mod_creator_window/tests/window_test_support.h"
 
 class Form1LayoutTest : public QObject {
   Q_OBJECT

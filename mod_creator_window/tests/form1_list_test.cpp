@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QUrl>
 
-#include "window_test_support.h"
+#include "mod_creator_window/tests/window_test_support.h"
 
 class Form1ListTest : public QObject {
   Q_OBJECT

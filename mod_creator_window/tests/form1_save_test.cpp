@@ -13,9 +13,9 @@
 #include <memory>
 #include <vector>
 
-#include "pack.h"
-#include "path_text.h"
-#include "window_test_support.h"
+#include "mod_archive/pack.h"
+#include "mod_creator_window/path_text.h"
+#include "mod_creator_window/tests/window_test_support.h"
 
 namespace {
 

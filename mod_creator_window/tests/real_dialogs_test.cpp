@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "file_dialog.h"
-#include "message_box_dialog.h"
-#include "window_test_support.h"
+#include "mod_creator_window/file_dialog.h"
+#include "mod_creator_window/message_box_dialog.h"
+#include "mod_creator_window/tests/window_test_support.h"
 
 namespace {
 

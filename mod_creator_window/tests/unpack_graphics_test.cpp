@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "path_text.h"
-#include "window_test_support.h"
+#include "mod_creator_window/path_text.h"
+#include "mod_creator_window/tests/window_test_support.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <QUrl>
 #include <memory>
 
-#include "file_dialog.h"
-#include "form1.h"
-#include "message_box_dialog.h"
-#include "random_source.h"
-#include "window_test_support.h"
+#include "mod_archive/random_source.h"
+#include "mod_creator_window/file_dialog.h"
+#include "mod_creator_window/form1.h"
+#include "mod_creator_window/message_box_dialog.h"
+#include "mod_creator_window/tests/window_test_support.h"
 
 class WindowScreenshotTest : public QObject {
   Q_OBJECT

@@ -10,8 +10,8 @@
 #include <deque>
 #include <memory>
 
-#include "file_dialog.h"
-#include "message_box_dialog.h"
+#include "mod_creator_window/file_dialog.h"
+#include "mod_creator_window/message_box_dialog.h"
 
 // Answers each ShowOpen or ShowSave with the next queued answer; a dialog
 // shown with nothing queued is cancelled and counted as unexpected.
@@ -99,7 +99,7 @@ inline QByteArray PatternedContent(int size, char seed) {
 #include <QMimeData>
 #include <QUrl>
 
-#include "form1.h"
+#include "mod_creator_window/form1.h"
 
 // The events a file manager's drag brings, in its order: the drop reaches
 // only a widget that accepted the drag on entering.

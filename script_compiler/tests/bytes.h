@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "file_buffer.h"
+#include "script_compiler/file_buffer.h"
 
 // "01 06" or "0106": pairs of hexadecimal digits, blanks ignored.
 inline std::vector<std::uint8_t> Hex(std::string_view text) {

@@ -1,11 +1,11 @@
 // Tests of CompileScript: the bytes of every line kind, frames, and every message.
-#include "compile_script.h"
+#include "script_compiler/compile_script.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "bytes.h"
+#include "script_compiler/tests/bytes.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "bytes.h"
-#include "decompile.h"
+#include "script_compiler/decompile.h"
+#include "script_compiler/tests/bytes.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Tests of DecompileCharacterFile: the script's layout, and compiling it back to the same bytes.
-#include "decompile.h"
+#include "script_compiler/decompile.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
-#include "bytes.h"
-#include "compile_script.h"
+#include "script_compiler/compile_script.h"
+#include "script_compiler/tests/bytes.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Tests of FileBuffer: the 255-run encoding PutByte appends, its refusals, and ClearFile.
-#include "file_buffer.h"
+#include "script_compiler/file_buffer.h"
 
 #include <gtest/gtest.h>
 
-#include "bytes.h"
+#include "script_compiler/tests/bytes.h"
 
 namespace {
 

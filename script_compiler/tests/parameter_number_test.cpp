@@ -1,5 +1,5 @@
 // Tests of reading a parameter as a number: forms, exact rounding and the range.
-#include "parameter_number.h"
+#include "script_compiler/internal/parameter_number.h"
 
 #include <gtest/gtest.h>
 

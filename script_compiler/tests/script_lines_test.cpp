@@ -1,5 +1,5 @@
 // Tests of splitting a script into lines (at CR LF only) and a command line into tokens.
-#include "script_lines.h"
+#include "script_compiler/internal/script_lines.h"
 
 #include <gtest/gtest.h>
 

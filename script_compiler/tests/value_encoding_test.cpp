@@ -1,9 +1,9 @@
 // Tests of reading a 255-run value: where it ends, truncation and overflow.
-#include "value_encoding.h"
+#include "script_compiler/internal/value_encoding.h"
 
 #include <gtest/gtest.h>
 
-#include "bytes.h"
+#include "script_compiler/tests/bytes.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Maps the fixed Windows path onto this system's file system.
-#include "fixed_path.h"
+#include "platform/fixed_path.h"
 
 #include <cstdlib>
 
@@ -36,7 +36,8 @@ std::filesystem::path NativePathOf(std::string_view windows_path) {
 std::string DescribeFixedPath(std::string_view windows_path) {
   const std::u8string native = NativePathOf(windows_path).u8string();
   std::string description(windows_path);
-  if (std::string_view(reinterpret_cast<const char*>(native.data()), native.size()) != windows_path) {
+  if (std::string_view(reinterpret_cast<const char*>(native.data()), native.size()) !=
+      windows_path) {
     description += " (" + std::string(native.begin(), native.end()) + ")";
   }
   return description;

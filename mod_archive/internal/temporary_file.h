@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "file_handle.h"
+#include "platform/file_handle.h"
 
 enum class Durability : std::uint8_t { kCached, kSynced };
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "pack.h"
+#include "mod_archive/pack.h"
 
 struct PackSource {
   std::filesystem::path path;

@@ -1,5 +1,5 @@
 // Tests of finding the fixed Windows output file under Wine's drive C:.
-#include "fixed_path.h"
+#include "platform/fixed_path.h"
 
 #include <gtest/gtest.h>
 

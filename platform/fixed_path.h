@@ -1,4 +1,5 @@
-// The window's fixed output file, written as on Windows and found on this system.
+// The fixed files and folders of the game and its tools, written as on Windows and found on
+// this system.
 #pragma once
 
 #include <filesystem>
@@ -6,6 +7,8 @@
 #include <string_view>
 
 inline constexpr std::string_view kCharacterFilePath = R"(C:\char.chr)";
+inline constexpr std::string_view kGraphicsArchivePath = R"(C:\temp\qorvant\graphics.dat)";
+inline constexpr std::string_view kGraphicsFolderPath = R"(C:\temp\qorvant)";
 
 // On Windows the path as written; elsewhere drive C: is the Wine prefix's
 // drive_c ($WINEPREFIX, else $HOME/.wine) and backslashes become '/'.

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string_view>
 
-#include "character_format.h"
-#include "compile_script.h"
+#include "script_compiler/compile_script.h"
+#include "script_compiler/internal/character_format.h"
 
 enum class CommaRemoval : std::uint8_t { kNo, kYes };
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "command_error.h"
+#include "compiler_cli/internal/command_error.h"
 
 // SCRIPT "-" reads standard input; OUT defaults to C:\char.chr on this system, "-" is standard
 // output. A refused script writes nothing.

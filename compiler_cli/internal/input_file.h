@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "command_error.h"
+#include "compiler_cli/internal/command_error.h"
 
 // "-" names standard input.
 inline constexpr std::string_view kStandardStream = "-";

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "unpack.h"
+#include "mod_archive/unpack.h"
 
 struct EntryHeader {
   int index;         // 1-based, in archive order

@@ -1,5 +1,5 @@
 // File descriptors through POSIX calls, or through the Windows C runtime with wide names.
-#include "file_handle.h"
+#include "platform/file_handle.h"
 
 #include <cerrno>
 #include <utility>

@@ -1,5 +1,5 @@
 // UTF-8 text <-> std::filesystem::path through char8_t, so Windows converts and POSIX copies.
-#include "utf8_path.h"
+#include "platform/utf8_path.h"
 
 #include <exception>
 

@@ -1,5 +1,5 @@
 // Standard input and output in binary mode, so that no line ends are translated on Windows.
-#include "binary_standard_streams.h"
+#include "platform/binary_standard_streams.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "command_error.h"
+#include "compiler_cli/internal/command_error.h"
 
 using WriteContent = std::function<void(std::ostream&)>;
 

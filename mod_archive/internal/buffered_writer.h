@@ -9,7 +9,7 @@
 #include <span>
 #include <system_error>
 
-#include "file_handle.h"
+#include "platform/file_handle.h"
 
 // 128 KiB, as cp and cat use: 1 MiB blocks were no faster and, touched only by large files,
 // made the peak memory of a 1 GiB pack or unpack a fifth above that of a 1 MiB one.

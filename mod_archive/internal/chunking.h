@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "random_source.h"
+#include "mod_archive/random_source.h"
 
 struct Chunk {
   std::uint8_t length_byte;   // the chunk carries length_byte + 1 data bytes

@@ -1,5 +1,5 @@
 // Reads the arguments as UTF-8 and sets the console up for UTF-8 output.
-#include "utf8_arguments.h"
+#include "platform/utf8_arguments.h"
 
 #ifdef _WIN32
 // shellapi.h needs the types that windows.h declares.
