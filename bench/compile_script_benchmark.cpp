@@ -12,7 +12,7 @@ namespace {
 
 void PutByte(benchmark::State& state) {
   const auto value = static_cast<std::int16_t>(state.range(0));
-  FileBuffer buffer;
+  script_compiler::FileBuffer buffer;
   std::int64_t bytes = 0;
   for ([[maybe_unused]] auto _ : state) {
     if (!buffer.PutByte(value)) {
@@ -29,10 +29,10 @@ void PutByte(benchmark::State& state) {
 BENCHMARK(PutByte)->Arg(7)->Arg(255)->Arg(32767);
 
 void Compile(benchmark::State& state, const std::string& script) {
-  FileBuffer buffer;
+  script_compiler::FileBuffer buffer;
   for ([[maybe_unused]] auto _ : state) {
     buffer.i_FileLen = 0;
-    const auto compiled = CompileScript(script, buffer);
+    const auto compiled = script_compiler::CompileScript(script, buffer);
     if (!compiled) {
       state.SkipWithError(compiled.error().message.c_str());
       return;

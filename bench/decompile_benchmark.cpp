@@ -12,8 +12,8 @@
 namespace {
 
 void Decompile(benchmark::State& state, const std::string& script) {
-  FileBuffer buffer;
-  const auto compiled = CompileScript(script, buffer);
+  script_compiler::FileBuffer buffer;
+  const auto compiled = script_compiler::CompileScript(script, buffer);
   if (!compiled) {
     state.SkipWithError(compiled.error().message.c_str());
     return;
@@ -21,7 +21,7 @@ void Decompile(benchmark::State& state, const std::string& script) {
   const std::vector<std::uint8_t> file = buffer.b_File;
   std::size_t script_size = 0;
   for ([[maybe_unused]] auto _ : state) {
-    const auto decompiled = DecompileCharacterFile(file);
+    const auto decompiled = script_compiler::DecompileCharacterFile(file);
     if (!decompiled) {
       state.SkipWithError(decompiled.error().message.c_str());
       return;

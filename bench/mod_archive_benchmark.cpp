@@ -51,9 +51,9 @@ FileSet SetOf(const benchmark::State& state) {
 
 void Pack(benchmark::State& state) {
   ArchiveSetup setup(SetOf(state));
-  Mt19937RandomSource random;
+  mod_archive::Mt19937RandomSource random;
   for ([[maybe_unused]] auto _ : state) {
-    const auto packed = Pack(setup.Archive(), setup.Files(), random);
+    const auto packed = mod_archive::Pack(setup.Archive(), setup.Files(), random);
     if (!packed) {
       state.SkipWithError(packed.error().message.c_str());
       return;
@@ -64,13 +64,13 @@ void Pack(benchmark::State& state) {
 
 void Unpack(benchmark::State& state) {
   ArchiveSetup setup(SetOf(state));
-  Mt19937RandomSource random;
-  if (const auto packed = Pack(setup.Archive(), setup.Files(), random); !packed) {
+  mod_archive::Mt19937RandomSource random;
+  if (const auto packed = mod_archive::Pack(setup.Archive(), setup.Files(), random); !packed) {
     state.SkipWithError(packed.error().message.c_str());
     return;
   }
   for ([[maybe_unused]] auto _ : state) {
-    const auto unpacked = UnpackArchive(setup.Archive(), setup.Target());
+    const auto unpacked = mod_archive::UnpackArchive(setup.Archive(), setup.Target());
     if (!unpacked) {
       state.SkipWithError(unpacked.error().message.c_str());
       return;

@@ -13,13 +13,15 @@
 #include "script_compiler/decompile.h"
 #include "script_compiler/file_buffer.h"
 
+namespace compiler_cli {
+
 namespace {
 
 std::expected<void, CommandError> WriteOutput(const std::string& out, const WriteContent& write) {
   if (out == kStandardStream) {
     return WriteStandardOutput(write);
   }
-  return WriteFileWhole(PathFromUtf8(out), out, write);
+  return WriteFileWhole(platform::PathFromUtf8(out), out, write);
 }
 
 }  // namespace
@@ -31,8 +33,9 @@ std::expected<void, CommandError> RunCompile(const std::string& script,
     return std::unexpected(content.error());
   }
 
-  FileBuffer buffer;
-  const std::expected<void, CompileError> compiled = CompileScript(ScriptTextOf(*content), buffer);
+  script_compiler::FileBuffer buffer;
+  const std::expected<void, script_compiler::CompileError> compiled =
+      script_compiler::CompileScript(ScriptTextOf(*content), buffer);
   if (!compiled) {
     return std::unexpected(CommandError{InputDisplayName(script), compiled.error().message});
   }
@@ -43,31 +46,31 @@ std::expected<void, CommandError> RunCompile(const std::string& script,
   if (out) {
     return WriteOutput(*out, write);
   }
-  return WriteFileWhole(NativePathOf(kCharacterFilePath), DescribeFixedPath(kCharacterFilePath),
-                        write);
+  return WriteFileWhole(platform::NativePathOf(platform::kCharacterFilePath),
+                        platform::DescribeFixedPath(platform::kCharacterFilePath), write);
 }
 
 std::expected<void, CommandError> RunDecompile(const std::string& character_file,
                                                const std::optional<std::string>& out) {
   // One byte past the largest file is enough to refuse a longer one.
   const std::expected<std::string, CommandError> content =
-      ReadInput(character_file, static_cast<std::size_t>(kMaxFileLength) + 1);
+      ReadInput(character_file, static_cast<std::size_t>(script_compiler::kMaxFileLength) + 1);
   if (!content) {
     return std::unexpected(content.error());
   }
 
   const std::span bytes(reinterpret_cast<const std::uint8_t*>(content->data()), content->size());
-  const std::expected<std::vector<CharacterRecord>, DecodeError> records =
-      DecodeCharacterFile(bytes);
+  const std::expected<std::vector<script_compiler::CharacterRecord>, script_compiler::DecodeError>
+      records = script_compiler::DecodeCharacterFile(bytes);
   if (!records) {
-    const DecodeError& error = records.error();
+    const script_compiler::DecodeError& error = records.error();
     return std::unexpected(
         CommandError{InputDisplayName(character_file),
                      "byte " + std::to_string(error.offset) + ": " + error.message});
   }
 
   const WriteContent write = [&records](std::ostream& stream) {
-    WriteDecompiledScript(*records, stream);
+    script_compiler::WriteDecompiledScript(*records, stream);
     // A text file's last line ends like the others; the empty line after it compiles to nothing.
     if (!records->empty()) {
       stream << "\r\n";
@@ -75,3 +78,5 @@ std::expected<void, CommandError> RunDecompile(const std::string& character_file
   };
   return WriteOutput(out.value_or(std::string(kStandardStream)), write);
 }
+
+}  // namespace compiler_cli

@@ -10,6 +10,8 @@
 
 #include "platform/utf8_path.h"
 
+namespace compiler_cli {
+
 namespace {
 
 std::expected<std::string, CommandError> ReadStream(std::istream& stream, std::string_view name,
@@ -40,7 +42,7 @@ std::expected<std::string, CommandError> ReadInput(std::string_view name, std::s
     return ReadStream(std::cin, name, limit);
   }
 
-  const std::filesystem::path path = PathFromUtf8(name);
+  const std::filesystem::path path = platform::PathFromUtf8(name);
   std::error_code status_error;
   const std::filesystem::file_status status = std::filesystem::status(path, status_error);
   // The same words on every system; Windows would otherwise give its own for a missing file.
@@ -64,3 +66,5 @@ std::expected<std::string, CommandError> ReadInput(std::string_view name, std::s
   }
   return ReadStream(file, name, limit);
 }
+
+}  // namespace compiler_cli

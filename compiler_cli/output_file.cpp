@@ -6,6 +6,8 @@
 #include <iostream>
 #include <random>
 
+namespace compiler_cli {
+
 namespace {
 
 // Beside the target, so that the rename stays on one file system; random, so that two runs
@@ -115,3 +117,5 @@ std::expected<void, CommandError> WriteStandardOutput(const WriteContent& write)
   }
   return {};
 }
+
+}  // namespace compiler_cli

@@ -11,6 +11,8 @@
 #include "platform/binary_standard_streams.h"
 #include "platform/fixed_path.h"
 
+namespace compiler_cli {
+
 namespace {
 
 constexpr int kSuccess = 0;
@@ -28,7 +30,7 @@ void AddCompile(CLI::App& app, Arguments& arguments) {
       ->required();
   compile->add_option("-o,--output", arguments.out,
                       "The character file to write, or - for standard output (default: " +
-                          DescribeFixedPath(kCharacterFilePath) + ")");
+                          platform::DescribeFixedPath(platform::kCharacterFilePath) + ")");
 }
 
 void AddDecompile(CLI::App& app, Arguments& arguments) {
@@ -69,7 +71,7 @@ int RunPosewrightCommandLine(int argc, char** argv) {
     return kSuccess;
   }
 
-  UseBinaryStandardStreams();
+  platform::UseBinaryStandardStreams();
   const bool compiling = app.got_subcommand("compile");
   try {
     const std::expected<void, CommandError> result =
@@ -84,3 +86,5 @@ int RunPosewrightCommandLine(int argc, char** argv) {
   }
   return kRefused;
 }
+
+}  // namespace compiler_cli

@@ -3,7 +3,7 @@
 #include "platform/utf8_arguments.h"
 
 int main(int argc, char** argv) {
-  const Utf8Console console;
-  Utf8Arguments arguments(argc, argv);
-  return RunPosewrightCommandLine(arguments.argc(), arguments.argv());
+  const platform::Utf8Console console;
+  platform::Utf8Arguments arguments(argc, argv);
+  return compiler_cli::RunPosewrightCommandLine(arguments.argc(), arguments.argv());
 }

@@ -1,6 +1,8 @@
 // A script file's content turned into the text the window would hold.
 #include "compiler_cli/internal/script_text.h"
 
+namespace compiler_cli {
+
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -22,3 +24,5 @@ std::string ScriptTextOf(std::string_view file_content) {
   }
   return text;
 }
+
+}  // namespace compiler_cli

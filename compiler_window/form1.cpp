@@ -12,6 +12,8 @@
 #include "compiler_window/write_whole_file.h"
 #include "script_compiler/compile_script.h"
 
+namespace compiler_window {
+
 Form1::Form1(std::unique_ptr<MessageBox> message_box, std::filesystem::path output_path,
              QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -58,7 +60,7 @@ void Form1::ConnectSignals() { connect(cmdSave_, &QPushButton::clicked, this, &F
 void Form1::Save() {
   const QString caption = QString::fromUtf8(form1_layout::kMessageCaption);
   buffer_.i_FileLen = 0;
-  const auto compiled = CompileScript(ScriptTextOf(*Text1_->document()), buffer_);
+  const auto compiled = script_compiler::CompileScript(ScriptTextOf(*Text1_->document()), buffer_);
   if (!compiled) {
     message_box_->Show(caption, QString::fromStdString(compiled.error().message));
     buffer_.ClearFile();
@@ -73,3 +75,5 @@ void Form1::Save() {
         tr("Cannot write file %1:\n%2.").arg(OutputFileName(output_path_), written.error()));
   }
 }
+
+}  // namespace compiler_window

@@ -11,6 +11,8 @@
 class QPlainTextEdit;
 class QPushButton;
 
+namespace compiler_window {
+
 class Form1 final : public QWidget {
   Q_OBJECT
 
@@ -21,7 +23,7 @@ class Form1 final : public QWidget {
   ~Form1() override;
 
   // The buffer that every Save of this window compiles into.
-  const FileBuffer& Buffer() const { return buffer_; }
+  const script_compiler::FileBuffer& Buffer() const { return buffer_; }
 
  private slots:
   void Save();
@@ -33,8 +35,10 @@ class Form1 final : public QWidget {
 
   std::unique_ptr<MessageBox> message_box_;
   std::filesystem::path output_path_;
-  FileBuffer buffer_;
+  script_compiler::FileBuffer buffer_;
 
   QPlainTextEdit* Text1_ = nullptr;
   QPushButton* cmdSave_ = nullptr;
 };
+
+}  // namespace compiler_window

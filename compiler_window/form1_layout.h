@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QSize>
 
+namespace compiler_window {
+
 namespace form1_layout {
 
 inline constexpr char kCaption[] = "Form1";
@@ -18,3 +20,5 @@ inline constexpr QRect kSaveGeometry{532, 6, 95, 35};
 inline constexpr char kMessageCaption[] = "Posewright";
 
 }  // namespace form1_layout
+
+}  // namespace compiler_window

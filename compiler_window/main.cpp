@@ -11,11 +11,12 @@ int main(int argc, char** argv) {
   // The command line must run where no display exists, so it comes before anything of the
   // toolkit.
   if (argc > 1) {
-    return RunPosewrightCommandLine(argc, argv);
+    return compiler_cli::RunPosewrightCommandLine(argc, argv);
   }
 
   QApplication application(argc, argv);
-  Form1 form(std::make_unique<QtMessageBox>(), NativePathOf(kCharacterFilePath));
+  compiler_window::Form1 form(std::make_unique<compiler_window::QtMessageBox>(),
+                              platform::NativePathOf(platform::kCharacterFilePath));
   form.show();
   return QApplication::exec();
 }

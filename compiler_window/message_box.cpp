@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+namespace compiler_window {
+
 void QtMessageBox::Show(const QString& caption, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok,
                   QApplication::activeWindow());
@@ -11,3 +13,5 @@ void QtMessageBox::Show(const QString& caption, const QString& text) {
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
+
+}  // namespace compiler_window

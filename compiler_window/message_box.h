@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace compiler_window {
+
 class MessageBox {
  public:
   virtual ~MessageBox() = default;
@@ -15,3 +17,5 @@ class QtMessageBox final : public MessageBox {
  public:
   void Show(const QString& caption, const QString& text) override;
 };
+
+}  // namespace compiler_window

@@ -5,9 +5,13 @@
 
 #include "platform/fixed_path.h"
 
+namespace compiler_window {
+
 QString OutputFileName(const std::filesystem::path& path) {
-  if (path == NativePathOf(kCharacterFilePath)) {
-    return QString::fromStdString(DescribeFixedPath(kCharacterFilePath));
+  if (path == platform::NativePathOf(platform::kCharacterFilePath)) {
+    return QString::fromStdString(platform::DescribeFixedPath(platform::kCharacterFilePath));
   }
   return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string()));
 }
+
+}  // namespace compiler_window

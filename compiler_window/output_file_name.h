@@ -5,4 +5,8 @@
 #include <filesystem>
 
 // The fixed file in its Windows form with the native path beside it; any other path as it is.
+namespace compiler_window {
+
 QString OutputFileName(const std::filesystem::path& path);
+
+}  // namespace compiler_window

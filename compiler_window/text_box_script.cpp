@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTextDocument>
 
+namespace compiler_window {
+
 std::string ScriptTextOf(const QTextDocument& document) {
   // toPlainText() would also turn no-break spaces into blanks, which the compiler treats as
   // separators; the raw text keeps every character as typed and marks only the line breaks.
@@ -15,3 +17,5 @@ std::string ScriptTextOf(const QTextDocument& document) {
   text.replace(QChar::LineSeparator, line_end);
   return text.toStdString();
 }
+
+}  // namespace compiler_window

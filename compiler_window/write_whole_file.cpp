@@ -3,6 +3,8 @@
 
 #include <QSaveFile>
 
+namespace compiler_window {
+
 namespace {
 
 // A full disk first shows as a short count and only on the next write as an error with a reason.
@@ -39,3 +41,5 @@ std::expected<void, QString> WriteWholeFile(const std::filesystem::path& path,
   }
   return {};
 }
+
+}  // namespace compiler_window

@@ -9,5 +9,9 @@
 
 // Replaces the file's content with exactly `bytes`, creating it when missing but never its
 // folder. On failure the file keeps its old content and the error holds the system's reason.
+namespace compiler_window {
+
 [[nodiscard]] std::expected<void, QString> WriteWholeFile(const std::filesystem::path& path,
                                                           std::span<const std::uint8_t> bytes);
+
+}  // namespace compiler_window

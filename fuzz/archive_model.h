@@ -34,7 +34,7 @@ struct ArchiveModel {
 inline bool ModelRefusesName(std::string_view name) {
   return name.empty() || name == "." || name == ".." ||
          name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos ||
-         Utf8FromWindows1252(name).size() > kLongestNativeName;
+         mod_archive::Utf8FromWindows1252(name).size() > kLongestNativeName;
 }
 
 class ArchiveModelReader {

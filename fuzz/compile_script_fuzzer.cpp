@@ -22,7 +22,7 @@ std::size_t LineCount(std::string_view script) {
   return lines;
 }
 
-void CheckError(const CompileError& error, std::string_view script) {
+void CheckError(const script_compiler::CompileError& error, std::string_view script) {
   FuzzCheck(error.line >= 1 && static_cast<std::size_t>(error.line) <= LineCount(script),
             "an error names a line of the script", error.message);
   FuzzCheck(error.message.ends_with(" " + std::to_string(error.line)),
@@ -33,8 +33,8 @@ void CheckError(const CompileError& error, std::string_view script) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view script(reinterpret_cast<const char*>(data), size);
-  FileBuffer buffer;
-  const auto compiled = CompileScript(script, buffer);
+  script_compiler::FileBuffer buffer;
+  const auto compiled = script_compiler::CompileScript(script, buffer);
   FuzzCheck(
       buffer.i_FileLen >= 0 && static_cast<std::size_t>(buffer.i_FileLen) == buffer.b_File.size(),
       "b_File holds exactly i_FileLen bytes");
@@ -43,11 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
-  const auto decompiled = DecompileCharacterFile(buffer.b_File);
+  const auto decompiled = script_compiler::DecompileCharacterFile(buffer.b_File);
   FuzzCheck(decompiled.has_value(), "every compiled file decompiles",
             decompiled ? std::string() : decompiled.error().message);
-  FileBuffer again;
-  const auto recompiled = CompileScript(*decompiled, again);
+  script_compiler::FileBuffer again;
+  const auto recompiled = script_compiler::CompileScript(*decompiled, again);
   FuzzCheck(recompiled.has_value(), "a decompiled script compiles",
             recompiled ? std::string() : recompiled.error().message);
   FuzzCheck(again.b_File == buffer.b_File, "a decompiled script compiles to the same bytes");

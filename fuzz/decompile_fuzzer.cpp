@@ -12,8 +12,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);
-  const auto records = DecodeCharacterFile(bytes);
-  const auto script = DecompileCharacterFile(bytes);
+  const auto records = script_compiler::DecodeCharacterFile(bytes);
+  const auto script = script_compiler::DecompileCharacterFile(bytes);
   FuzzCheck(records.has_value() == script.has_value(),
             "the decoder and the decompiler accept the same files");
   if (!script) {
@@ -23,11 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   std::ostringstream streamed;
-  WriteDecompiledScript(*records, streamed);
+  script_compiler::WriteDecompiledScript(*records, streamed);
   FuzzCheck(streamed.str() == *script, "the streamed script is the decompiled one");
 
-  FileBuffer buffer;
-  const auto compiled = CompileScript(*script, buffer);
+  script_compiler::FileBuffer buffer;
+  const auto compiled = script_compiler::CompileScript(*script, buffer);
   FuzzCheck(compiled.has_value(), "a decompiled script compiles",
             compiled ? std::string() : compiled.error().message);
   FuzzCheck(buffer.b_File.size() == size &&

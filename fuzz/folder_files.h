@@ -35,7 +35,7 @@ inline FolderFiles ReadFolderFiles(const std::filesystem::path& folder) {
 inline FolderFiles ExpectedFiles(std::span<const ModelEntry> entries) {
   FolderFiles files;
   for (const ModelEntry& entry : entries) {
-    files[Utf8FromWindows1252(entry.name)] = entry.content;
+    files[mod_archive::Utf8FromWindows1252(entry.name)] = entry.content;
   }
   return files;
 }

@@ -26,7 +26,7 @@ constexpr int kMostFiles = 12;
 constexpr std::size_t kLongestContent = 4096;
 
 // The draws come from the input too, so the fuzzer steers where chunks end.
-class InputRandomSource final : public RandomSource {
+class InputRandomSource final : public mod_archive::RandomSource {
  public:
   explicit InputRandomSource(FuzzedDataProvider& input) : input_(input) {}
   double Next() override {
@@ -53,7 +53,7 @@ std::string ValidName(FuzzedDataProvider& input) {
   if (name.empty() || name == "." || name == "..") {
     name += "_";
   }
-  while (Utf8FromWindows1252(name).size() > kLongestNativeName) {
+  while (mod_archive::Utf8FromWindows1252(name).size() > kLongestNativeName) {
     name.pop_back();
   }
   return name;
@@ -77,7 +77,8 @@ std::vector<std::filesystem::path> WriteSources(const std::filesystem::path& fol
   for (std::size_t index = 0; index < files.size(); ++index) {
     const std::filesystem::path directory = folder / std::to_string(index);
     std::filesystem::create_directories(directory);
-    paths.push_back(directory / PathFromUtf8(Utf8FromWindows1252(files[index].name)));
+    paths.push_back(directory /
+                    platform::PathFromUtf8(mod_archive::Utf8FromWindows1252(files[index].name)));
     std::ofstream out(paths.back(), std::ios::binary);
     out.write(files[index].content.data(),
               static_cast<std::streamsize>(files[index].content.size()));
@@ -118,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::filesystem::path> sources = WriteSources(folder.Path() / "sources", files);
   const std::filesystem::path archive = folder.Path() / "archive.dat";
   InputRandomSource random(input);
-  const auto packed = Pack(archive, sources, random);
+  const auto packed = mod_archive::Pack(archive, sources, random);
   FuzzCheck(packed.has_value(), "Pack takes valid names and non-empty files",
             packed ? std::string() : packed.error().message);
   CheckArchiveLayout(ReadWholeFile(archive), files);
@@ -130,16 +131,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::filesystem::path target = folder.Path() / "out";
   std::filesystem::create_directory(target);
-  const auto unpacked = UnpackArchive(archive, target);
+  const auto unpacked = mod_archive::UnpackArchive(archive, target);
   FuzzCheck(unpacked.has_value(), "what Pack wrote unpacks",
             unpacked ? std::string() : unpacked.error().message);
   FuzzCheck(ReadFolderFiles(target) == ExpectedFiles(entries),
             "unpacking gives back every file, the last of a name winning");
 
-  const auto listed = ListArchive(archive);
+  const auto listed = mod_archive::ListArchive(archive);
   FuzzCheck(listed.has_value() && listed->size() == files.size(), "what Pack wrote lists");
   for (std::size_t index = 0; index < files.size(); ++index) {
-    FuzzCheck((*listed)[index].name == Utf8FromWindows1252(files[index].name) &&
+    FuzzCheck((*listed)[index].name == mod_archive::Utf8FromWindows1252(files[index].name) &&
                   (*listed)[index].size == files[index].content.size(),
               "the listing gives each file's name and size in list order");
   }

@@ -17,25 +17,25 @@
 
 namespace {
 
-std::string_view CodeName(UnpackErrorCode code) {
+std::string_view CodeName(mod_archive::UnpackErrorCode code) {
   switch (code) {
-    case UnpackErrorCode::kArchiveMissing:
+    case mod_archive::UnpackErrorCode::kArchiveMissing:
       return "archive missing";
-    case UnpackErrorCode::kBadSignature:
+    case mod_archive::UnpackErrorCode::kBadSignature:
       return "bad signature";
-    case UnpackErrorCode::kBadEntryName:
+    case mod_archive::UnpackErrorCode::kBadEntryName:
       return "bad entry name";
-    case UnpackErrorCode::kTruncated:
+    case mod_archive::UnpackErrorCode::kTruncated:
       return "truncated";
-    case UnpackErrorCode::kReadFailed:
+    case mod_archive::UnpackErrorCode::kReadFailed:
       return "read failed";
-    case UnpackErrorCode::kWriteFailed:
+    case mod_archive::UnpackErrorCode::kWriteFailed:
       return "write failed";
   }
   return "unknown code";
 }
 
-std::string Describe(const std::expected<void, UnpackError>& result) {
+std::string Describe(const std::expected<void, mod_archive::UnpackError>& result) {
   if (result) {
     return "success";
   }
@@ -44,22 +44,23 @@ std::string Describe(const std::expected<void, UnpackError>& result) {
 
 // The one error code the real reader must give where the model stopped; none for a complete
 // archive.
-std::expected<void, UnpackErrorCode> ExpectedResult(ModelOutcome outcome) {
+std::expected<void, mod_archive::UnpackErrorCode> ExpectedResult(ModelOutcome outcome) {
   switch (outcome) {
     case ModelOutcome::kComplete:
       return {};
     case ModelOutcome::kBadSignature:
-      return std::unexpected(UnpackErrorCode::kBadSignature);
+      return std::unexpected(mod_archive::UnpackErrorCode::kBadSignature);
     case ModelOutcome::kBadEntryName:
-      return std::unexpected(UnpackErrorCode::kBadEntryName);
+      return std::unexpected(mod_archive::UnpackErrorCode::kBadEntryName);
     case ModelOutcome::kTruncated:
-      return std::unexpected(UnpackErrorCode::kTruncated);
+      return std::unexpected(mod_archive::UnpackErrorCode::kTruncated);
   }
-  return std::unexpected(UnpackErrorCode::kReadFailed);
+  return std::unexpected(mod_archive::UnpackErrorCode::kReadFailed);
 }
 
-void CheckSameOutcome(const std::expected<void, UnpackErrorCode>& expected,
-                      const std::expected<void, UnpackError>& result, std::string_view who) {
+void CheckSameOutcome(const std::expected<void, mod_archive::UnpackErrorCode>& expected,
+                      const std::expected<void, mod_archive::UnpackError>& result,
+                      std::string_view who) {
   const bool same = expected.has_value()
                         ? result.has_value()
                         : !result.has_value() && result.error().code == expected.error();
@@ -85,7 +86,7 @@ void WriteArchive(const std::filesystem::path& path, std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const ArchiveModel model = ReadArchiveModel(bytes);
-  const std::expected<void, UnpackErrorCode> expected = ExpectedResult(model.outcome);
+  const std::expected<void, mod_archive::UnpackErrorCode> expected = ExpectedResult(model.outcome);
 
   TemporaryFolder folder;
   const std::filesystem::path archive = folder.Path() / "archive.dat";
@@ -93,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteArchive(archive, bytes);
   std::filesystem::create_directory(target);
 
-  const std::expected<void, UnpackError> unpacked = UnpackArchive(archive, target);
+  const std::expected<void, mod_archive::UnpackError> unpacked =
+      mod_archive::UnpackArchive(archive, target);
   CheckSameOutcome(expected, unpacked,
                    "UnpackArchive succeeds exactly for a complete archive, and otherwise names "
                    "where the model stopped");
@@ -106,27 +108,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzCheck(ItemCount(folder.Path()) == 2, "nothing is written outside the target folder");
 
   // A listing promises an unpack: same outcome, same entries.
-  const auto listed = ListArchive(archive);
+  const auto listed = mod_archive::ListArchive(archive);
   if (listed) {
     FuzzCheck(listed->size() == model.entries.size(), "ListArchive lists every entry");
     for (std::size_t index = 0; index < listed->size(); ++index) {
-      FuzzCheck((*listed)[index].name == Utf8FromWindows1252(model.entries[index].name) &&
-                    (*listed)[index].size == model.entries[index].content.size(),
-                "ListArchive gives each entry's name and size");
+      FuzzCheck(
+          (*listed)[index].name == mod_archive::Utf8FromWindows1252(model.entries[index].name) &&
+              (*listed)[index].size == model.entries[index].content.size(),
+          "ListArchive gives each entry's name and size");
     }
   }
-  const std::expected<void, UnpackError> listed_outcome =
-      listed ? std::expected<void, UnpackError>{} : std::unexpected(listed.error());
+  const std::expected<void, mod_archive::UnpackError> listed_outcome =
+      listed ? std::expected<void, mod_archive::UnpackError>{} : std::unexpected(listed.error());
   CheckSameOutcome(expected, listed_outcome, "ListArchive refuses and fails where Unpack does");
 
   // The fixed interface: true, false for a refusal, an exception for a failure.
   const std::filesystem::path second_target = folder.Path() / "again";
   std::filesystem::create_directory(second_target);
   try {
-    const bool result = clsFile().Unpack(archive.string(), second_target.string());
+    const bool result = mod_archive::clsFile().Unpack(archive.string(), second_target.string());
     FuzzCheck(result == (model.outcome == ModelOutcome::kComplete),
               "clsFile::Unpack answers true for a complete archive and false for a refusal");
-  } catch (const UnpackFailure& failure) {
+  } catch (const mod_archive::UnpackFailure& failure) {
     FuzzCheck(model.outcome == ModelOutcome::kTruncated,
               "clsFile::Unpack throws only for a failure", failure.what());
   }

@@ -12,6 +12,8 @@
 #include "mod_archive/internal/windows1252.h"
 #include "platform/utf8_path.h"
 
+namespace mod_archive {
+
 namespace {
 
 UnpackError MakeError(UnpackErrorCode code, const std::filesystem::path& file,
@@ -21,7 +23,7 @@ UnpackError MakeError(UnpackErrorCode code, const std::filesystem::path& file,
                                        code == UnpackErrorCode::kBadEntryName
                                    ? UnpackErrorKind::kRefusal
                                    : UnpackErrorKind::kFailure;
-  return {code, kind, Utf8FromPath(file) + ": " + reason, file};
+  return {code, kind, platform::Utf8FromPath(file) + ": " + reason, file};
 }
 
 std::string EntryLabel(int index, std::string_view shown_name) {
@@ -219,7 +221,7 @@ std::expected<void, UnpackError> WalkArchive(const std::filesystem::path& archiv
   if (status.type() != std::filesystem::file_type::regular) {
     return std::unexpected(MakeError(UnpackErrorCode::kReadFailed, archive, "not a regular file"));
   }
-  auto file = FileHandle::OpenForReading(archive);
+  auto file = platform::FileHandle::OpenForReading(archive);
   if (!file) {
     return std::unexpected(
         MakeError(UnpackErrorCode::kReadFailed, archive, "cannot open: " + file.error().message()));
@@ -227,3 +229,5 @@ std::expected<void, UnpackError> WalkArchive(const std::filesystem::path& archiv
   ArchiveWalker walker(archive, BufferedReader(std::move(*file)), sink);
   return walker.Walk();
 }
+
+}  // namespace mod_archive

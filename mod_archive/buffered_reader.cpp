@@ -5,7 +5,9 @@
 #include <cstring>
 #include <utility>
 
-BufferedReader::BufferedReader(FileHandle file)
+namespace mod_archive {
+
+BufferedReader::BufferedReader(platform::FileHandle file)
     : file_(std::move(file)), block_(std::make_unique_for_overwrite<char[]>(kReadBlockSize)) {}
 
 std::expected<std::span<const char>, std::error_code> BufferedReader::ReadAcrossBlocks(
@@ -39,3 +41,5 @@ std::expected<void, std::error_code> BufferedReader::Refill(std::size_t count) {
   }
   return {};
 }
+
+}  // namespace mod_archive

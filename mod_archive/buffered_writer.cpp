@@ -3,7 +3,9 @@
 
 #include <cstring>
 
-BufferedWriter::BufferedWriter(FileHandle& file)
+namespace mod_archive {
+
+BufferedWriter::BufferedWriter(platform::FileHandle& file)
     : file_(file), block_(std::make_unique_for_overwrite<char[]>(kWriteBlockSize)) {}
 
 // Only for bytes that do not fit the room left in the block.
@@ -26,3 +28,5 @@ std::expected<void, std::error_code> BufferedWriter::Flush() {
   size_ = 0;
   return written;
 }
+
+}  // namespace mod_archive

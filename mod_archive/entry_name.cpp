@@ -7,6 +7,8 @@
 
 #include "mod_archive/internal/windows1252.h"
 
+namespace mod_archive {
+
 namespace {
 
 // Linux file systems hold names of at most 255 bytes, and a Windows-1252 character takes up to
@@ -111,3 +113,5 @@ std::string ShownEntryName(std::string_view name) {
   }
   return shown;
 }
+
+}  // namespace mod_archive

@@ -5,6 +5,8 @@
 
 #include "mod_archive/internal/archive_walk.h"
 
+namespace mod_archive {
+
 namespace {
 
 class ListingSink final : public EntrySink {
@@ -38,3 +40,5 @@ std::expected<std::vector<ArchiveEntry>, UnpackError> ListArchive(
   }
   return sink.TakeEntries();
 }
+
+}  // namespace mod_archive

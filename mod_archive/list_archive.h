@@ -9,6 +9,8 @@
 
 #include "mod_archive/unpack.h"
 
+namespace mod_archive {
+
 struct ArchiveEntry {
   std::string name;    // UTF-8
   std::uint64_t size;  // bytes that unpacking the entry writes
@@ -18,3 +20,5 @@ struct ArchiveEntry {
 // succeeds promises an unpack that succeeds (given room on the disk).
 [[nodiscard]] std::expected<std::vector<ArchiveEntry>, UnpackError> ListArchive(
     const std::filesystem::path& archive);
+
+}  // namespace mod_archive

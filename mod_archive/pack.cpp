@@ -12,13 +12,15 @@
 #include "mod_archive/internal/temporary_file.h"
 #include "platform/utf8_path.h"
 
+namespace mod_archive {
+
 namespace {
 
 // Often enough for a progress bar, rare enough to cost nothing.
 constexpr std::uint64_t kProgressInterval = std::uint64_t{64} << 10;
 
 PackError Failed(PackErrorCode code, const std::filesystem::path& file, const std::string& reason) {
-  return {code, Utf8FromPath(file) + ": " + reason, file};
+  return {code, platform::Utf8FromPath(file) + ": " + reason, file};
 }
 
 // The fields of the layout, in order, stopping at the first write that fails.
@@ -81,8 +83,8 @@ class ProgressReport {
 
 class ArchiveWriter {
  public:
-  ArchiveWriter(const std::filesystem::path& archive, FileHandle& file, RandomSource& random,
-                ProgressReport& progress)
+  ArchiveWriter(const std::filesystem::path& archive, platform::FileHandle& file,
+                RandomSource& random, ProgressReport& progress)
       : archive_(archive), writer_(file), random_(random), progress_(progress) {}
 
   std::expected<void, PackError> WriteHeader(std::size_t entry_count) {
@@ -93,7 +95,7 @@ class ArchiveWriter {
     if (progress_.CancelledNow(source.path)) {
       return std::unexpected(Cancelled());
     }
-    auto file = FileHandle::OpenForReading(source.path);
+    auto file = platform::FileHandle::OpenForReading(source.path);
     if (!file) {
       return std::unexpected(Failed(PackErrorCode::kSourceUnreadable, source.path,
                                     "cannot read: " + file.error().message()));
@@ -190,7 +192,7 @@ std::uint64_t TotalSize(const std::vector<PackSource>& sources) {
 
 std::expected<void, PackError> WriteArchive(const std::filesystem::path& archive,
                                             const std::vector<PackSource>& sources,
-                                            FileHandle& file, RandomSource& random,
+                                            platform::FileHandle& file, RandomSource& random,
                                             const PackProgress& progress) {
   ProgressReport report(progress, TotalSize(sources));
   ArchiveWriter writer(archive, file, random, report);
@@ -241,3 +243,5 @@ std::expected<void, PackError> Pack(const std::filesystem::path& archive,
   }
   return {};
 }
+
+}  // namespace mod_archive

@@ -10,6 +10,8 @@
 
 #include "mod_archive/random_source.h"
 
+namespace mod_archive {
+
 inline constexpr int kMaxEntries = 255;
 
 enum class PackErrorCode : std::uint8_t {
@@ -46,3 +48,5 @@ using PackProgress = std::function<PackProgressAnswer(
                                                   std::span<const std::filesystem::path> sources,
                                                   RandomSource& random,
                                                   const PackProgress& progress = {});
+
+}  // namespace mod_archive

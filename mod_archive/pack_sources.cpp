@@ -9,11 +9,13 @@
 #include "platform/file_handle.h"
 #include "platform/utf8_path.h"
 
+namespace mod_archive {
+
 namespace {
 
 PackError Refused(PackErrorCode code, const std::filesystem::path& file,
                   const std::string& reason) {
-  return {code, Utf8FromPath(file) + ": " + reason, file};
+  return {code, platform::Utf8FromPath(file) + ": " + reason, file};
 }
 
 std::expected<std::uint64_t, PackError> CheckFile(const std::filesystem::path& source) {
@@ -39,7 +41,7 @@ std::expected<std::uint64_t, PackError> CheckFile(const std::filesystem::path& s
     return std::unexpected(Refused(PackErrorCode::kSourceEmpty, source,
                                    "the file is empty, and an archive cannot hold an empty file"));
   }
-  const auto opened = FileHandle::OpenForReading(source);
+  const auto opened = platform::FileHandle::OpenForReading(source);
   if (!opened) {
     return std::unexpected(Refused(PackErrorCode::kSourceUnreadable, source,
                                    "cannot read: " + opened.error().message()));
@@ -51,7 +53,7 @@ std::expected<std::uint64_t, PackError> CheckFile(const std::filesystem::path& s
 
 std::expected<std::string, PackError> ArchiveNameOf(const std::filesystem::path& source) {
   // filename() splits at '/' here and at both '\' and '/' on Windows.
-  const std::optional<std::string> exact = ExactUtf8FromPath(source.filename());
+  const std::optional<std::string> exact = platform::ExactUtf8FromPath(source.filename());
   if (!exact) {
     return std::unexpected(
         Refused(PackErrorCode::kNameNotWindows1252, source, "its name is not valid Unicode"));
@@ -102,3 +104,5 @@ std::expected<std::vector<PackSource>, PackError> CheckPackSources(
   }
   return checked;
 }
+
+}  // namespace mod_archive

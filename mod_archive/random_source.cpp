@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace mod_archive {
+
 namespace {
 
 // A faulty source must not yield a continuation byte 0, which would end an
@@ -44,3 +46,5 @@ int ContinuationFromDraw(double u) {
   whole += static_cast<int>(fraction > 0.5) | (static_cast<int>(fraction == 0.5) & (whole & 1));
   return std::clamp(whole, 1, 255);
 }
+
+}  // namespace mod_archive

@@ -3,6 +3,8 @@
 
 #include "mod_archive/internal/mt19937.h"
 
+namespace mod_archive {
+
 class RandomSource {
  public:
   virtual ~RandomSource() = default;
@@ -28,3 +30,5 @@ RandomSource& ProcessRandomSource();
 int ChunkLengthFromDraw(double u);
 // Continuation byte: 254 u + 1 rounded to nearest, ties to even, 1 to 255.
 int ContinuationFromDraw(double u);
+
+}  // namespace mod_archive

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+namespace mod_archive {
+
 namespace {
 
 constexpr int kAttempts = 100;
@@ -49,7 +51,7 @@ std::expected<TemporaryFile, std::error_code> TemporaryFile::CreateIn(
   std::error_code last_error = std::make_error_code(std::errc::file_exists);
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     std::filesystem::path path = directory / UniqueName();
-    auto file = FileHandle::CreateNew(path);
+    auto file = platform::FileHandle::CreateNew(path);
     if (file) {
       return TemporaryFile(std::move(path), std::move(*file));
     }
@@ -61,7 +63,7 @@ std::expected<TemporaryFile, std::error_code> TemporaryFile::CreateIn(
   return std::unexpected(last_error);
 }
 
-TemporaryFile::TemporaryFile(std::filesystem::path path, FileHandle file)
+TemporaryFile::TemporaryFile(std::filesystem::path path, platform::FileHandle file)
     : path_(std::move(path)), file_(std::move(file)) {}
 
 TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
@@ -97,3 +99,5 @@ std::expected<void, std::error_code> TemporaryFile::Commit(const std::filesystem
   path_.clear();
   return {};
 }
+
+}  // namespace mod_archive

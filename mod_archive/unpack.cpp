@@ -9,11 +9,13 @@
 #include "mod_archive/internal/temporary_file.h"
 #include "platform/utf8_path.h"
 
+namespace mod_archive {
+
 namespace {
 
 UnpackError WriteFailed(const std::filesystem::path& file, const std::string& reason) {
   return {UnpackErrorCode::kWriteFailed, UnpackErrorKind::kFailure,
-          Utf8FromPath(file) + ": " + reason, file};
+          platform::Utf8FromPath(file) + ": " + reason, file};
 }
 
 // The file under the entry's name appears only once it is complete, so a
@@ -29,8 +31,8 @@ class DirectorySink final : public EntrySink {
       return std::unexpected(WriteFailed(
           directory_, "cannot create a file in this folder: " + created.error().message()));
     }
-    entry_ =
-        std::make_unique<OpenEntry>(std::move(*created), directory_ / PathFromUtf8(entry.name));
+    entry_ = std::make_unique<OpenEntry>(std::move(*created),
+                                         directory_ / platform::PathFromUtf8(entry.name));
     return {};
   }
 
@@ -87,7 +89,8 @@ UnpackFailure::UnpackFailure(UnpackError error)
 bool clsFile::Unpack(std::string s_FileName,   // NOLINT(performance-unnecessary-value-param)
                      std::string s_Directory)  // NOLINT(performance-unnecessary-value-param)
 {
-  const auto unpacked = UnpackArchive(PathFromUtf8(s_FileName), PathFromUtf8(s_Directory));
+  const auto unpacked =
+      UnpackArchive(platform::PathFromUtf8(s_FileName), platform::PathFromUtf8(s_Directory));
   if (unpacked) {
     return true;
   }
@@ -96,3 +99,5 @@ bool clsFile::Unpack(std::string s_FileName,   // NOLINT(performance-unnecessary
   }
   throw UnpackFailure(unpacked.error());
 }
+
+}  // namespace mod_archive

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace mod_archive {
+
 enum class UnpackErrorCode : std::uint8_t {
   // Refusals: clsFile::Unpack answers false.
   kArchiveMissing,
@@ -47,3 +49,5 @@ class clsFile {
   // Both paths are UTF-8 text.
   bool Unpack(std::string s_FileName, std::string s_Directory);
 };
+
+}  // namespace mod_archive

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace mod_archive {
+
 namespace {
 
 // The code page is Latin-1 except for bytes 80 to 9F.
@@ -124,3 +126,5 @@ std::string Utf8FromWindows1252(std::string_view windows1252) {
   }
   return result;
 }
+
+}  // namespace mod_archive

@@ -3,7 +3,7 @@
 #include "platform/utf8_arguments.h"
 
 int main(int argc, char** argv) {
-  const Utf8Console console;
-  Utf8Arguments arguments(argc, argv);
-  return RunBundlesmithCommandLine(arguments.argc(), arguments.argv());
+  const platform::Utf8Console console;
+  platform::Utf8Arguments arguments(argc, argv);
+  return mod_creator_cli::RunBundlesmithCommandLine(arguments.argc(), arguments.argv());
 }

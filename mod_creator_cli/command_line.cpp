@@ -11,6 +11,8 @@
 #include "mod_creator_cli/internal/commands.h"
 #include "platform/fixed_path.h"
 
+namespace mod_creator_cli {
+
 namespace {
 
 constexpr int kSuccess = 0;
@@ -46,7 +48,8 @@ Commands AddCommands(CLI::App& app, Arguments& arguments) {
 
   CLI::App* unpack_graphics = app.add_subcommand(
       "unpack-graphics", "Unpack the game's graphics archive " +
-                             DescribeFixedPath(kGraphicsArchivePath) + " into its folder");
+                             platform::DescribeFixedPath(platform::kGraphicsArchivePath) +
+                             " into its folder");
   return {pack, unpack, list, unpack_graphics};
 }
 
@@ -103,3 +106,5 @@ int RunBundlesmithCommandLine(int argc, char** argv) {
   }
   return kRefused;
 }
+
+}  // namespace mod_creator_cli

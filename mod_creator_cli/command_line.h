@@ -4,4 +4,8 @@
 // Runs one command given as UTF-8 arguments and returns the exit status: 0 success, 1 refused
 // input or a file that cannot be read or written, 2 usage error. With no command it prints the
 // usage and returns 0.
+namespace mod_creator_cli {
+
 int RunBundlesmithCommandLine(int argc, char** argv);
+
+}  // namespace mod_creator_cli

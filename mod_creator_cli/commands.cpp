@@ -8,13 +8,16 @@
 #include "platform/fixed_path.h"
 #include "platform/utf8_path.h"
 
+namespace mod_creator_cli {
+
 namespace {
 
 // The core names a file by its native path; where that is one of the game's
 // fixed paths, the message shows the Windows form beside it.
-std::string ShowingFixedPaths(const UnpackError& error, const GraphicsLocation& location) {
+std::string ShowingFixedPaths(const mod_archive::UnpackError& error,
+                              const GraphicsLocation& location) {
   for (const ShownPath* fixed : {&location.archive, &location.folder}) {
-    const std::string native = Utf8FromPath(fixed->native);
+    const std::string native = platform::Utf8FromPath(fixed->native);
     if (error.file == fixed->native && error.message.starts_with(native)) {
       return fixed->shown + error.message.substr(native.size());
     }
@@ -25,8 +28,10 @@ std::string ShowingFixedPaths(const UnpackError& error, const GraphicsLocation& 
 }  // namespace
 
 GraphicsLocation FixedGraphicsLocation() {
-  return {{NativePathOf(kGraphicsArchivePath), DescribeFixedPath(kGraphicsArchivePath)},
-          {NativePathOf(kGraphicsFolderPath), DescribeFixedPath(kGraphicsFolderPath)}};
+  return {{platform::NativePathOf(platform::kGraphicsArchivePath),
+           platform::DescribeFixedPath(platform::kGraphicsArchivePath)},
+          {platform::NativePathOf(platform::kGraphicsFolderPath),
+           platform::DescribeFixedPath(platform::kGraphicsFolderPath)}};
 }
 
 std::expected<void, std::string> RunPack(const std::string& archive,
@@ -34,9 +39,10 @@ std::expected<void, std::string> RunPack(const std::string& archive,
   std::vector<std::filesystem::path> sources;
   sources.reserve(files.size());
   for (const std::string& file : files) {
-    sources.push_back(PathFromUtf8(file));
+    sources.push_back(platform::PathFromUtf8(file));
   }
-  const auto packed = Pack(PathFromUtf8(archive), sources, ProcessRandomSource());
+  const auto packed = mod_archive::Pack(platform::PathFromUtf8(archive), sources,
+                                        mod_archive::ProcessRandomSource());
   if (!packed) {
     return std::unexpected(packed.error().message);
   }
@@ -45,7 +51,8 @@ std::expected<void, std::string> RunPack(const std::string& archive,
 
 std::expected<void, std::string> RunUnpack(const std::string& archive,
                                            const std::string& directory) {
-  const auto unpacked = UnpackArchive(PathFromUtf8(archive), PathFromUtf8(directory));
+  const auto unpacked = mod_archive::UnpackArchive(platform::PathFromUtf8(archive),
+                                                   platform::PathFromUtf8(directory));
   if (!unpacked) {
     return std::unexpected(unpacked.error().message);
   }
@@ -53,11 +60,11 @@ std::expected<void, std::string> RunUnpack(const std::string& archive,
 }
 
 std::expected<void, std::string> RunList(const std::string& archive, std::ostream& out) {
-  const auto entries = ListArchive(PathFromUtf8(archive));
+  const auto entries = mod_archive::ListArchive(platform::PathFromUtf8(archive));
   if (!entries) {
     return std::unexpected(entries.error().message);
   }
-  for (const ArchiveEntry& entry : *entries) {
+  for (const mod_archive::ArchiveEntry& entry : *entries) {
     out << entry.size << '\t' << entry.name << '\n';
   }
   out.flush();
@@ -69,10 +76,12 @@ std::expected<void, std::string> RunList(const std::string& archive, std::ostrea
 
 std::expected<void, std::string> RunUnpackGraphics(const GraphicsLocation& location,
                                                    std::ostream& out) {
-  const auto unpacked = UnpackArchive(location.archive.native, location.folder.native);
+  const auto unpacked = mod_archive::UnpackArchive(location.archive.native, location.folder.native);
   if (!unpacked) {
     return std::unexpected(ShowingFixedPaths(unpacked.error(), location));
   }
   out << "unpacked " << location.archive.shown << " into " << location.folder.shown << '\n';
   return {};
 }
+
+}  // namespace mod_creator_cli

@@ -8,6 +8,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+namespace mod_creator_window {
+
 namespace {
 
 // The list only names the files: a drop must never let the file manager move
@@ -65,3 +67,5 @@ void DropFileList::dropEvent(QDropEvent* event) {
   AcceptAsCopy(event);
   emit FilesDropped(paths);
 }
+
+}  // namespace mod_creator_window

@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QStringList>
 
+namespace mod_creator_window {
+
 class DropFileList final : public QListWidget {
   Q_OBJECT
 
@@ -19,3 +21,5 @@ class DropFileList final : public QListWidget {
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 };
+
+}  // namespace mod_creator_window

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileDialog>
 
+namespace mod_creator_window {
+
 bool QtFileDialog::ShowOpen() {
   return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow()));
 }
@@ -24,3 +26,5 @@ bool QtFileDialog::Chosen(const QString& file_name) {
   file_name_ = QDir::toNativeSeparators(file_name);
   return true;
 }
+
+}  // namespace mod_creator_window

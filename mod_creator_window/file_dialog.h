@@ -5,6 +5,8 @@
 
 // What the window relies on: each Show returns only when the user has closed
 // the dialog, true when a file was chosen; FileName then holds its full path.
+namespace mod_creator_window {
+
 class FileDialog {
  public:
   virtual ~FileDialog() = default;
@@ -27,3 +29,5 @@ class QtFileDialog final : public FileDialog {
 
   QString file_name_;
 };
+
+}  // namespace mod_creator_window

@@ -13,6 +13,8 @@
 #include "mod_creator_window/form1_layout.h"
 #include "mod_creator_window/path_text.h"
 
+namespace mod_creator_window {
+
 namespace {
 
 QPushButton* CreateButton(QWidget* parent, const char* object_name, const char* caption,
@@ -29,7 +31,7 @@ QPushButton* CreateButton(QWidget* parent, const char* object_name, const char* 
 }  // namespace
 
 Form1::Form1(std::unique_ptr<FileDialog> dlgMain, std::unique_ptr<MessageBoxDialog> message_box,
-             RandomSource& random, Form1Settings settings, QWidget* parent)
+             mod_archive::RandomSource& random, Form1Settings settings, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint),
       dlgMain_(std::move(dlgMain)),
@@ -120,14 +122,17 @@ void Form1::Save() {
   const std::vector<std::filesystem::path> sources = ListedFiles();
 
   SaveProgress progress(this, settings_.progress_delay);
-  const auto packed = Pack(archive, sources, random_,
-                           [&progress](const std::filesystem::path& source,
-                                       std::uint64_t bytes_done, std::uint64_t bytes_total) {
-                             return progress.Report(source, bytes_done, bytes_total);
-                           });
+  const auto packed =
+      mod_archive::Pack(archive, sources, random_,
+                        [&progress](const std::filesystem::path& source, std::uint64_t bytes_done,
+                                    std::uint64_t bytes_total) {
+                          return progress.Report(source, bytes_done, bytes_total);
+                        });
   progress.Close();
   // The user who cancelled knows that nothing was saved.
-  if (!packed && packed.error().code != PackErrorCode::kCancelled) {
+  if (!packed && packed.error().code != mod_archive::PackErrorCode::kCancelled) {
     message_box_->Show(QString::fromStdString(packed.error().message));
   }
 }
+
+}  // namespace mod_creator_window

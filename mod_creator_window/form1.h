@@ -13,9 +13,12 @@
 #include "mod_creator_window/save_progress.h"
 #include "mod_creator_window/unpack_graphics.h"
 
-class DropFileList;
 class QLabel;
 class QPushButton;
+
+namespace mod_creator_window {
+
+class DropFileList;
 
 // What a test may set apart from the dialogs; a user's window takes the defaults.
 struct Form1Settings {
@@ -30,7 +33,7 @@ class Form1 final : public QWidget {
   // Every save of the window draws on from where the previous one stopped in
   // `random`, so it is the one source of the run.
   Form1(std::unique_ptr<FileDialog> dlgMain, std::unique_ptr<MessageBoxDialog> message_box,
-        RandomSource& random, Form1Settings settings = {}, QWidget* parent = nullptr);
+        mod_archive::RandomSource& random, Form1Settings settings = {}, QWidget* parent = nullptr);
   ~Form1() override;
 
   // No control runs it; the command line's unpack-graphics offers it to users.
@@ -50,7 +53,7 @@ class Form1 final : public QWidget {
 
   std::unique_ptr<FileDialog> dlgMain_;
   std::unique_ptr<MessageBoxDialog> message_box_;
-  RandomSource& random_;
+  mod_archive::RandomSource& random_;
   Form1Settings settings_;
 
   QLabel* Label1_ = nullptr;
@@ -59,3 +62,5 @@ class Form1 final : public QWidget {
   QPushButton* cmdSave_ = nullptr;
   DropFileList* lstFiles_ = nullptr;
 };
+
+}  // namespace mod_creator_window

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QSize>
 
+namespace mod_creator_window {
+
 namespace form1_layout {
 
 inline constexpr char kCaption[] = "Plumora Mod Creator";
@@ -24,3 +26,5 @@ inline constexpr char kSaveCaption[] = "Save";
 inline constexpr QRect kSaveGeometry{216, 102, 119, 39};
 
 }  // namespace form1_layout
+
+}  // namespace mod_creator_window

@@ -14,13 +14,14 @@ int main(int argc, char** argv) {
   // anything of the toolkit.
   if (argc > 1) {
     // As the command-line-only build runs it: UTF-8 arguments and console on Windows too.
-    const Utf8Console console;
-    Utf8Arguments arguments(argc, argv);
-    return RunBundlesmithCommandLine(arguments.argc(), arguments.argv());
+    const platform::Utf8Console console;
+    platform::Utf8Arguments arguments(argc, argv);
+    return mod_creator_cli::RunBundlesmithCommandLine(arguments.argc(), arguments.argv());
   }
   QApplication application(argc, argv);
-  Form1 form(std::make_unique<QtFileDialog>(), std::make_unique<QtMessageBoxDialog>(),
-             ProcessRandomSource());
+  mod_creator_window::Form1 form(std::make_unique<mod_creator_window::QtFileDialog>(),
+                                 std::make_unique<mod_creator_window::QtMessageBoxDialog>(),
+                                 mod_archive::ProcessRandomSource());
   form.show();
   return QApplication::exec();
 }

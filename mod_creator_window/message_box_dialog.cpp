@@ -6,8 +6,12 @@
 
 #include "mod_creator_window/form1_layout.h"
 
+namespace mod_creator_window {
+
 void QtMessageBoxDialog::Show(const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(form1_layout::kCaption), text,
                   QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
 }
+
+}  // namespace mod_creator_window

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace mod_creator_window {
+
 class MessageBoxDialog {
  public:
   virtual ~MessageBoxDialog() = default;
@@ -15,3 +17,5 @@ class QtMessageBoxDialog final : public MessageBoxDialog {
  public:
   void Show(const QString& text) override;
 };
+
+}  // namespace mod_creator_window

@@ -3,6 +3,8 @@
 
 #include <QFile>
 
+namespace mod_creator_window {
+
 std::filesystem::path PathFromText(const QString& text) {
 #ifdef _WIN32
   return std::filesystem::path(text.toStdWString());
@@ -20,3 +22,5 @@ QString TextFromPath(const std::filesystem::path& path) {
   return QFile::decodeName(QByteArray::fromStdString(path.native()));
 #endif
 }
+
+}  // namespace mod_creator_window

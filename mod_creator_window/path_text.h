@@ -4,5 +4,9 @@
 #include <QString>
 #include <filesystem>
 
+namespace mod_creator_window {
+
 std::filesystem::path PathFromText(const QString& text);
 QString TextFromPath(const std::filesystem::path& path);
+
+}  // namespace mod_creator_window

@@ -8,6 +8,8 @@
 #include "mod_creator_window/form1_layout.h"
 #include "mod_creator_window/path_text.h"
 
+namespace mod_creator_window {
+
 namespace {
 
 // Pack may report far more often than anyone can read; serving the event
@@ -37,13 +39,15 @@ SaveProgress::SaveProgress(QWidget* parent, std::chrono::milliseconds delay) : d
   dialog_.setValue(-1);
 }
 
-PackProgressAnswer SaveProgress::Report(const std::filesystem::path& source,
-                                        std::uint64_t bytes_done, std::uint64_t bytes_total) {
+mod_archive::PackProgressAnswer SaveProgress::Report(const std::filesystem::path& source,
+                                                     std::uint64_t bytes_done,
+                                                     std::uint64_t bytes_total) {
   if (!since_update_.isValid() || since_update_.elapsed() >= kUpdateIntervalMs ||
       source != shown_source_) {
     Update(source, bytes_done, bytes_total);
   }
-  return dialog_.wasCanceled() ? PackProgressAnswer::kCancel : PackProgressAnswer::kContinue;
+  return dialog_.wasCanceled() ? mod_archive::PackProgressAnswer::kCancel
+                               : mod_archive::PackProgressAnswer::kContinue;
 }
 
 void SaveProgress::Update(const std::filesystem::path& source, std::uint64_t bytes_done,
@@ -60,3 +64,5 @@ void SaveProgress::Update(const std::filesystem::path& source, std::uint64_t byt
   QCoreApplication::processEvents(dialog_.isVisible() ? QEventLoop::AllEvents
                                                       : QEventLoop::ExcludeUserInputEvents);
 }
+
+}  // namespace mod_creator_window

@@ -9,6 +9,8 @@
 
 #include "mod_archive/pack.h"
 
+namespace mod_creator_window {
+
 inline constexpr std::chrono::milliseconds kProgressDelay{1000};
 
 // Serves as Pack's progress callback for one save; the dialog stays hidden
@@ -17,8 +19,8 @@ class SaveProgress {
  public:
   SaveProgress(QWidget* parent, std::chrono::milliseconds delay);
 
-  PackProgressAnswer Report(const std::filesystem::path& source, std::uint64_t bytes_done,
-                            std::uint64_t bytes_total);
+  mod_archive::PackProgressAnswer Report(const std::filesystem::path& source,
+                                         std::uint64_t bytes_done, std::uint64_t bytes_total);
 
   // Out of the way of a message that follows the save.
   void Close() { dialog_.hide(); }
@@ -31,3 +33,5 @@ class SaveProgress {
   std::filesystem::path shown_source_;
   QElapsedTimer since_update_;
 };
+
+}  // namespace mod_creator_window

@@ -7,6 +7,8 @@
 #include "mod_archive/unpack.h"
 #include "platform/fixed_path.h"
 
+namespace mod_creator_window {
+
 namespace {
 
 std::string Utf8Of(const std::filesystem::path& path) {
@@ -17,12 +19,13 @@ std::string Utf8Of(const std::filesystem::path& path) {
 }  // namespace
 
 GraphicsPaths FixedGraphicsPaths() {
-  return {NativePathOf(kGraphicsArchivePath), NativePathOf(kGraphicsFolderPath)};
+  return {platform::NativePathOf(platform::kGraphicsArchivePath),
+          platform::NativePathOf(platform::kGraphicsFolderPath)};
 }
 
 void UnpackGraphicsFrom(const GraphicsPaths& paths) {
   try {
-    clsFile file;
+    mod_archive::clsFile file;
     // Nothing reads the result: the routine reports nothing either way.
     static_cast<void>(file.Unpack(Utf8Of(paths.archive), Utf8Of(paths.folder)));
   } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): ignored by design
@@ -30,3 +33,5 @@ void UnpackGraphicsFrom(const GraphicsPaths& paths) {
     // caller that could report them, and none may reach the event loop.
   }
 }
+
+}  // namespace mod_creator_window

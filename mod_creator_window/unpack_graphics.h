@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+namespace mod_creator_window {
+
 struct GraphicsPaths {
   std::filesystem::path archive;
   std::filesystem::path folder;
@@ -14,3 +16,5 @@ GraphicsPaths FixedGraphicsPaths();
 // A new clsFile unpacks `paths.archive` into `paths.folder`; the outcome is
 // ignored, and nothing it throws leaves this function.
 void UnpackGraphicsFrom(const GraphicsPaths& paths);
+
+}  // namespace mod_creator_window

@@ -8,9 +8,13 @@
 #include <cstdio>
 #endif
 
+namespace platform {
+
 void UseBinaryStandardStreams() {
 #ifdef _WIN32
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
 #endif
 }
+
+}  // namespace platform

@@ -13,6 +13,8 @@
 #include <unistd.h>
 #endif
 
+namespace platform {
+
 namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
@@ -150,3 +152,5 @@ std::expected<void, std::error_code> FileHandle::Close() {
   }
   return {};
 }
+
+}  // namespace platform

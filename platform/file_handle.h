@@ -7,6 +7,8 @@
 #include <span>
 #include <system_error>
 
+namespace platform {
+
 class FileHandle {
  public:
   // Never waits: a pipe or device opens without blocking, so a caller that
@@ -38,3 +40,5 @@ class FileHandle {
 
   int descriptor_ = -1;
 };
+
+}  // namespace platform

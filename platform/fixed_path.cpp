@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+namespace platform {
+
 #ifndef _WIN32
 namespace {
 
@@ -42,3 +44,5 @@ std::string DescribeFixedPath(std::string_view windows_path) {
   }
   return description;
 }
+
+}  // namespace platform

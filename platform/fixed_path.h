@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+
 inline constexpr std::string_view kCharacterFilePath = R"(C:\char.chr)";
 inline constexpr std::string_view kGraphicsArchivePath = R"(C:\temp\qorvant\graphics.dat)";
 inline constexpr std::string_view kGraphicsFolderPath = R"(C:\temp\qorvant)";
@@ -16,3 +18,5 @@ std::filesystem::path NativePathOf(std::string_view windows_path);
 
 // The Windows form, followed by the native path in parentheses where it differs.
 std::string DescribeFixedPath(std::string_view windows_path);
+
+}  // namespace platform

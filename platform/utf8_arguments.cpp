@@ -9,6 +9,8 @@
 // clang-format on
 #endif
 
+namespace platform {
+
 namespace {
 
 #ifdef _WIN32
@@ -63,3 +65,5 @@ Utf8Console::~Utf8Console() {
 #else
 Utf8Console::Utf8Console() = default;
 #endif
+
+}  // namespace platform

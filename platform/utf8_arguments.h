@@ -6,6 +6,8 @@
 
 // On Windows, argv holds the arguments in the ANSI code page, which cannot spell every file
 // name; these come from the process's UTF-16 command line instead. Elsewhere argv is copied.
+namespace platform {
+
 class Utf8Arguments {
  public:
   Utf8Arguments(int argc, char** argv);
@@ -34,3 +36,5 @@ class Utf8Console {
   unsigned int previous_output_code_page_ = 0;  // 0 when there is no console
 #endif
 };
+
+}  // namespace platform

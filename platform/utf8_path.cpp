@@ -3,6 +3,8 @@
 
 #include <exception>
 
+namespace platform {
+
 std::filesystem::path PathFromUtf8(std::string_view text) {
   return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
@@ -19,3 +21,5 @@ std::optional<std::string> ExactUtf8FromPath(const std::filesystem::path& path) 
 std::string Utf8FromPath(const std::filesystem::path& path) {
   return ExactUtf8FromPath(path).value_or("(a name that cannot be shown)");
 }
+
+}  // namespace platform

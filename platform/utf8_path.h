@@ -7,6 +7,8 @@
 #include <string_view>
 
 // On Windows the text becomes UTF-16; elsewhere its bytes are the path's bytes.
+namespace platform {
+
 [[nodiscard]] std::filesystem::path PathFromUtf8(std::string_view text);
 
 // Nothing for a Windows name that is not valid UTF-16 (a lone surrogate).
@@ -15,3 +17,5 @@
 // The path for a message, which must not fail: a name that has no UTF-8 form
 // is shown by a placeholder.
 [[nodiscard]] std::string Utf8FromPath(const std::filesystem::path& path);
+
+}  // namespace platform

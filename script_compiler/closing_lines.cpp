@@ -3,6 +3,8 @@
 
 #include "script_compiler/internal/script_lines.h"
 
+namespace script_compiler {
+
 ClosingLines::ClosingLines(std::string_view script) {
   ScriptLines lines(script);
   std::string_view line;
@@ -22,3 +24,5 @@ std::optional<std::size_t> ClosingLines::After(std::size_t line_number) {
   }
   return line_numbers_[next_];
 }
+
+}  // namespace script_compiler

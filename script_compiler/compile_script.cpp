@@ -16,6 +16,8 @@
 #include "script_compiler/internal/parameter_number.h"
 #include "script_compiler/internal/script_lines.h"
 
+namespace script_compiler {
+
 namespace {
 
 constexpr std::string_view kUnrecognizedLabelMessage = "Unrecognized label ";
@@ -167,3 +169,5 @@ std::expected<void, CompileError> CompileScript(std::string_view script, FileBuf
   }
   return {};
 }
+
+}  // namespace script_compiler

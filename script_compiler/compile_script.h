@@ -8,6 +8,8 @@
 
 #include "script_compiler/file_buffer.h"
 
+namespace script_compiler {
+
 enum class CompileErrorCode : std::uint8_t {
   kUnrecognizedLabel,
   kSetRectParameterCount,
@@ -33,3 +35,5 @@ struct CompileError {
 // caller has set to 0; on an error the buffer holds what was appended before it.
 [[nodiscard]] std::expected<void, CompileError> CompileScript(std::string_view script,
                                                               FileBuffer& buffer);
+
+}  // namespace script_compiler

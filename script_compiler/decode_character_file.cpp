@@ -6,6 +6,8 @@
 #include "script_compiler/internal/character_format.h"
 #include "script_compiler/internal/value_encoding.h"
 
+namespace script_compiler {
+
 namespace {
 
 std::unexpected<DecodeError> Refuse(DecodeErrorCode code, std::string message, std::size_t offset) {
@@ -74,3 +76,5 @@ std::expected<std::vector<CharacterRecord>, DecodeError> DecodeCharacterFile(
   }
   return records;
 }
+
+}  // namespace script_compiler

@@ -8,6 +8,8 @@
 
 #include "script_compiler/internal/character_format.h"
 
+namespace script_compiler {
+
 namespace {
 
 constexpr std::string_view kLineSeparator = "\r\n";
@@ -121,3 +123,5 @@ std::expected<std::string, DecodeError> DecompileCharacterFile(
   WriteDecompiledScript(*records, script);
   return std::move(script).str();
 }
+
+}  // namespace script_compiler

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace script_compiler {
+
 enum class DecodeErrorCode : std::uint8_t {
   kFileTooLong,        // more than 32767 bytes
   kUnknownRecordCode,  // a code not in the record table (7 included)
@@ -41,3 +43,5 @@ struct CharacterRecord {
 // Writes the script of records as DecodeCharacterFile returns them, for output too large to hold
 // in memory: a frame's padding can run to tens of thousands of lines.
 void WriteDecompiledScript(std::span<const CharacterRecord> records, std::ostream& out);
+
+}  // namespace script_compiler

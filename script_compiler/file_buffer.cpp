@@ -3,6 +3,8 @@
 
 #include "script_compiler/internal/value_encoding.h"
 
+namespace script_compiler {
+
 std::expected<void, PutByteError> FileBuffer::PutByte(std::int16_t i_Byte) {
   if (i_Byte < 0) {
     return std::unexpected(PutByteError::kValueOutOfRange);
@@ -21,3 +23,5 @@ void FileBuffer::ClearFile() {
   b_File.clear();
   i_FileLen = 0;
 }
+
+}  // namespace script_compiler

@@ -7,6 +7,8 @@
 #include <vector>
 
 // Largest value and largest file the format's signed 16-bit fields can hold.
+namespace script_compiler {
+
 inline constexpr int kMaxValue = 32767;
 inline constexpr int kMaxFileLength = 32767;
 
@@ -27,3 +29,5 @@ class FileBuffer {
   std::vector<std::uint8_t> b_File;
   std::int16_t i_FileLen = 0;
 };
+
+}  // namespace script_compiler

@@ -5,6 +5,8 @@
 
 #include "script_compiler/file_buffer.h"
 
+namespace script_compiler {
+
 namespace {
 
 bool IsDigit(char character) { return character >= '0' && character <= '9'; }
@@ -87,3 +89,5 @@ std::expected<std::int16_t, NumberError> ParseParameter(std::string_view text) {
   }
   return static_cast<std::int16_t>(magnitude);
 }
+
+}  // namespace script_compiler

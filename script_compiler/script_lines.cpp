@@ -1,6 +1,8 @@
 // Splitting a character script into lines and a command line into tokens.
 #include "script_compiler/internal/script_lines.h"
 
+namespace script_compiler {
+
 namespace {
 
 constexpr std::string_view kLineSeparator = "\r\n";
@@ -51,3 +53,5 @@ bool IsLabelLine(std::string_view line) {
 }
 
 bool IsClosingLine(std::string_view line) { return line == "}"; }
+
+}  // namespace script_compiler

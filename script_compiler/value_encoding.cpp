@@ -3,6 +3,8 @@
 
 #include "script_compiler/file_buffer.h"
 
+namespace script_compiler {
+
 namespace {
 
 constexpr std::uint8_t kRunByte = 255;
@@ -32,3 +34,5 @@ std::expected<int, ValueReadError> ReadEncodedValue(std::span<const std::uint8_t
   }
   return std::unexpected(ValueReadError::kTruncated);
 }
+
+}  // namespace script_compiler

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+namespace compiler_cli {
+
 struct CommandError {
   std::string subject;  // the file as the user named it, or "standard input"
   std::string reason;   // a script's message unchanged, or why the file was refused
@@ -23,3 +25,5 @@ struct CommandError {
   }
   return reason;
 }
+
+}  // namespace compiler_cli

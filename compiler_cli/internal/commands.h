@@ -9,9 +9,13 @@
 
 // SCRIPT "-" reads standard input; OUT defaults to C:\char.chr on this system, "-" is standard
 // output. A refused script writes nothing.
+namespace compiler_cli {
+
 [[nodiscard]] std::expected<void, CommandError> RunCompile(const std::string& script,
                                                            const std::optional<std::string>& out);
 
 // CHR "-" reads standard input; OUT defaults to standard output.
 [[nodiscard]] std::expected<void, CommandError> RunDecompile(const std::string& character_file,
                                                              const std::optional<std::string>& out);
+
+}  // namespace compiler_cli

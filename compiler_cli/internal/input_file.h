@@ -10,6 +10,8 @@
 #include "compiler_cli/internal/command_error.h"
 
 // "-" names standard input.
+namespace compiler_cli {
+
 inline constexpr std::string_view kStandardStream = "-";
 
 // The bytes of the file named by the UTF-8 argument `name`, read in binary. Reading stops after
@@ -19,3 +21,5 @@ inline constexpr std::string_view kStandardStream = "-";
 
 // How messages name the input `name`.
 [[nodiscard]] std::string InputDisplayName(std::string_view name);
+
+}  // namespace compiler_cli

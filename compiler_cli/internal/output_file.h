@@ -9,6 +9,8 @@
 
 #include "compiler_cli/internal/command_error.h"
 
+namespace compiler_cli {
+
 using WriteContent = std::function<void(std::ostream&)>;
 
 // Writes to a temporary file beside `path`, closes it and renames it over `path`. On any failure
@@ -20,3 +22,5 @@ using WriteContent = std::function<void(std::ostream&)>;
                                                                const WriteContent& write);
 
 [[nodiscard]] std::expected<void, CommandError> WriteStandardOutput(const WriteContent& write);
+
+}  // namespace compiler_cli

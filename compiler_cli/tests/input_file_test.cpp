@@ -6,9 +6,11 @@
 #include "compiler_cli/tests/temporary_directory.h"
 #include "platform/utf8_path.h"
 
+namespace compiler_cli {
+
 namespace {
 
-std::string Utf8(const std::filesystem::path& path) { return Utf8FromPath(path); }
+std::string Utf8(const std::filesystem::path& path) { return platform::Utf8FromPath(path); }
 
 TEST(InputFileTest, ReadsEveryByteUnchanged) {
   TemporaryDirectory directory;
@@ -22,7 +24,8 @@ TEST(InputFileTest, ReadsEveryByteUnchanged) {
 
 TEST(InputFileTest, ReadsANameInUtf8) {
   TemporaryDirectory directory;
-  const std::filesystem::path path = directory.path() / PathFromUtf8("ch\xC3\xA2teau.txt");
+  const std::filesystem::path path =
+      directory.path() / platform::PathFromUtf8("ch\xC3\xA2teau.txt");
   WriteBytes(path, "[die]");
   const std::expected<std::string, CommandError> content = ReadInput(Utf8(path));
   ASSERT_TRUE(content) << content.error().reason;
@@ -62,3 +65,5 @@ TEST(InputFileTest, StandardInputIsNamedAsSuch) {
 }
 
 }  // namespace
+
+}  // namespace compiler_cli

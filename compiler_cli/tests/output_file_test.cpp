@@ -5,6 +5,8 @@
 
 #include "compiler_cli/tests/temporary_directory.h"
 
+namespace compiler_cli {
+
 namespace {
 
 WriteContent Text(const std::string& text) {
@@ -88,3 +90,5 @@ TEST(OutputFileTest, ADeviceIsWrittenNotReplaced) {
 #endif
 
 }  // namespace
+
+}  // namespace compiler_cli

@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #endif
 
+namespace compiler_cli {
+
 namespace {
 
 constexpr const char* kPosewright = POSEWRIGHT_PATH;
@@ -352,8 +354,8 @@ TEST_F(PosewrightTest, Examples) {
   RunResult run = RunPosewright({"compile", knight, "-o", "{dir}/knight.chr"});
   ASSERT_EQ(run.status, 0) << run.standard_error;
   EXPECT_EQ(run.standard_error, "");
-  FileBuffer buffer;
-  ASSERT_TRUE(CompileScript(Replaced(ReadBytes(knight), "\n", "\r\n"), buffer));
+  script_compiler::FileBuffer buffer;
+  ASSERT_TRUE(script_compiler::CompileScript(Replaced(ReadBytes(knight), "\n", "\r\n"), buffer));
   EXPECT_EQ(ReadBytes(work_.path() / "knight.chr"),
             std::string(buffer.b_File.begin(), buffer.b_File.end()));
 
@@ -366,3 +368,5 @@ TEST_F(PosewrightTest, Examples) {
 }
 
 }  // namespace
+
+}  // namespace compiler_cli

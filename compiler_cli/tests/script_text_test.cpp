@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace compiler_cli {
+
 namespace {
 
 struct TextCase {
@@ -34,3 +36,5 @@ TEST(ScriptTextTest, LineFeedEndsALineAndALoneCarriageReturnStays) {
 }
 
 }  // namespace
+
+}  // namespace compiler_cli

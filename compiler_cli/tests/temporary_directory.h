@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace compiler_cli {
+
 class TemporaryDirectory {
  public:
   TemporaryDirectory() {
@@ -50,3 +52,5 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
+
+}  // namespace compiler_cli

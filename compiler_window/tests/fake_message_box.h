@@ -6,6 +6,8 @@
 
 #include "compiler_window/message_box.h"
 
+namespace compiler_window {
+
 struct ShownMessage {
   QString caption;
   QString text;
@@ -23,3 +25,5 @@ class FakeMessageBox final : public MessageBox {
  private:
   QList<ShownMessage>& shown_;
 };
+
+}  // namespace compiler_window

@@ -10,6 +10,8 @@
 #include "compiler_window/form1.h"
 #include "compiler_window/tests/fake_message_box.h"
 
+namespace compiler_window {
+
 class Form1LayoutTest : public QObject {
   Q_OBJECT
 
@@ -104,5 +106,7 @@ class Form1LayoutTest : public QObject {
   QPushButton* save_ = nullptr;
 };
 
-QTEST_MAIN(Form1LayoutTest)
+}  // namespace compiler_window
+
+QTEST_MAIN(compiler_window::Form1LayoutTest)
 #include "form1_layout_test.moc"

@@ -19,6 +19,8 @@
 #include "compiler_window/tests/fake_message_box.h"
 #include "platform/fixed_path.h"
 
+namespace compiler_window {
+
 namespace {
 
 QByteArray Bytes(std::initializer_list<unsigned char> bytes) {
@@ -261,7 +263,8 @@ class Form1SaveTest : public QObject {
   void FixedPathIsNamedInBothForms() {
     const QString prefix = folder_->filePath("prefix");
     qputenv("WINEPREFIX", QFile::encodeName(prefix));
-    OpenWindow(QString::fromStdU16String(NativePathOf(kCharacterFilePath).u16string()));
+    OpenWindow(QString::fromStdU16String(
+        platform::NativePathOf(platform::kCharacterFilePath).u16string()));
 
     Save("[die]");
 
@@ -345,5 +348,7 @@ class Form1SaveTest : public QObject {
   std::unique_ptr<Form1> form_;
 };
 
-QTEST_MAIN(Form1SaveTest)
+}  // namespace compiler_window
+
+QTEST_MAIN(compiler_window::Form1SaveTest)
 #include "form1_save_test.moc"

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace compiler_window {
+
 namespace {
 
 struct SeenBox {
@@ -68,5 +70,7 @@ class MessageBoxTest : public QObject {
   }
 };
 
-QTEST_MAIN(MessageBoxTest)
+}  // namespace compiler_window
+
+QTEST_MAIN(compiler_window::MessageBoxTest)
 #include "message_box_test.moc"

@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+namespace compiler_window {
+
 class TextBoxScriptTest : public QObject {
   Q_OBJECT
 
@@ -56,5 +58,7 @@ class TextBoxScriptTest : public QObject {
   }
 };
 
-QTEST_MAIN(TextBoxScriptTest)
+}  // namespace compiler_window
+
+QTEST_MAIN(compiler_window::TextBoxScriptTest)
 #include "text_box_script_test.moc"

@@ -18,6 +18,8 @@
 #include "compiler_window/form1.h"
 #include "compiler_window/message_box.h"
 
+namespace compiler_window {
+
 namespace {
 
 const char kSampleScript[] =
@@ -125,5 +127,7 @@ class WindowScreenshotTest : public QObject {
   QPushButton* save_ = nullptr;
 };
 
-QTEST_MAIN(WindowScreenshotTest)
+}  // namespace compiler_window
+
+QTEST_MAIN(compiler_window::WindowScreenshotTest)
 #include "window_screenshot_test.moc"

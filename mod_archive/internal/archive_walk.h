@@ -8,6 +8,8 @@
 
 #include "mod_archive/unpack.h"
 
+namespace mod_archive {
+
 struct EntryHeader {
   int index;         // 1-based, in archive order
   std::string name;  // UTF-8, already checked against the host's name rules
@@ -29,3 +31,5 @@ class EntrySink {
 // is one, the entry.
 [[nodiscard]] std::expected<void, UnpackError> WalkArchive(const std::filesystem::path& archive,
                                                            EntrySink& sink);
+
+}  // namespace mod_archive

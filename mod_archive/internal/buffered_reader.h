@@ -12,11 +12,13 @@
 
 // 128 KiB, as cp and cat use: 1 MiB blocks were no faster and, touched only by large files,
 // made the peak memory of a 1 GiB pack or unpack a fifth above that of a 1 MiB one.
+namespace mod_archive {
+
 inline constexpr std::size_t kReadBlockSize = std::size_t{1} << 17;
 
 class BufferedReader {
  public:
-  explicit BufferedReader(FileHandle file);
+  explicit BufferedReader(platform::FileHandle file);
 
   // The next `count` bytes (at most kReadBlockSize), fewer only where the file
   // ends. The span stays valid until the next call.
@@ -50,10 +52,12 @@ class BufferedReader {
       std::size_t count);
   [[nodiscard]] std::expected<void, std::error_code> Refill(std::size_t count);
 
-  FileHandle file_;
+  platform::FileHandle file_;
   std::unique_ptr<char[]> block_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   bool at_end_ = false;
   std::uint64_t offset_ = 0;
 };
+
+}  // namespace mod_archive

@@ -13,12 +13,14 @@
 
 // 128 KiB, as cp and cat use: 1 MiB blocks were no faster and, touched only by large files,
 // made the peak memory of a 1 GiB pack or unpack a fifth above that of a 1 MiB one.
+namespace mod_archive {
+
 inline constexpr std::size_t kWriteBlockSize = std::size_t{1} << 17;
 
 class BufferedWriter {
  public:
   // `file` must outlive the writer.
-  explicit BufferedWriter(FileHandle& file);
+  explicit BufferedWriter(platform::FileHandle& file);
 
   [[nodiscard]] std::expected<void, std::error_code> Write(std::span<const char> bytes) {
     // Inline for the usual case, room in the block: archives are written a chunk at a time.
@@ -45,7 +47,9 @@ class BufferedWriter {
  private:
   [[nodiscard]] std::expected<void, std::error_code> WriteAcrossBlocks(std::span<const char> bytes);
 
-  FileHandle& file_;
+  platform::FileHandle& file_;
   std::unique_ptr<char[]> block_;
   std::size_t size_ = 0;
 };
+
+}  // namespace mod_archive

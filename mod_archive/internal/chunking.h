@@ -5,6 +5,8 @@
 
 #include "mod_archive/random_source.h"
 
+namespace mod_archive {
+
 struct Chunk {
   std::uint8_t length_byte;   // the chunk carries length_byte + 1 data bytes
   std::uint8_t continuation;  // 0 ends the entry
@@ -15,3 +17,5 @@ struct Chunk {
 // continuation byte. A random chunk must leave at least one byte for the last
 // chunk, so the chunks carry exactly the file's bytes and nothing more.
 [[nodiscard]] Chunk NextChunk(std::uint64_t remaining, RandomSource& random);
+
+}  // namespace mod_archive

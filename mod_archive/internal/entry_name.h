@@ -8,6 +8,8 @@
 
 // Windows refuses more names than POSIX; both rule sets are here so that each
 // can be tested on any system.
+namespace mod_archive {
+
 enum class NameRules : std::uint8_t { kPosix, kWindows };
 
 #ifdef _WIN32
@@ -24,3 +26,5 @@ inline constexpr NameRules kHostNameRules = NameRules::kPosix;
 // The name as UTF-8 for a message, control characters shown as \xNN so that
 // a hostile name cannot break the message's one line.
 [[nodiscard]] std::string ShownEntryName(std::string_view name);
+
+}  // namespace mod_archive

@@ -6,6 +6,8 @@
 
 // libstdc++'s engine keeps 64-bit words and took a quarter of a pack's time for its two draws
 // per chunk; this one keeps 32-bit words and twists without branches.
+namespace mod_archive {
+
 class Mt19937 {
  public:
   Mt19937() {
@@ -52,3 +54,5 @@ class Mt19937 {
   std::array<std::uint32_t, kStateSize> state_{};
   std::uint32_t next_ = kStateSize;
 };
+
+}  // namespace mod_archive

@@ -10,6 +10,8 @@
 
 #include "mod_archive/pack.h"
 
+namespace mod_archive {
+
 struct PackSource {
   std::filesystem::path path;
   std::string name;    // the bare name in Windows-1252, as the archive stores it
@@ -23,3 +25,5 @@ struct PackSource {
 // The name stored for `source`: its file name, in Windows-1252.
 [[nodiscard]] std::expected<std::string, PackError> ArchiveNameOf(
     const std::filesystem::path& source);
+
+}  // namespace mod_archive

@@ -8,6 +8,8 @@
 
 #include "platform/file_handle.h"
 
+namespace mod_archive {
+
 enum class Durability : std::uint8_t { kCached, kSynced };
 
 class TemporaryFile {
@@ -23,7 +25,7 @@ class TemporaryFile {
   // Removes the file unless Commit renamed it.
   ~TemporaryFile();
 
-  [[nodiscard]] FileHandle& File() { return file_; }
+  [[nodiscard]] platform::FileHandle& File() { return file_; }
   [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
 
   // Closes the file, first waiting for the disk with kSynced, and renames it
@@ -32,8 +34,10 @@ class TemporaryFile {
                                                             Durability durability);
 
  private:
-  TemporaryFile(std::filesystem::path path, FileHandle file);
+  TemporaryFile(std::filesystem::path path, platform::FileHandle file);
 
   std::filesystem::path path_;  // empty once committed or moved from
-  FileHandle file_;
+  platform::FileHandle file_;
 };
+
+}  // namespace mod_archive

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace mod_archive {
+
 enum class Windows1252Error : std::uint8_t { kInvalidUtf8, kNotInWindows1252 };
 
 // Each character as its one Windows-1252 byte. The five bytes that the code
@@ -16,3 +18,5 @@ enum class Windows1252Error : std::uint8_t { kInvalidUtf8, kNotInWindows1252 };
 
 // Every byte stands for a character, so this cannot fail.
 [[nodiscard]] std::string Utf8FromWindows1252(std::string_view windows1252);
+
+}  // namespace mod_archive

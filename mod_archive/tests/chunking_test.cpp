@@ -10,6 +10,8 @@
 
 #include "mod_archive/tests/test_support.h"
 
+namespace mod_archive {
+
 namespace {
 
 struct Cut {
@@ -67,3 +69,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ChunkingTest, ::testing::ValuesIn(kCuts),
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
+
+}  // namespace mod_archive

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace mod_archive {
+
 namespace {
 
 struct NameCase {
@@ -101,3 +103,5 @@ TEST(ShownEntryNameTest, ShowsControlCharactersEscapedOnOneLine) {
 }
 
 }  // namespace
+
+}  // namespace mod_archive

@@ -7,6 +7,8 @@
 #include "mod_archive/tests/test_support.h"
 #include "mod_archive/unpack.h"
 
+namespace mod_archive {
+
 namespace {
 
 using namespace std::string_literals;
@@ -49,3 +51,5 @@ TEST(FuzzRegressionTest, NameTooLongForLinuxIsRefusedAlikeByListAndUnpack) {
 }
 
 }  // namespace
+
+}  // namespace mod_archive

@@ -9,6 +9,8 @@
 
 #include "mod_archive/tests/test_support.h"
 
+namespace mod_archive {
+
 namespace {
 
 using namespace std::string_literals;
@@ -87,3 +89,5 @@ INSTANTIATE_TEST_SUITE_P(Archives, ListArchiveFailureTest, ::testing::ValuesIn(k
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
+
+}  // namespace mod_archive

@@ -10,6 +10,8 @@
 
 #include "mod_archive/tests/test_support.h"
 
+namespace mod_archive {
+
 namespace {
 
 using namespace std::string_literals;
@@ -448,3 +450,5 @@ TEST_F(PackTest, LaterSavesOfARunGoOnWithTheSequence) {
 }
 
 }  // namespace
+
+}  // namespace mod_archive

@@ -8,6 +8,8 @@
 
 #include "mod_archive/tests/test_support.h"
 
+namespace mod_archive {
+
 namespace {
 
 struct Draw {
@@ -54,3 +56,5 @@ TEST(Mt19937RandomSourceTest, DrawsAreTheUnseededEngineOutputsOver2To32) {
 }
 
 }  // namespace
+
+}  // namespace mod_archive

@@ -10,6 +10,8 @@
 #include "mod_archive/tests/test_support.h"
 #include "mod_archive/unpack.h"
 
+namespace mod_archive {
+
 namespace {
 
 enum class Draws { kProcessSequence, kShortestChunks, kLongestChunks };
@@ -94,3 +96,5 @@ TEST(RoundTripManyTest, NamesBeyondAsciiAndRepeatedSourcesComeBack) {
 }
 
 }  // namespace
+
+}  // namespace mod_archive

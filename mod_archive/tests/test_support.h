@@ -86,7 +86,7 @@ inline std::uint64_t Checksum(std::string_view bytes) {
 }
 
 // Gives the listed draws in order; a test that needs more than it scripted fails.
-class ScriptedRandomSource final : public RandomSource {
+class ScriptedRandomSource final : public mod_archive::RandomSource {
  public:
   explicit ScriptedRandomSource(std::vector<double> draws) : draws_(std::move(draws)) {}
 
@@ -106,7 +106,7 @@ class ScriptedRandomSource final : public RandomSource {
 };
 
 // The same draw every time: the shortest (u = 0) or longest chunks throughout.
-class ConstantRandomSource final : public RandomSource {
+class ConstantRandomSource final : public mod_archive::RandomSource {
  public:
   explicit ConstantRandomSource(double u) : u_(u) {}
   double Next() override { return u_; }

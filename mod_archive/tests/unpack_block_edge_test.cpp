@@ -9,6 +9,8 @@
 #include "mod_archive/tests/test_support.h"
 #include "mod_archive/unpack.h"
 
+namespace mod_archive {
+
 namespace {
 
 // A chunk of 256 data bytes takes 258 bytes of the archive: length byte, data, continuation.
@@ -116,3 +118,5 @@ INSTANTIATE_TEST_SUITE_P(Edges, UnpackBlockEdgeTest, ::testing::ValuesIn(kEdges)
                          });
 
 }  // namespace
+
+}  // namespace mod_archive

@@ -10,6 +10,8 @@
 
 #include "mod_archive/tests/test_support.h"
 
+namespace mod_archive {
+
 namespace {
 
 using namespace std::string_literals;
@@ -420,3 +422,5 @@ TEST_F(UnpackTest, ClsFileTakesUtf8Paths) {
 }
 
 }  // namespace
+
+}  // namespace mod_archive

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace mod_archive {
+
 namespace {
 
 struct Mapping {
@@ -83,3 +85,5 @@ TEST_P(Windows1252RefusalTest, RefusesWhatTheCodePageCannotHold) {
 INSTANTIATE_TEST_SUITE_P(Names, Windows1252RefusalTest, ::testing::ValuesIn(kRefusals));
 
 }  // namespace
+
+}  // namespace mod_archive

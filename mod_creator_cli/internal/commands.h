@@ -8,6 +8,8 @@
 #include <vector>
 
 // A file as the program finds it, and as a message shows it.
+namespace mod_creator_cli {
+
 struct ShownPath {
   std::filesystem::path native;
   std::string shown;
@@ -33,3 +35,5 @@ struct GraphicsLocation {
 // Reports where it unpacked to on `out`.
 [[nodiscard]] std::expected<void, std::string> RunUnpackGraphics(const GraphicsLocation& location,
                                                                  std::ostream& out);
+
+}  // namespace mod_creator_cli

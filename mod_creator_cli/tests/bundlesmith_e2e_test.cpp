@@ -7,6 +7,8 @@
 #include "mod_archive/tests/test_support.h"
 #include "mod_creator_cli/tests/run_bundlesmith.h"
 
+namespace mod_creator_cli {
+
 namespace {
 
 using namespace std::string_literals;
@@ -237,3 +239,5 @@ TEST_F(BundlesmithTest, WithoutArgumentsPrintsTheUsage) {
 #endif
 
 }  // namespace
+
+}  // namespace mod_creator_cli

@@ -14,6 +14,8 @@
 
 extern char** environ;
 
+namespace mod_creator_cli {
+
 struct Outcome {
   int status = -1;  // the exit status, or -1 when the program did not exit by itself
   std::string out;
@@ -79,3 +81,5 @@ inline Outcome RunBundlesmith(const std::vector<std::string>& arguments,
   std::filesystem::remove(err_file);
   return outcome;
 }
+
+}  // namespace mod_creator_cli

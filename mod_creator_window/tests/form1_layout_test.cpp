@@ -7,6 +7,8 @@
 
 #include "mod_creator_window/tests/window_test_support.h"
 
+namespace mod_creator_window {
+
 class Form1LayoutTest : public QObject {
   Q_OBJECT
 
@@ -103,9 +105,11 @@ class Form1LayoutTest : public QObject {
  private:
   Form1& Form() { return *under_test_.form; }
 
-  Mt19937RandomSource random_;
+  mod_archive::Mt19937RandomSource random_;
   FormUnderTest under_test_{};
 };
 
-QTEST_MAIN(Form1LayoutTest)
+}  // namespace mod_creator_window
+
+QTEST_MAIN(mod_creator_window::Form1LayoutTest)
 #include "form1_layout_test.moc"

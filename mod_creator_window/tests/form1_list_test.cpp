@@ -8,6 +8,8 @@
 
 #include "mod_creator_window/tests/window_test_support.h"
 
+namespace mod_creator_window {
+
 class Form1ListTest : public QObject {
   Q_OBJECT
 
@@ -126,9 +128,11 @@ class Form1ListTest : public QObject {
     QTest::mouseClick(under_test_.form->findChild<QPushButton*>(name), Qt::LeftButton);
   }
 
-  Mt19937RandomSource random_;
+  mod_archive::Mt19937RandomSource random_;
   FormUnderTest under_test_{};
 };
 
-QTEST_MAIN(Form1ListTest)
+}  // namespace mod_creator_window
+
+QTEST_MAIN(mod_creator_window::Form1ListTest)
 #include "form1_list_test.moc"

@@ -17,6 +17,8 @@
 #include "mod_creator_window/path_text.h"
 #include "mod_creator_window/tests/window_test_support.h"
 
+namespace mod_creator_window {
+
 namespace {
 
 std::vector<std::filesystem::path> PathsOf(const QStringList& files) {
@@ -43,7 +45,7 @@ class Form1SaveTest : public QObject {
     QVERIFY(WriteFile(b_, PatternedContent(1300, 'b')));
     QVERIFY(WriteFile(small_, "tiny"));
     // Each test is a run of its own: its first save is the run's first.
-    random_ = std::make_unique<Mt19937RandomSource>();
+    random_ = std::make_unique<mod_archive::Mt19937RandomSource>();
     under_test_ = MakeForm(*random_);
   }
   void cleanup() {
@@ -73,8 +75,8 @@ class Form1SaveTest : public QObject {
     QVERIFY(under_test_.message_box->Texts().isEmpty());
 
     const QString expected = directory_.filePath("expected.dat");
-    Mt19937RandomSource fresh;
-    QVERIFY(Pack(PathFromText(expected), PathsOf(sources), fresh).has_value());
+    mod_archive::Mt19937RandomSource fresh;
+    QVERIFY(mod_archive::Pack(PathFromText(expected), PathsOf(sources), fresh).has_value());
     QCOMPARE(ReadFile(archive), ReadFile(expected));
   }
 
@@ -93,11 +95,11 @@ class Form1SaveTest : public QObject {
     SaveAs(second);
     QCOMPARE(Entries(List()), (QStringList{b_, a_}));
 
-    Mt19937RandomSource fresh;
+    mod_archive::Mt19937RandomSource fresh;
     const QString expected_first = directory_.filePath("expected-first.dat");
     const QString expected_second = directory_.filePath("expected-second.dat");
-    QVERIFY(Pack(PathFromText(expected_first), PathsOf({b_, a_}), fresh).has_value());
-    QVERIFY(Pack(PathFromText(expected_second), PathsOf({b_, a_}), fresh).has_value());
+    QVERIFY(mod_archive::Pack(PathFromText(expected_first), PathsOf({b_, a_}), fresh).has_value());
+    QVERIFY(mod_archive::Pack(PathFromText(expected_second), PathsOf({b_, a_}), fresh).has_value());
     QCOMPARE(ReadFile(first), ReadFile(expected_first));
     QCOMPARE(ReadFile(second), ReadFile(expected_second));
     QVERIFY(ReadFile(first) != ReadFile(second));
@@ -120,8 +122,8 @@ class Form1SaveTest : public QObject {
     const QString saved = directory_.filePath("saved.dat");
     SaveAs(saved);
     const QString expected = directory_.filePath("expected.dat");
-    Mt19937RandomSource fresh;
-    QVERIFY(Pack(PathFromText(expected), PathsOf({a_}), fresh).has_value());
+    mod_archive::Mt19937RandomSource fresh;
+    QVERIFY(mod_archive::Pack(PathFromText(expected), PathsOf({a_}), fresh).has_value());
     QCOMPARE(ReadFile(saved), ReadFile(expected));
   }
 
@@ -165,8 +167,8 @@ class Form1SaveTest : public QObject {
     QCOMPARE(texts.size(), 1);
     QVERIFY2(texts.front().contains(named), qPrintable(texts.front()));
     // The window shows Pack's own reason, unchanged.
-    Mt19937RandomSource fresh;
-    const auto refused = Pack(PathFromText(archive), PathsOf(sources), fresh);
+    mod_archive::Mt19937RandomSource fresh;
+    const auto refused = mod_archive::Pack(PathFromText(archive), PathsOf(sources), fresh);
     QVERIFY(!refused.has_value());
     QCOMPARE(texts.front(), QString::fromStdString(refused.error().message));
     if (folder_exists) {
@@ -292,9 +294,11 @@ class Form1SaveTest : public QObject {
   QString a_;
   QString b_;
   QString small_;
-  std::unique_ptr<Mt19937RandomSource> random_;
+  std::unique_ptr<mod_archive::Mt19937RandomSource> random_;
   FormUnderTest under_test_{};
 };
 
-QTEST_MAIN(Form1SaveTest)
+}  // namespace mod_creator_window
+
+QTEST_MAIN(mod_creator_window::Form1SaveTest)
 #include "form1_save_test.moc"

@@ -14,6 +14,8 @@
 #include "mod_creator_window/message_box_dialog.h"
 #include "mod_creator_window/tests/window_test_support.h"
 
+namespace mod_creator_window {
+
 namespace {
 
 // The user puts the file's full path into the name box and presses Enter; the
@@ -106,5 +108,7 @@ class RealDialogsTest : public QObject {
   QTemporaryDir directory_;
 };
 
-QTEST_MAIN(RealDialogsTest)
+}  // namespace mod_creator_window
+
+QTEST_MAIN(mod_creator_window::RealDialogsTest)
 #include "real_dialogs_test.moc"

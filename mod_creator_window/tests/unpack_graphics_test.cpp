@@ -7,6 +7,8 @@
 #include "mod_creator_window/path_text.h"
 #include "mod_creator_window/tests/window_test_support.h"
 
+namespace mod_creator_window {
+
 namespace {
 
 // Two entries written by hand: a.txt "abc" in one chunk, and pal.bmp "xyz" in
@@ -68,7 +70,7 @@ class UnpackGraphicsTest : public QObject {
     }
     Form1Settings settings;
     settings.graphics = {PathFromText(archive_path), PathFromText(folder)};
-    Mt19937RandomSource random;
+    mod_archive::Mt19937RandomSource random;
     FormUnderTest under_test = MakeForm(random, settings);
 
     under_test.form->UnpackGraphics();
@@ -96,7 +98,7 @@ class UnpackGraphicsTest : public QObject {
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(WriteFile(QDir(folder).filePath("graphics.dat"), Fixture()));
 
-    Mt19937RandomSource random;
+    mod_archive::Mt19937RandomSource random;
     FormUnderTest under_test = MakeForm(random);
     under_test.form->UnpackGraphics();
     qputenv("WINEPREFIX", old_prefix);
@@ -109,5 +111,7 @@ class UnpackGraphicsTest : public QObject {
   QTemporaryDir directory_;
 };
 
-QTEST_MAIN(UnpackGraphicsTest)
+}  // namespace mod_creator_window
+
+QTEST_MAIN(mod_creator_window::UnpackGraphicsTest)
 #include "unpack_graphics_test.moc"

@@ -16,6 +16,8 @@
 #include "mod_creator_window/message_box_dialog.h"
 #include "mod_creator_window/tests/window_test_support.h"
 
+namespace mod_creator_window {
+
 class WindowScreenshotTest : public QObject {
   Q_OBJECT
 
@@ -25,7 +27,7 @@ class WindowScreenshotTest : public QObject {
       QSKIP("needs an X display (run under xvfb-run with QT_QPA_PLATFORM=xcb)");
     }
     Form1 form(std::make_unique<QtFileDialog>(), std::make_unique<QtMessageBoxDialog>(),
-               ProcessRandomSource());
+               mod_archive::ProcessRandomSource());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -50,5 +52,7 @@ class WindowScreenshotTest : public QObject {
   }
 };
 
-QTEST_MAIN(WindowScreenshotTest)
+}  // namespace mod_creator_window
+
+QTEST_MAIN(mod_creator_window::WindowScreenshotTest)
 #include "window_screenshot_test.moc"

@@ -15,7 +15,7 @@
 
 // Answers each ShowOpen or ShowSave with the next queued answer; a dialog
 // shown with nothing queued is cancelled and counted as unexpected.
-class FakeFileDialog final : public FileDialog {
+class FakeFileDialog final : public mod_creator_window::FileDialog {
  public:
   struct Answer {
     bool chosen;
@@ -53,7 +53,7 @@ class FakeFileDialog final : public FileDialog {
   int unexpected_ = 0;
 };
 
-class FakeMessageBox final : public MessageBoxDialog {
+class FakeMessageBox final : public mod_creator_window::MessageBoxDialog {
  public:
   void Show(const QString& text) override { texts_.append(text); }
   const QStringList& Texts() const { return texts_; }
@@ -119,16 +119,17 @@ inline void DropFiles(QListWidget& list, const QList<QUrl>& urls) {
 struct FormUnderTest {
   FakeFileDialog* dlgMain;
   FakeMessageBox* message_box;
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<mod_creator_window::Form1> form;
 };
 
 // Shown and active, so that clicks and focus behave as for a user.
-inline FormUnderTest MakeForm(RandomSource& random, Form1Settings settings = {}) {
+inline FormUnderTest MakeForm(mod_archive::RandomSource& random,
+                              mod_creator_window::Form1Settings settings = {}) {
   auto dialog = std::make_unique<FakeFileDialog>();
   auto message_box = std::make_unique<FakeMessageBox>();
   FormUnderTest under_test{dialog.get(), message_box.get(), nullptr};
-  under_test.form = std::make_unique<Form1>(std::move(dialog), std::move(message_box), random,
-                                            std::move(settings));
+  under_test.form = std::make_unique<mod_creator_window::Form1>(
+      std::move(dialog), std::move(message_box), random, std::move(settings));
   under_test.form->show();
   under_test.form->activateWindow();
   if (!QTest::qWaitForWindowActive(under_test.form.get())) {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace platform {
+
 namespace {
 
 #ifndef _WIN32
@@ -70,3 +72,5 @@ TEST(FixedPathTest, WindowsKeepsThePathAsWritten) {
 #endif
 
 }  // namespace
+
+}  // namespace platform

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+namespace script_compiler {
+
 enum class RecordCode : std::uint8_t {
   kLabel = 1,
   kSetRect = 2,
@@ -55,3 +57,5 @@ inline constexpr std::array<std::string_view, 6> kLabelNames = {
   }
   return std::nullopt;
 }
+
+}  // namespace script_compiler

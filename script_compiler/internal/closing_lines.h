@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace script_compiler {
+
 class ClosingLines {
  public:
   explicit ClosingLines(std::string_view script);
@@ -18,3 +20,5 @@ class ClosingLines {
   std::vector<std::size_t> line_numbers_;  // ascending, 1-based
   std::size_t next_ = 0;                   // first entry that may still lie after a later frame
 };
+
+}  // namespace script_compiler

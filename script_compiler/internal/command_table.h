@@ -10,6 +10,8 @@
 #include "script_compiler/compile_script.h"
 #include "script_compiler/internal/character_format.h"
 
+namespace script_compiler {
+
 enum class CommaRemoval : std::uint8_t { kNo, kYes };
 
 struct Command {
@@ -45,3 +47,5 @@ inline constexpr std::array<Command, 6> kCommands = {{
   }
   return std::nullopt;
 }
+
+}  // namespace script_compiler

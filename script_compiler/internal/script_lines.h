@@ -7,6 +7,8 @@
 
 // Walks the lines of a script, separated by CR LF only; a lone CR or LF is part of its line.
 // An empty script has no lines; a script ending in CR LF has an empty last line.
+namespace script_compiler {
+
 class ScriptLines {
  public:
   explicit ScriptLines(std::string_view script);
@@ -30,3 +32,5 @@ class ScriptLines {
 
 // Exactly "}", with nothing around it.
 [[nodiscard]] bool IsClosingLine(std::string_view line);
+
+}  // namespace script_compiler

@@ -8,6 +8,8 @@
 #include <vector>
 
 // Bytes taken by the encoding of `value` (0 to 32767): floor(value / 255) + 1.
+namespace script_compiler {
+
 [[nodiscard]] constexpr int EncodedLength(int value) { return value / 255 + 1; }
 
 // Appends floor(value / 255) bytes 255, then value mod 255. `value` is 0 to 32767.
@@ -21,3 +23,5 @@ enum class ValueReadError : std::uint8_t {
 // Reads the value that starts at `offset`, advancing it past the value's last byte.
 [[nodiscard]] std::expected<int, ValueReadError> ReadEncodedValue(
     std::span<const std::uint8_t> bytes, std::size_t& offset);
+
+}  // namespace script_compiler

@@ -10,6 +10,8 @@
 #include "script_compiler/file_buffer.h"
 
 // "01 06" or "0106": pairs of hexadecimal digits, blanks ignored.
+namespace script_compiler {
+
 inline std::vector<std::uint8_t> Hex(std::string_view text) {
   std::vector<std::uint8_t> bytes;
   std::string digits;
@@ -51,3 +53,5 @@ inline std::string HexOf(const std::vector<std::uint8_t>& bytes) {
   }
   return text.str();
 }
+
+}  // namespace script_compiler

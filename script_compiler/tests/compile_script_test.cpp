@@ -7,6 +7,8 @@
 
 #include "script_compiler/tests/bytes.h"
 
+namespace script_compiler {
+
 namespace {
 
 // Joins lines with CR LF, as the window's text box holds them.
@@ -288,3 +290,5 @@ TEST(CompileScriptTest, KeepsNoStateBetweenCompiles) {
 }
 
 }  // namespace
+
+}  // namespace script_compiler

@@ -6,6 +6,8 @@
 #include "script_compiler/decompile.h"
 #include "script_compiler/tests/bytes.h"
 
+namespace script_compiler {
+
 namespace {
 
 TEST(DecodeCharacterFileTest, ReadsEveryRecord) {
@@ -119,3 +121,5 @@ TEST(DecodeCharacterFileTest, EveryCutIsABoundaryOrTruncation) {
 }
 
 }  // namespace
+
+}  // namespace script_compiler

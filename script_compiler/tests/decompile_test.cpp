@@ -10,6 +10,8 @@
 #include "script_compiler/compile_script.h"
 #include "script_compiler/tests/bytes.h"
 
+namespace script_compiler {
+
 namespace {
 
 struct LayoutCase {
@@ -193,3 +195,5 @@ TEST(DecompileTest, DecodableRandomBytesCompileBackToTheirBytes) {
 }
 
 }  // namespace
+
+}  // namespace script_compiler

@@ -5,6 +5,8 @@
 
 #include "script_compiler/tests/bytes.h"
 
+namespace script_compiler {
+
 namespace {
 
 // Testing plan: the run length changes at multiples of 255, so the values on either side of
@@ -119,3 +121,5 @@ TEST(FileBufferTest, FillsToExactlyTheLimit) {
 }
 
 }  // namespace
+
+}  // namespace script_compiler

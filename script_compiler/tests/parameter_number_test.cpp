@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace script_compiler {
+
 namespace {
 
 struct NumberCase {
@@ -99,3 +101,5 @@ TEST(ParameterNumberTest, RefusesWhatIsNotANumberOrOutOfRange) {
 }
 
 }  // namespace
+
+}  // namespace script_compiler

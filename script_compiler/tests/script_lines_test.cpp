@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace script_compiler {
+
 namespace {
 
 std::vector<std::string_view> LinesOf(std::string_view script) {
@@ -77,3 +79,5 @@ TEST(ScriptLinesTest, RecognisesLabelAndClosingLines) {
 }
 
 }  // namespace
+
+}  // namespace script_compiler

@@ -5,6 +5,8 @@
 
 #include "script_compiler/tests/bytes.h"
 
+namespace script_compiler {
+
 namespace {
 
 TEST(ValueEncodingTest, EveryValueReadsBackFromItsEncoding) {
@@ -60,3 +62,5 @@ TEST(ValueEncodingTest, RefusesTruncatedAndTooLargeValues) {
 }
 
 }  // namespace
+
+}  // namespace script_compiler
