@@ -5,10 +5,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "bench/memory_folder.h"
+#include "bench/source_files.h"
 #include "mod_archive/pack.h"
 #include "mod_archive/random_source.h"
 #include "mod_archive/unpack.h"
+#include "platform/testing/temporary_folder.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ struct FileSet {
 class ArchiveSetup {
  public:
   explicit ArchiveSetup(FileSet set)
-      : folder_(3 * static_cast<std::uintmax_t>(set.count) * set.size),
+      : folder_(platform::testing::TemporaryFolder::Storage::kMemory,
+                3 * static_cast<std::uintmax_t>(set.count) * set.size),
         sources_(folder_.Path() / "sources"),
         archive_(folder_.Path() / "mod.dat"),
         target_(folder_.Path() / "unpacked") {
@@ -37,7 +39,7 @@ class ArchiveSetup {
   std::int64_t TotalBytes() const { return total_; }
 
  private:
-  MemoryFolder folder_;
+  platform::testing::TemporaryFolder folder_;
   std::filesystem::path sources_;
   std::filesystem::path archive_;
   std::filesystem::path target_;

@@ -14,7 +14,7 @@
 
 namespace compiler_window {
 
-Form1::Form1(std::unique_ptr<MessageBox> message_box, std::filesystem::path output_path,
+Form1::Form1(std::unique_ptr<MessageBoxDialog> message_box, std::filesystem::path output_path,
              QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),

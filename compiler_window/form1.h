@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "compiler_window/message_box.h"
+#include "compiler_window/message_box_dialog.h"
 #include "script_compiler/file_buffer.h"
 
 class QPlainTextEdit;
@@ -18,7 +18,7 @@ class Form1 final : public QWidget {
 
  public:
   // Every Save writes to `output_path`; a user's window gets the fixed C:\char.chr.
-  Form1(std::unique_ptr<MessageBox> message_box, std::filesystem::path output_path,
+  Form1(std::unique_ptr<MessageBoxDialog> message_box, std::filesystem::path output_path,
         QWidget* parent = nullptr);
   ~Form1() override;
 
@@ -33,7 +33,7 @@ class Form1 final : public QWidget {
   void SetTabOrder();
   void ConnectSignals();
 
-  std::unique_ptr<MessageBox> message_box_;
+  std::unique_ptr<MessageBoxDialog> message_box_;
   std::filesystem::path output_path_;
   script_compiler::FileBuffer buffer_;
 

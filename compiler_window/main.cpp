@@ -4,7 +4,7 @@
 
 #include "compiler_cli/posewright_command_line.h"
 #include "compiler_window/form1.h"
-#include "compiler_window/message_box.h"
+#include "compiler_window/message_box_dialog.h"
 #include "platform/fixed_path.h"
 
 int main(int argc, char** argv) {
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   }
 
   QApplication application(argc, argv);
-  compiler_window::Form1 form(std::make_unique<compiler_window::QtMessageBox>(),
+  compiler_window::Form1 form(std::make_unique<compiler_window::QtMessageBoxDialog>(),
                               platform::NativePathOf(platform::kCharacterFilePath));
   form.show();
   return QApplication::exec();

@@ -11,12 +11,12 @@
 #include "fuzz/archive_model.h"
 #include "fuzz/folder_files.h"
 #include "fuzz/fuzz_check.h"
-#include "fuzz/temporary_folder.h"
 #include "mod_archive/internal/windows1252.h"
 #include "mod_archive/list_archive.h"
 #include "mod_archive/pack.h"
 #include "mod_archive/random_source.h"
 #include "mod_archive/unpack.h"
+#include "platform/testing/temporary_folder.h"
 #include "platform/utf8_path.h"
 
 namespace {
@@ -115,7 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files[index].content = Content(input, index);
   }
 
-  TemporaryFolder folder;
+  const platform::testing::TemporaryFolder folder(
+      platform::testing::TemporaryFolder::Storage::kMemory);
   const std::vector<std::filesystem::path> sources = WriteSources(folder.Path() / "sources", files);
   const std::filesystem::path archive = folder.Path() / "archive.dat";
   InputRandomSource random(input);

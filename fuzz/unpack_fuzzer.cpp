@@ -10,10 +10,10 @@
 #include "fuzz/archive_model.h"
 #include "fuzz/folder_files.h"
 #include "fuzz/fuzz_check.h"
-#include "fuzz/temporary_folder.h"
 #include "mod_archive/internal/windows1252.h"
 #include "mod_archive/list_archive.h"
 #include "mod_archive/unpack.h"
+#include "platform/testing/temporary_folder.h"
 
 namespace {
 
@@ -88,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ArchiveModel model = ReadArchiveModel(bytes);
   const std::expected<void, mod_archive::UnpackErrorCode> expected = ExpectedResult(model.outcome);
 
-  TemporaryFolder folder;
+  const platform::testing::TemporaryFolder folder(
+      platform::testing::TemporaryFolder::Storage::kMemory);
   const std::filesystem::path archive = folder.Path() / "archive.dat";
   const std::filesystem::path target = folder.Path() / "out";
   WriteArchive(archive, bytes);

@@ -3,29 +3,32 @@
 
 #include <gtest/gtest.h>
 
-#include "compiler_cli/tests/temporary_directory.h"
+#include "platform/testing/temporary_folder.h"
 #include "platform/utf8_path.h"
 
 namespace compiler_cli {
+
+using platform::testing::TemporaryFolder;
+using platform::testing::WriteBytes;
 
 namespace {
 
 std::string Utf8(const std::filesystem::path& path) { return platform::Utf8FromPath(path); }
 
 TEST(InputFileTest, ReadsEveryByteUnchanged) {
-  TemporaryDirectory directory;
+  TemporaryFolder directory;
   const std::string bytes("a\r\nb\n\0\xFF\x1A", 8);
-  WriteBytes(directory.path() / "in.txt", bytes);
+  WriteBytes(directory.Path() / "in.txt", bytes);
   const std::expected<std::string, CommandError> content =
-      ReadInput(Utf8(directory.path() / "in.txt"));
+      ReadInput(Utf8(directory.Path() / "in.txt"));
   ASSERT_TRUE(content) << content.error().reason;
   EXPECT_EQ(*content, bytes);
 }
 
 TEST(InputFileTest, ReadsANameInUtf8) {
-  TemporaryDirectory directory;
+  TemporaryFolder directory;
   const std::filesystem::path path =
-      directory.path() / platform::PathFromUtf8("ch\xC3\xA2teau.txt");
+      directory.Path() / platform::PathFromUtf8("ch\xC3\xA2teau.txt");
   WriteBytes(path, "[die]");
   const std::expected<std::string, CommandError> content = ReadInput(Utf8(path));
   ASSERT_TRUE(content) << content.error().reason;
@@ -33,22 +36,22 @@ TEST(InputFileTest, ReadsANameInUtf8) {
 }
 
 TEST(InputFileTest, StopsAtTheLimit) {
-  TemporaryDirectory directory;
-  WriteBytes(directory.path() / "big", std::string(200000, 'x'));
+  TemporaryFolder directory;
+  WriteBytes(directory.Path() / "big", std::string(200000, 'x'));
   const std::expected<std::string, CommandError> content =
-      ReadInput(Utf8(directory.path() / "big"), 32768);
+      ReadInput(Utf8(directory.Path() / "big"), 32768);
   ASSERT_TRUE(content);
   EXPECT_EQ(content->size(), 32768u);
 }
 
 TEST(InputFileTest, RefusesWhatCannotBeRead) {
-  TemporaryDirectory directory;
+  TemporaryFolder directory;
   const struct {
     std::string name;
     std::string reason;
   } cases[] = {
-      {Utf8(directory.path() / "missing.txt"), "cannot read: No such file or directory"},
-      {Utf8(directory.path()), "cannot read: is a directory"},
+      {Utf8(directory.Path() / "missing.txt"), "cannot read: No such file or directory"},
+      {Utf8(directory.Path()), "cannot read: is a directory"},
   };
   for (const auto& test_case : cases) {
     SCOPED_TRACE(test_case.name);

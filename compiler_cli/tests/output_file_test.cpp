@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "compiler_cli/tests/temporary_directory.h"
+#include "platform/testing/temporary_folder.h"
 
 namespace compiler_cli {
+
+using platform::testing::EntryNames;
+using platform::testing::ReadBytes;
+using platform::testing::TemporaryFolder;
+using platform::testing::WriteBytes;
 
 namespace {
 
@@ -20,46 +25,46 @@ void FailHalfWay(std::ostream& stream) {
 }
 
 TEST(OutputFileTest, CreatesTheFile) {
-  TemporaryDirectory directory;
-  const std::filesystem::path path = directory.path() / "out.chr";
+  TemporaryFolder directory;
+  const std::filesystem::path path = directory.Path() / "out.chr";
   ASSERT_TRUE(WriteFileWhole(path, "out.chr", Text(std::string("\x01\x06\r\n", 4))));
   EXPECT_EQ(ReadBytes(path), std::string("\x01\x06\r\n", 4));
-  EXPECT_EQ(directory.EntryNames(), std::vector<std::string>{"out.chr"});
+  EXPECT_EQ(EntryNames(directory.Path()), std::vector<std::string>{"out.chr"});
 }
 
 TEST(OutputFileTest, ReplacesALongerFileWhole) {
-  TemporaryDirectory directory;
-  const std::filesystem::path path = directory.path() / "out.chr";
+  TemporaryFolder directory;
+  const std::filesystem::path path = directory.Path() / "out.chr";
   WriteBytes(path, "an older and longer content");
   ASSERT_TRUE(WriteFileWhole(path, "out.chr", Text("new")));
   EXPECT_EQ(ReadBytes(path), "new");
-  EXPECT_EQ(directory.EntryNames(), std::vector<std::string>{"out.chr"});
+  EXPECT_EQ(EntryNames(directory.Path()), std::vector<std::string>{"out.chr"});
 }
 
 TEST(OutputFileTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
-  TemporaryDirectory directory;
-  const std::filesystem::path path = directory.path() / "out.chr";
+  TemporaryFolder directory;
+  const std::filesystem::path path = directory.Path() / "out.chr";
   WriteBytes(path, "old");
   const std::expected<void, CommandError> written = WriteFileWhole(path, "out.chr", FailHalfWay);
   ASSERT_FALSE(written);
   EXPECT_EQ(written.error().subject, "out.chr");
   EXPECT_TRUE(written.error().reason.starts_with("cannot write")) << written.error().reason;
   EXPECT_EQ(ReadBytes(path), "old");
-  EXPECT_EQ(directory.EntryNames(), std::vector<std::string>{"out.chr"});
+  EXPECT_EQ(EntryNames(directory.Path()), std::vector<std::string>{"out.chr"});
 }
 
 TEST(OutputFileTest, RefusesTargetsThatCannotBeFiles) {
-  TemporaryDirectory directory;
-  std::filesystem::create_directory(directory.path() / "folder");
+  TemporaryFolder directory;
+  std::filesystem::create_directory(directory.Path() / "folder");
   const struct {
     const char* name;
     std::filesystem::path path;
     std::string reason;
   } cases[] = {
-      {"a directory", directory.path() / "folder", "cannot write: is a directory"},
-      {"a name ending in a separator", directory.path() / "new" / "",
+      {"a directory", directory.Path() / "folder", "cannot write: is a directory"},
+      {"a name ending in a separator", directory.Path() / "new" / "",
        "cannot write: not a file name"},
-      {"a missing folder", directory.path() / "missing" / "out.chr",
+      {"a missing folder", directory.Path() / "missing" / "out.chr",
        "cannot create: No such file or directory"},
   };
   for (const auto& test_case : cases) {
@@ -68,19 +73,19 @@ TEST(OutputFileTest, RefusesTargetsThatCannotBeFiles) {
         WriteFileWhole(test_case.path, "target", Text("x"));
     ASSERT_FALSE(written);
     EXPECT_EQ(written.error().reason, test_case.reason);
-    EXPECT_EQ(directory.EntryNames(), std::vector<std::string>{"folder"});
+    EXPECT_EQ(EntryNames(directory.Path()), std::vector<std::string>{"folder"});
   }
 }
 
 #ifndef _WIN32
 TEST(OutputFileTest, ALinkKeepsPointingAtTheNewContent) {
-  TemporaryDirectory directory;
-  WriteBytes(directory.path() / "real.chr", "old");
-  std::filesystem::create_symlink("real.chr", directory.path() / "link.chr");
-  ASSERT_TRUE(WriteFileWhole(directory.path() / "link.chr", "link.chr", Text("new")));
-  EXPECT_TRUE(std::filesystem::is_symlink(directory.path() / "link.chr"));
-  EXPECT_EQ(ReadBytes(directory.path() / "real.chr"), "new");
-  EXPECT_EQ(directory.EntryNames(), (std::vector<std::string>{"link.chr", "real.chr"}));
+  TemporaryFolder directory;
+  WriteBytes(directory.Path() / "real.chr", "old");
+  std::filesystem::create_symlink("real.chr", directory.Path() / "link.chr");
+  ASSERT_TRUE(WriteFileWhole(directory.Path() / "link.chr", "link.chr", Text("new")));
+  EXPECT_TRUE(std::filesystem::is_symlink(directory.Path() / "link.chr"));
+  EXPECT_EQ(ReadBytes(directory.Path() / "real.chr"), "new");
+  EXPECT_EQ(EntryNames(directory.Path()), (std::vector<std::string>{"link.chr", "real.chr"}));
 }
 
 TEST(OutputFileTest, ADeviceIsWrittenNotReplaced) {

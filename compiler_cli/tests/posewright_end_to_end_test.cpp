@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "compiler_cli/tests/temporary_directory.h"
+#include "platform/testing/temporary_folder.h"
 #include "script_compiler/compile_script.h"
 
 #ifndef _WIN32
@@ -15,6 +15,11 @@
 #endif
 
 namespace compiler_cli {
+
+using platform::testing::EntryNames;
+using platform::testing::ReadBytes;
+using platform::testing::TemporaryFolder;
+using platform::testing::WriteBytes;
 
 namespace {
 
@@ -43,13 +48,13 @@ std::string Replaced(std::string text, const std::string& placeholder, const std
 // the files the command left.
 class PosewrightTest : public testing::Test {
  protected:
-  std::string Work() const { return work_.path().string(); }
+  std::string Work() const { return work_.Path().string(); }
 
   RunResult RunPosewright(const std::vector<std::string>& arguments,
                           const std::string& standard_input = "") {
-    const std::filesystem::path input = streams_.path() / "stdin";
-    const std::filesystem::path output = streams_.path() / "stdout";
-    const std::filesystem::path error = streams_.path() / "stderr";
+    const std::filesystem::path input = streams_.Path() / "stdin";
+    const std::filesystem::path output = streams_.Path() / "stdout";
+    const std::filesystem::path error = streams_.Path() / "stderr";
     WriteBytes(input, standard_input);
     std::string command = Quoted(kPosewright);
     for (const std::string& argument : arguments) {
@@ -68,21 +73,21 @@ class PosewrightTest : public testing::Test {
 
   void WriteFiles(const Files& files) {
     for (const auto& [name, content] : files) {
-      WriteBytes(work_.path() / name, content);
+      WriteBytes(work_.Path() / name, content);
     }
   }
 
   // Every file in `work`, with its content.
   Files FilesLeft() const {
     Files files;
-    for (const std::string& name : work_.EntryNames()) {
-      files[name] = ReadBytes(work_.path() / name);
+    for (const std::string& name : EntryNames(work_.Path())) {
+      files[name] = ReadBytes(work_.Path() / name);
     }
     return files;
   }
 
-  TemporaryDirectory work_;
-  TemporaryDirectory streams_;
+  TemporaryFolder work_;
+  TemporaryFolder streams_;
 };
 
 const std::string kScriptLf = "[die]\nframe 2 {\ndrawrect 300\n\n}\n";
@@ -264,8 +269,8 @@ TEST_F(PosewrightTest, Commands) {
   };
   for (const CommandCase& test_case : cases) {
     SCOPED_TRACE(test_case.name);
-    for (const std::string& name : work_.EntryNames()) {
-      std::filesystem::remove(work_.path() / name);
+    for (const std::string& name : EntryNames(work_.Path())) {
+      std::filesystem::remove(work_.Path() / name);
     }
     WriteFiles(test_case.files);
     const RunResult run = RunPosewright(test_case.arguments, test_case.standard_input);
@@ -333,7 +338,7 @@ TEST_F(PosewrightTest, DefaultOutputIsTheCharacterFileInDriveC) {
   unsetenv("WINEPREFIX");
   EXPECT_EQ(run.status, 0) << run.standard_error;
   EXPECT_EQ(ReadBytes(prefix + "/drive_c/char.chr"), kCharacterFile);
-  EXPECT_EQ(work_.EntryNames(), (std::vector<std::string>{"in.txt", "prefix"}));
+  EXPECT_EQ(EntryNames(work_.Path()), (std::vector<std::string>{"in.txt", "prefix"}));
 }
 #endif
 
@@ -342,9 +347,9 @@ TEST_F(PosewrightTest, DecompiledScriptCompilesBackToTheSameFile) {
   ASSERT_EQ(RunPosewright({"compile", knight, "-o", "{dir}/first.chr"}).status, 0);
   ASSERT_EQ(RunPosewright({"decompile", "{dir}/first.chr", "-o", "{dir}/script.txt"}).status, 0);
   ASSERT_EQ(RunPosewright({"compile", "{dir}/script.txt", "-o", "{dir}/second.chr"}).status, 0);
-  const std::string first = ReadBytes(work_.path() / "first.chr");
+  const std::string first = ReadBytes(work_.Path() / "first.chr");
   EXPECT_FALSE(first.empty());
-  EXPECT_EQ(ReadBytes(work_.path() / "second.chr"), first);
+  EXPECT_EQ(ReadBytes(work_.Path() / "second.chr"), first);
 }
 
 // The samples in examples/: the knight compiles to what the library gives for the same text,
@@ -356,7 +361,7 @@ TEST_F(PosewrightTest, Examples) {
   EXPECT_EQ(run.standard_error, "");
   script_compiler::FileBuffer buffer;
   ASSERT_TRUE(script_compiler::CompileScript(Replaced(ReadBytes(knight), "\n", "\r\n"), buffer));
-  EXPECT_EQ(ReadBytes(work_.path() / "knight.chr"),
+  EXPECT_EQ(ReadBytes(work_.Path() / "knight.chr"),
             std::string(buffer.b_File.begin(), buffer.b_File.end()));
 
   const std::string mistake = std::string(kExamples) + "/mistake.txt";
@@ -364,7 +369,7 @@ TEST_F(PosewrightTest, Examples) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.standard_error,
             "posewright: " + mistake + ": Function SetRect requires 5 parameters. Line: 6\n");
-  EXPECT_EQ(work_.EntryNames(), std::vector<std::string>{"knight.chr"});
+  EXPECT_EQ(EntryNames(work_.Path()), std::vector<std::string>{"knight.chr"});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "compiler_window/message_box.h"
+#include "compiler_window/message_box_dialog.h"
 
 namespace compiler_window {
 
@@ -13,7 +13,7 @@ struct ShownMessage {
   QString text;
 };
 
-class FakeMessageBox final : public MessageBox {
+class FakeMessageBox final : public MessageBoxDialog {
  public:
   // The window owns the box, so the record lives with the test.
   explicit FakeMessageBox(QList<ShownMessage>& shown) : shown_(shown) {}

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "compiler_window/form1.h"
-#include "compiler_window/message_box.h"
+#include "compiler_window/message_box_dialog.h"
 
 namespace compiler_window {
 
@@ -58,7 +58,7 @@ class WindowScreenshotTest : public QObject {
  private slots:
   void init() {
     QVERIFY(folder_.isValid());
-    form_ = std::make_unique<Form1>(std::make_unique<QtMessageBox>(),
+    form_ = std::make_unique<Form1>(std::make_unique<QtMessageBoxDialog>(),
                                     folder_.filePath("char.chr").toStdString());
     text1_ = form_->findChild<QPlainTextEdit*>("Text1");
     save_ = form_->findChild<QPushButton*>("cmdSave");

@@ -32,7 +32,7 @@ TEST(FuzzRegressionTest, NameTooLongForLinuxIsRefusedAlikeByListAndUnpack) {
 #ifdef _WIN32
   GTEST_SKIP() << "Windows holds names of 255 UTF-16 units, so any archive name fits";
 #endif
-  TestDirectory directory;
+  TemporaryFolder directory;
   const std::filesystem::path archive = directory / "archive.dat";
   const std::filesystem::path out = directory / "out";
   std::filesystem::create_directory(out);
@@ -47,7 +47,7 @@ TEST(FuzzRegressionTest, NameTooLongForLinuxIsRefusedAlikeByListAndUnpack) {
   EXPECT_EQ(unpacked.error().message, listed.error().message);
   EXPECT_NE(unpacked.error().message.find("file names here hold at most 255"), std::string::npos)
       << unpacked.error().message;
-  EXPECT_TRUE(FileNames(out).empty());
+  EXPECT_TRUE(EntryNames(out).empty());
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class ListArchiveTest : public ::testing::Test {
     return pairs;
   }
 
-  TestDirectory directory_;
+  TemporaryFolder directory_;
   std::filesystem::path archive_ = directory_ / "archive.dat";
 };
 
@@ -51,7 +51,7 @@ TEST_F(ListArchiveTest, GivesEachEntrysNameAndUnpackedSizeInOrder) {
   const std::vector<std::pair<std::string, std::uint64_t>> expected = {
       {"b.txt", 260}, {"caf\xC3\xA9.bmp", 1}, {"b.txt", 3}};
   EXPECT_EQ(Pairs(*listed), expected);
-  EXPECT_EQ(FileNames(directory_.Path()), std::vector<std::string>{"archive.dat"});
+  EXPECT_EQ(EntryNames(directory_.Path()), std::vector<std::string>{"archive.dat"});
 }
 
 TEST_F(ListArchiveTest, NoEntriesListsNothing) {

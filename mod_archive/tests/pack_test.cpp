@@ -33,12 +33,12 @@ class PackTest : public ::testing::Test {
   // Everything in the test's directory but the archive is a source the test
   // made, so any other name is a temporary file left behind.
   void ExpectNoTemporaryFiles() {
-    for (const std::string& name : FileNames(directory_.Path())) {
+    for (const std::string& name : EntryNames(directory_.Path())) {
       EXPECT_EQ(name.rfind(".bundlesmith-", 0), std::string::npos) << name;
     }
   }
 
-  TestDirectory directory_;
+  TemporaryFolder directory_;
   std::filesystem::path archive_ = directory_ / "mod.dat";
 };
 
@@ -117,7 +117,7 @@ struct Refusal {
   const char* label;
   // Makes what the list names; returns the list and the file the error names.
   std::pair<std::vector<std::filesystem::path>, std::filesystem::path> (*make)(
-      const TestDirectory& directory);
+      const TemporaryFolder& directory);
   PackErrorCode code;
   std::string reason;
 };
@@ -126,7 +126,7 @@ using Made = std::pair<std::vector<std::filesystem::path>, std::filesystem::path
 
 Made One(const std::filesystem::path& path) { return {{path}, path}; }
 
-Made AfterAGoodFile(const TestDirectory& directory, const std::filesystem::path& path) {
+Made AfterAGoodFile(const TemporaryFolder& directory, const std::filesystem::path& path) {
   WriteBytes(directory / "good.txt", "good");
   return {{directory / "good.txt", path}, path};
 }
@@ -135,59 +135,59 @@ Made AfterAGoodFile(const TestDirectory& directory, const std::filesystem::path&
 // needs the file system, so that a refusal is seen to write nothing at all.
 const Refusal kRefusals[] = {
     {"TooManyFiles",
-     [](const TestDirectory& directory) {
+     [](const TemporaryFolder& directory) {
        return Made{std::vector<std::filesystem::path>(256, directory / "any"),
                    directory / "mod.dat"};
      },
      PackErrorCode::kTooManyFiles, "256 files listed; an archive holds at most 255"},
     {"Missing",
-     [](const TestDirectory& directory) {
+     [](const TemporaryFolder& directory) {
        return AfterAGoodFile(directory, directory / "gone.txt");
      },
      PackErrorCode::kSourceMissing, "no such file"},
     {"Directory",
-     [](const TestDirectory& directory) {
+     [](const TemporaryFolder& directory) {
        std::filesystem::create_directory(directory / "folder");
        return AfterAGoodFile(directory, directory / "folder");
      },
      PackErrorCode::kSourceNotRegular, "not a regular file"},
 #ifndef _WIN32  // Windows keeps its named pipes and devices outside the file system
     {"Pipe",
-     [](const TestDirectory& directory) {
+     [](const TemporaryFolder& directory) {
        EXPECT_EQ(mkfifo((directory / "pipe").c_str(), 0600), 0);
        return AfterAGoodFile(directory, directory / "pipe");
      },
      PackErrorCode::kSourceNotRegular, "not a regular file"},
     {"Device",
-     [](const TestDirectory& directory) {
+     [](const TemporaryFolder& directory) {
        return AfterAGoodFile(directory, std::filesystem::path("/dev/zero"));
      },
      PackErrorCode::kSourceNotRegular, "not a regular file"},
 #endif
     {"EmptyFile",
-     [](const TestDirectory& directory) {
+     [](const TemporaryFolder& directory) {
        WriteBytes(directory / "empty.txt", "");
        return AfterAGoodFile(directory, directory / "empty.txt");
      },
      PackErrorCode::kSourceEmpty, "the file is empty, and an archive cannot hold an empty file"},
-    {"NoFileName", [](const TestDirectory& directory) { return One(directory.Path() / ""); },
+    {"NoFileName", [](const TemporaryFolder& directory) { return One(directory.Path() / ""); },
      PackErrorCode::kNameEmpty, "no file name to store"},
     {"NotInWindows1252",
-     [](const TestDirectory& directory) {
+     [](const TemporaryFolder& directory) {
        WriteBytes(directory / "\xE6\x97\xA5\xE6\x9C\xAC.txt", "x");
        return AfterAGoodFile(directory, directory / "\xE6\x97\xA5\xE6\x9C\xAC.txt");
      },
      PackErrorCode::kNameNotWindows1252, "its name holds a character that Windows-1252 lacks"},
 #ifndef _WIN32  // there a backslash separates folders, and every name has a UTF-8 form
     {"Backslash",
-     [](const TestDirectory& directory) {
+     [](const TemporaryFolder& directory) {
        WriteBytes(directory / "a\\b.txt", "x");
        return AfterAGoodFile(directory, directory / "a\\b.txt");
      },
      PackErrorCode::kNameHasSeparator,
      "its name holds a backslash, which Windows takes for a folder separator"},
     {"NotUtf8",
-     [](const TestDirectory& directory) {
+     [](const TemporaryFolder& directory) {
        WriteBytes(directory.Path() / "caf\xE9.txt", "x");
        return AfterAGoodFile(directory, directory.Path() / "caf\xE9.txt");
      },
@@ -195,7 +195,7 @@ const Refusal kRefusals[] = {
 #endif
     {"NameTooLong",
      // Longer than any file system takes, so the name is refused before the file is looked for.
-     [](const TestDirectory& directory) { return One(directory / std::string(256, 'n')); },
+     [](const TemporaryFolder& directory) { return One(directory / std::string(256, 'n')); },
      PackErrorCode::kNameTooLong, "its name is 256 characters long; an archive holds at most 255"},
 };
 

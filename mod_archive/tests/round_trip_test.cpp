@@ -37,7 +37,7 @@ class RoundTripTest : public ::testing::TestWithParam<std::tuple<std::size_t, Dr
 
 TEST_P(RoundTripTest, GivesBackExactlyTheFile) {
   const auto [size, draws] = GetParam();
-  TestDirectory directory;
+  TemporaryFolder directory;
   const std::filesystem::path out = directory / "out";
   std::filesystem::create_directory(out);
   const std::string content = PatternBytes(size, static_cast<std::uint32_t>(size));
@@ -50,7 +50,7 @@ TEST_P(RoundTripTest, GivesBackExactlyTheFile) {
   const auto unpacked = UnpackArchive(directory / "mod.dat", out);
   ASSERT_TRUE(unpacked.has_value()) << unpacked.error().message;
 
-  EXPECT_EQ(FileNames(out), std::vector<std::string>{"data.bin"});
+  EXPECT_EQ(EntryNames(out), std::vector<std::string>{"data.bin"});
   EXPECT_TRUE(ReadBytes(out / "data.bin") == content) << "content differs";
   const auto listed = ListArchive(directory / "mod.dat");
   ASSERT_TRUE(listed.has_value());
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RoundTripTest,
                                                               Draws::kLongestChunks)));
 
 TEST(RoundTripManyTest, NamesBeyondAsciiAndRepeatedSourcesComeBack) {
-  TestDirectory directory;
+  TemporaryFolder directory;
   const std::filesystem::path out = directory / "out";
   std::filesystem::create_directories(out);
   std::filesystem::create_directories(directory / "other");
@@ -87,9 +87,9 @@ TEST(RoundTripManyTest, NamesBeyondAsciiAndRepeatedSourcesComeBack) {
   ASSERT_TRUE(Pack(directory / "mod.dat", sources, random).has_value());
   ASSERT_TRUE(UnpackArchive(directory / "mod.dat", out).has_value());
 
-  EXPECT_EQ(FileNames(out), (std::vector<std::string>{"caf\xC3\xA9.txt", "plain",
-                                                      "\xE2\x82\xAC uro \xC5\xA0.bin"}));
-  // Through TestDirectory, which reads the names as UTF-8 also on Windows.
+  EXPECT_EQ(EntryNames(out), (std::vector<std::string>{"caf\xC3\xA9.txt", "plain",
+                                                       "\xE2\x82\xAC uro \xC5\xA0.bin"}));
+  // Through TemporaryFolder, which reads the names as UTF-8 also on Windows.
   EXPECT_EQ(ReadBytes(directory / "out/caf\xC3\xA9.txt"), files[0].second);
   EXPECT_EQ(ReadBytes(directory / "out/\xE2\x82\xAC uro \xC5\xA0.bin"), files[1].second);
   EXPECT_EQ(ReadBytes(out / "plain"), "from the other folder");

@@ -72,7 +72,7 @@ class UnpackBlockEdgeTest : public ::testing::TestWithParam<Edge> {
  protected:
   void SetUp() override { std::filesystem::create_directory(out_); }
 
-  TestDirectory directory_;
+  TemporaryFolder directory_;
   std::filesystem::path archive_ = directory_ / "archive.dat";
   std::filesystem::path out_ = directory_ / "out";
 };
@@ -86,7 +86,7 @@ TEST_P(UnpackBlockEdgeTest, GivesBackEveryByteAndListsTheSameSizes) {
   ASSERT_TRUE(unpacked.has_value()) << unpacked.error().message;
   EXPECT_EQ(ReadBytes(out_ / archive.first_name), archive.first_content);
   EXPECT_EQ(ReadBytes(out_ / "tail"), "xyz");
-  EXPECT_EQ(FileNames(out_), (std::vector<std::string>{archive.first_name, "tail"}));
+  EXPECT_EQ(EntryNames(out_), (std::vector<std::string>{archive.first_name, "tail"}));
 
   const auto listed = ListArchive(archive_);
   ASSERT_TRUE(listed.has_value()) << listed.error().message;
@@ -105,9 +105,9 @@ TEST_P(UnpackBlockEdgeTest, CutAtTheBlocksEndIsTruncatedAndKeepsOnlyCompleteEntr
     EXPECT_EQ(unpacked.error().code, UnpackErrorCode::kTruncated);
     EXPECT_NE(unpacked.error().message.find("at byte " + std::to_string(cut)), std::string::npos)
         << unpacked.error().message;
-    EXPECT_EQ(FileNames(out_), cut >= archive.first_entry_end
-                                   ? std::vector<std::string>{archive.first_name}
-                                   : std::vector<std::string>{});
+    EXPECT_EQ(EntryNames(out_), cut >= archive.first_entry_end
+                                    ? std::vector<std::string>{archive.first_name}
+                                    : std::vector<std::string>{});
   }
 }
 

@@ -45,7 +45,7 @@ class UnpackTest : public ::testing::Test {
     }
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
-    EXPECT_EQ(FileNames(out_), names);
+    EXPECT_EQ(EntryNames(out_), names);
   }
 
   static std::filesystem::path PathOf(const std::string& utf8) {
@@ -57,7 +57,7 @@ class UnpackTest : public ::testing::Test {
     return std::string(text.begin(), text.end());
   }
 
-  TestDirectory directory_;
+  TemporaryFolder directory_;
   std::filesystem::path archive_ = directory_ / "archive.dat";
   std::filesystem::path out_ = directory_ / "out";
 };
@@ -348,7 +348,7 @@ TEST_F(UnpackTest, EntryNamedLikeAFolderFailsAndLeavesNoTemporaryFile) {
   EXPECT_EQ(unpacked.error().file, out_ / "a.txt");
   EXPECT_EQ(unpacked.error().message.rfind(Shown(out_ / "a.txt") + ": cannot create: ", 0), 0u)
       << unpacked.error().message;
-  EXPECT_EQ(FileNames(out_), std::vector<std::string>{"a.txt"});
+  EXPECT_EQ(EntryNames(out_), std::vector<std::string>{"a.txt"});
   EXPECT_EQ(ReadBytes(out_ / "a.txt" / "inside"), "kept");
 }
 

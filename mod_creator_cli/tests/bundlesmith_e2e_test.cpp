@@ -36,10 +36,10 @@ class BundlesmithTest : public ::testing::Test {
           << name;
     }
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(FileNames(folder), names);
+    EXPECT_EQ(EntryNames(folder), names);
   }
 
-  TestDirectory directory_;
+  TemporaryFolder directory_;
   std::filesystem::path work_ = directory_ / "work";
 };
 
@@ -224,7 +224,7 @@ TEST_P(BundlesmithUsageTest, AnswersWithTheStatusOfItsKind) {
   EXPECT_EQ(outcome.status, GetParam().status);
   EXPECT_NE(outcome.out.find(GetParam().out_holds), std::string::npos) << outcome.out;
   EXPECT_EQ(outcome.err, GetParam().err);
-  EXPECT_TRUE(FileNames(work_).empty());
+  EXPECT_TRUE(EntryNames(work_).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, BundlesmithUsageTest, ::testing::ValuesIn(kUsages),

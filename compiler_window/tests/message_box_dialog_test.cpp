@@ -1,5 +1,5 @@
 // The real message box: modal, no icon, one OK button, plain text, and Show returns once closed.
-#include "compiler_window/message_box.h"
+#include "compiler_window/message_box_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,7 +22,7 @@ struct SeenBox {
 
 }  // namespace
 
-class MessageBoxTest : public QObject {
+class MessageBoxDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -58,7 +58,7 @@ class MessageBoxTest : public QObject {
     });
     answer.start();
 
-    QtMessageBox().Show("Posewright", text);
+    QtMessageBoxDialog().Show("Posewright", text);
 
     QVERIFY(answered);
     QCOMPARE(seen.caption, QString("Posewright"));
@@ -72,5 +72,5 @@ class MessageBoxTest : public QObject {
 
 }  // namespace compiler_window
 
-QTEST_MAIN(compiler_window::MessageBoxTest)
-#include "message_box_test.moc"
+QTEST_MAIN(compiler_window::MessageBoxDialogTest)
+#include "message_box_dialog_test.moc"

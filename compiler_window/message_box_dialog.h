@@ -5,15 +5,15 @@
 
 namespace compiler_window {
 
-class MessageBox {
+class MessageBoxDialog {
  public:
-  virtual ~MessageBox() = default;
+  virtual ~MessageBoxDialog() = default;
   // Returns when the user has closed the box.
   virtual void Show(const QString& caption, const QString& text) = 0;
 };
 
 // QMessageBox with no icon and one OK button, modal over the active window.
-class QtMessageBox final : public MessageBox {
+class QtMessageBoxDialog final : public MessageBoxDialog {
  public:
   void Show(const QString& caption, const QString& text) override;
 };
