@@ -6,14 +6,20 @@
 #include "compiler_window/form1.h"
 #include "compiler_window/message_box_dialog.h"
 #include "platform/fixed_path.h"
+#include "platform/utf8_arguments.h"
+#include "platform/windows_console.h"
 
 int main(int argc, char** argv) {
   // The command line must run where no display exists, so it comes before anything of the
   // toolkit.
   if (argc > 1) {
-    return compiler_cli::RunPosewrightCommandLine(argc, argv);
+    // As the command-line-only build runs it: UTF-8 arguments and console on Windows too.
+    const platform::Utf8Console console;
+    platform::Utf8Arguments arguments(argc, argv);
+    return compiler_cli::RunPosewrightCommandLine(arguments.argc(), arguments.argv());
   }
 
+  platform::LetGoOfOwnConsole();
   QApplication application(argc, argv);
   compiler_window::Form1 form(std::make_unique<compiler_window::QtMessageBoxDialog>(),
                               platform::NativePathOf(platform::kCharacterFilePath));

@@ -8,6 +8,7 @@
 #include "mod_creator_window/form1.h"
 #include "mod_creator_window/message_box_dialog.h"
 #include "platform/utf8_arguments.h"
+#include "platform/windows_console.h"
 
 int main(int argc, char** argv) {
   // The command line must run where no display exists, so it comes before
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     platform::Utf8Arguments arguments(argc, argv);
     return mod_creator_cli::RunBundlesmithCommandLine(arguments.argc(), arguments.argv());
   }
+  platform::LetGoOfOwnConsole();
   QApplication application(argc, argv);
   mod_creator_window::Form1 form(std::make_unique<mod_creator_window::QtFileDialog>(),
                                  std::make_unique<mod_creator_window::QtMessageBoxDialog>(),
