@@ -1,6 +1,7 @@
 // The toolkit's own dialogs behind dlgMain and the message box, answered as a user would.
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -64,7 +65,7 @@ class RealDialogsTest : public QObject {
       TypeFileName(dialog, chosen);
     });
     QVERIFY(dlgMain.ShowOpen());
-    QCOMPARE(dlgMain.FileName(), chosen);
+    QCOMPARE(dlgMain.FileName(), QDir::toNativeSeparators(chosen));
   }
 
   void SaveDialogGivesTheFullPathOfANewFile() {
@@ -74,7 +75,7 @@ class RealDialogsTest : public QObject {
       TypeFileName(dialog, directory_.filePath("my.dat"));
     });
     QVERIFY(dlgMain.ShowSave());
-    QCOMPARE(dlgMain.FileName(), directory_.filePath("my.dat"));
+    QCOMPARE(dlgMain.FileName(), QDir::toNativeSeparators(directory_.filePath("my.dat")));
   }
 
   // As with the common dialog, a cancel leaves the last chosen name in place.
@@ -85,7 +86,7 @@ class RealDialogsTest : public QObject {
     QVERIFY(dlgMain.ShowSave());
     WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
     QVERIFY(!dlgMain.ShowOpen());
-    QCOMPARE(dlgMain.FileName(), directory_.filePath("my.dat"));
+    QCOMPARE(dlgMain.FileName(), QDir::toNativeSeparators(directory_.filePath("my.dat")));
   }
 
   void MessageBoxHasTheCaptionNoIconAndOneOkButton() {

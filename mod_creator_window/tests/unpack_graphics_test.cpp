@@ -92,6 +92,9 @@ class UnpackGraphicsTest : public QObject {
   // Without paths of its own the window finds the game's archive in the Wine
   // prefix, as a user's window does.
   void DefaultPathsAreTheGamesFolderOnDriveC() {
+#ifdef _WIN32
+    QSKIP("on Windows the game's folder is C:\\temp\\qorvant itself, not one to redirect");
+#endif
     const QByteArray old_prefix = qgetenv("WINEPREFIX");
     qputenv("WINEPREFIX", QFile::encodeName(directory_.path()));
     const QString folder = directory_.filePath("drive_c/temp/qorvant");
