@@ -5,14 +5,16 @@
 
 namespace platform {
 
+#if !defined(_WIN32) && !defined(__APPLE__)
 namespace {
 
-[[maybe_unused]] bool IsSet(const char* name) {
+bool IsSet(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != '\0';
 }
 
 }  // namespace
+#endif
 
 bool HasDisplay() {
 #if defined(_WIN32) || defined(__APPLE__)
