@@ -46,8 +46,13 @@ std::expected<void, CommandError> RunCompile(const std::string& script,
   if (out) {
     return WriteOutput(*out, write);
   }
-  return WriteFileWhole(platform::NativePathOf(platform::kCharacterFilePath),
-                        platform::DescribeFixedPath(platform::kCharacterFilePath), write);
+  const auto fixed_output = platform::NativePathOf(platform::kCharacterFilePath);
+  if (!fixed_output) {
+    return std::unexpected(
+        CommandError{fixed_output.error().windows_path, fixed_output.error().reason});
+  }
+  return WriteFileWhole(*fixed_output, platform::DescribeFixedPath(platform::kCharacterFilePath),
+                        write);
 }
 
 std::expected<void, CommandError> RunDecompile(const std::string& character_file,

@@ -5,19 +5,18 @@
 #include <iostream>
 #include <new>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "compiler_cli/internal/commands.h"
 #include "platform/binary_standard_streams.h"
+#include "platform/command_line_report.h"
+#include "platform/exit_status.h"
 #include "platform/fixed_path.h"
 
 namespace compiler_cli {
 
 namespace {
-
-constexpr int kSuccess = 0;
-constexpr int kRefused = 1;
-constexpr int kUsageError = 2;
 
 struct Arguments {
   std::string input;
@@ -42,19 +41,22 @@ void AddDecompile(CLI::App& app, Arguments& arguments) {
                         "The script file to write (default: standard output)");
 }
 
-int ReportParseError(const CLI::App& app, const CLI::ParseError& error) {
-  if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
-    return app.exit(error);  // --help or --version, printed to standard output
+// What stopped CLI11, in its words: the help or version text asked for, or what is wrong.
+std::string ParserText(const CLI::App& app, const CLI::ParseError& error) {
+  if (error.get_exit_code() != static_cast<int>(CLI::ExitCodes::Success)) {
+    return error.what();
   }
-  std::cerr << "posewright: " << error.what() << " (see posewright --help)\n";
-  return kUsageError;
+  std::ostringstream answer;
+  app.exit(error, answer, answer);
+  return answer.str();
 }
 
 }  // namespace
 
 int RunPosewrightCommandLine(int argc, char** argv) {
-  CLI::App app("Compiles Plumora character scripts into character files.", "posewright");
-  app.set_version_flag("--version", std::string("posewright ") + PLUMORA_VERSION);
+  CLI::App app("Compiles Plumora character scripts into character files.",
+               std::string(kProgramName));
+  app.set_version_flag("--version", std::string(kProgramName) + " " + PLUMORA_VERSION);
   app.allow_windows_style_options(false);  // "/path" is a file on every system
   app.require_subcommand(0, 1);
   Arguments arguments;
@@ -64,11 +66,11 @@ int RunPosewrightCommandLine(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    return ReportParseError(app, error);
+    return platform::ReportParseStop(kProgramName, {error.get_exit_code(), ParserText(app, error)},
+                                     std::cout, std::cerr);
   }
   if (app.get_subcommands().empty()) {
-    std::cout << app.help();
-    return kSuccess;
+    return platform::WriteAnswer(kProgramName, app.help(), std::cout, std::cerr);
   }
 
   platform::UseBinaryStandardStreams();
@@ -78,13 +80,13 @@ int RunPosewrightCommandLine(int argc, char** argv) {
         compiling ? RunCompile(arguments.input, arguments.out)
                   : RunDecompile(arguments.input, arguments.out);
     if (result) {
-      return kSuccess;
+      return platform::kExitSuccess;
     }
-    std::cerr << FormatCommandError(result.error()) << '\n';
+    return platform::ReportFailure(kProgramName, FormatCommandError(result.error()), std::cerr);
   } catch (const std::bad_alloc&) {
-    std::cerr << FormatCommandError({arguments.input, "not enough memory"}) << '\n';
+    return platform::ReportFailure(
+        kProgramName, FormatCommandError({arguments.input, "not enough memory"}), std::cerr);
   }
-  return kRefused;
 }
 
 }  // namespace compiler_cli

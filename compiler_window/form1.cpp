@@ -14,8 +14,7 @@
 
 namespace compiler_window {
 
-Form1::Form1(std::unique_ptr<MessageBoxDialog> message_box, std::filesystem::path output_path,
-             QWidget* parent)
+Form1::Form1(std::unique_ptr<MessageBoxDialog> message_box, OutputPath output_path, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       message_box_(std::move(message_box)),
@@ -68,12 +67,21 @@ void Form1::Save() {
   }
 
   const auto content = std::span(buffer_.b_File).first(static_cast<std::size_t>(buffer_.i_FileLen));
-  const auto written = WriteWholeFile(output_path_, content);
+  const auto written = WriteOutputFile(content);
   if (!written) {
     message_box_->Show(
         caption,
         tr("Cannot write file %1:\n%2.").arg(OutputFileName(output_path_), written.error()));
   }
+}
+
+std::expected<void, QString> Form1::WriteOutputFile(std::span<const std::uint8_t> content) const {
+  if (!output_path_) {
+    // A sentence of its own after the file's name, as the system's reasons are.
+    const QString reason = QString::fromStdString(output_path_.error().reason);
+    return std::unexpected(reason.left(1).toUpper() + reason.mid(1));
+  }
+  return WriteWholeFile(*output_path_, content);
 }
 
 }  // namespace compiler_window

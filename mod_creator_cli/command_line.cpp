@@ -5,19 +5,18 @@
 #include <CLI/CLI.hpp>
 #include <exception>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "mod_creator_cli/internal/commands.h"
+#include "platform/command_line_report.h"
+#include "platform/exit_status.h"
 #include "platform/fixed_path.h"
 
 namespace mod_creator_cli {
 
 namespace {
-
-constexpr int kSuccess = 0;
-constexpr int kRefused = 1;
-constexpr int kUsageError = 2;
 
 struct Arguments {
   std::string archive;
@@ -53,12 +52,14 @@ Commands AddCommands(CLI::App& app, Arguments& arguments) {
   return {pack, unpack, list, unpack_graphics};
 }
 
-int ReportParseError(const CLI::App& app, const CLI::ParseError& error) {
-  if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
-    return app.exit(error);  // --help or --version, printed to standard output
+// What stopped CLI11, in its words: the help or version text asked for, or what is wrong.
+std::string ParserText(const CLI::App& app, const CLI::ParseError& error) {
+  if (error.get_exit_code() != static_cast<int>(CLI::ExitCodes::Success)) {
+    return error.what();
   }
-  std::cerr << "bundlesmith: " << error.what() << " (see bundlesmith --help)\n";
-  return kUsageError;
+  std::ostringstream answer;
+  app.exit(error, answer, answer);
+  return answer.str();
 }
 
 std::expected<void, std::string> RunCommand(const Commands& commands, const Arguments& arguments) {
@@ -71,14 +72,19 @@ std::expected<void, std::string> RunCommand(const Commands& commands, const Argu
   if (commands.list->parsed()) {
     return RunList(arguments.archive, std::cout);
   }
-  return RunUnpackGraphics(FixedGraphicsLocation(), std::cout);
+  const std::expected<GraphicsLocation, std::string> graphics = FixedGraphicsLocation();
+  if (!graphics) {
+    return std::unexpected(graphics.error());
+  }
+  return RunUnpackGraphics(*graphics, std::cout);
 }
 
 }  // namespace
 
 int RunBundlesmithCommandLine(int argc, char** argv) {
-  CLI::App app("Packs files into Plumora mod archives and unpacks them.", "bundlesmith");
-  app.set_version_flag("--version", std::string("bundlesmith ") + PLUMORA_VERSION);
+  CLI::App app("Packs files into Plumora mod archives and unpacks them.",
+               std::string(kProgramName));
+  app.set_version_flag("--version", std::string(kProgramName) + " " + PLUMORA_VERSION);
   app.allow_windows_style_options(false);  // "/path" is a file on every system
   app.require_subcommand(0, 1);
   Arguments arguments;
@@ -87,24 +93,23 @@ int RunBundlesmithCommandLine(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    return ReportParseError(app, error);
+    return platform::ReportParseStop(kProgramName, {error.get_exit_code(), ParserText(app, error)},
+                                     std::cout, std::cerr);
   }
   if (app.get_subcommands().empty()) {
-    std::cout << app.help();
-    return kSuccess;
+    return platform::WriteAnswer(kProgramName, app.help(), std::cout, std::cerr);
   }
 
   try {
     const std::expected<void, std::string> result = RunCommand(commands, arguments);
     if (result) {
-      return kSuccess;
+      return platform::kExitSuccess;
     }
-    std::cerr << "bundlesmith: " << result.error() << '\n';
+    return platform::ReportFailure(kProgramName, result.error(), std::cerr);
   } catch (const std::exception& error) {
     // Only running out of memory gets here: the commands report every other failure.
-    std::cerr << "bundlesmith: " << error.what() << '\n';
+    return platform::ReportFailure(kProgramName, error.what(), std::cerr);
   }
-  return kRefused;
 }
 
 }  // namespace mod_creator_cli

@@ -27,11 +27,17 @@ std::string ShowingFixedPaths(const mod_archive::UnpackError& error,
 
 }  // namespace
 
-GraphicsLocation FixedGraphicsLocation() {
-  return {{platform::NativePathOf(platform::kGraphicsArchivePath),
-           platform::DescribeFixedPath(platform::kGraphicsArchivePath)},
-          {platform::NativePathOf(platform::kGraphicsFolderPath),
-           platform::DescribeFixedPath(platform::kGraphicsFolderPath)}};
+std::expected<GraphicsLocation, std::string> FixedGraphicsLocation() {
+  const auto archive = platform::NativePathOf(platform::kGraphicsArchivePath);
+  if (!archive) {
+    return std::unexpected(platform::FormatFixedPathError(archive.error()));
+  }
+  const auto folder = platform::NativePathOf(platform::kGraphicsFolderPath);
+  if (!folder) {
+    return std::unexpected(platform::FormatFixedPathError(folder.error()));
+  }
+  return GraphicsLocation{{*archive, platform::DescribeFixedPath(platform::kGraphicsArchivePath)},
+                          {*folder, platform::DescribeFixedPath(platform::kGraphicsFolderPath)}};
 }
 
 std::expected<void, std::string> RunPack(const std::string& archive,

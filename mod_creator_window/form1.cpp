@@ -12,6 +12,7 @@
 #include "mod_creator_window/drop_file_list.h"
 #include "mod_creator_window/form1_layout.h"
 #include "mod_creator_window/path_text.h"
+#include "platform/fixed_path.h"
 
 namespace mod_creator_window {
 
@@ -49,7 +50,15 @@ Form1::Form1(std::unique_ptr<FileDialog> dlgMain, std::unique_ptr<MessageBoxDial
 
 Form1::~Form1() = default;
 
-void Form1::UnpackGraphics() { UnpackGraphicsFrom(settings_.graphics); }
+// Unpack's own outcome goes unreported, but a system without drive C: gives it nothing to try.
+void Form1::UnpackGraphics() {
+  if (!settings_.graphics) {
+    message_box_->Show(
+        QString::fromStdString(platform::FormatFixedPathError(settings_.graphics.error())));
+    return;
+  }
+  UnpackGraphicsFrom(*settings_.graphics);
+}
 
 void Form1::CreateControls() {
   Label1_ = new QLabel(QString::fromUtf8(form1_layout::kLabelCaption), this);

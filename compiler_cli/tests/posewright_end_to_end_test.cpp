@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/scoped_variable.h"
 #include "platform/testing/temporary_folder.h"
 #include "script_compiler/compile_script.h"
 
@@ -18,6 +19,9 @@ namespace compiler_cli {
 
 using platform::testing::EntryNames;
 using platform::testing::ReadBytes;
+#ifndef _WIN32
+using platform::testing::ScopedVariable;
+#endif
 using platform::testing::TemporaryFolder;
 using platform::testing::WriteBytes;
 
@@ -339,6 +343,25 @@ TEST_F(PosewrightTest, DefaultOutputIsTheCharacterFileInDriveC) {
   EXPECT_EQ(run.status, 0) << run.standard_error;
   EXPECT_EQ(ReadBytes(prefix + "/drive_c/char.chr"), kCharacterFile);
   EXPECT_EQ(EntryNames(work_.Path()), (std::vector<std::string>{"in.txt", "prefix"}));
+}
+
+// With no Wine prefix and no home there is no drive C:, and the default output is refused
+// rather than made up in the current folder.
+TEST_F(PosewrightTest, WithoutDriveCTheDefaultOutputIsRefused) {
+  WriteFiles({{"in.txt", kScriptLf}});
+  const std::filesystem::path old_folder = std::filesystem::current_path();
+  std::filesystem::current_path(work_.Path());
+  RunResult run;
+  {
+    const ScopedVariable prefix("WINEPREFIX", std::nullopt);
+    const ScopedVariable home("HOME", "");
+    run = RunPosewright({"compile", "in.txt"});
+  }
+  std::filesystem::current_path(old_folder);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.standard_error,
+            "posewright: C:\\char.chr: cannot find drive C: neither WINEPREFIX nor HOME is set\n");
+  EXPECT_EQ(EntryNames(work_.Path()), std::vector<std::string>{"in.txt"});
 }
 #endif
 

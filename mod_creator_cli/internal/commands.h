@@ -22,7 +22,8 @@ struct GraphicsLocation {
   ShownPath folder;
 };
 
-[[nodiscard]] GraphicsLocation FixedGraphicsLocation();
+// Fails with the line that names the path when this system has no drive C:.
+[[nodiscard]] std::expected<GraphicsLocation, std::string> FixedGraphicsLocation();
 
 // Paths are UTF-8, as the command line gives them.
 [[nodiscard]] std::expected<void, std::string> RunPack(const std::string& archive,

@@ -102,6 +102,16 @@ TEST_F(BundlesmithTest, UnpackGraphicsFindsDriveCInHomeWithoutAWinePrefix) {
   EXPECT_EQ(ReadBytes(folder / "a.txt"), "abc");
 }
 
+TEST_F(BundlesmithTest, UnpackGraphicsWithoutDriveCNamesTheArchive) {
+  const Outcome outcome =
+      RunBundlesmith({"unpack-graphics"}, work_, {{"WINEPREFIX", ""}, {"HOME", ""}});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err,
+            "bundlesmith: C:\\temp\\qorvant\\graphics.dat: cannot find drive C: neither "
+            "WINEPREFIX nor HOME is set\n");
+  EXPECT_TRUE(EntryNames(work_).empty());
+}
+
 struct Refusal {
   const char* label;
   std::vector<std::pair<std::string, std::string>> files;  // made in the work folder first
