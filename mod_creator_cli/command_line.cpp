@@ -44,14 +44,14 @@ Commands AddCommands(CLI::App& app, Arguments& arguments) {
                    "An existing folder for the files (default: the current folder)")
       ->check(CLI::Validator(
           [](const std::string& folder) {
+            // Only "." should mean the current folder.
             return folder.empty() ? "must not be empty; give . for the current folder" : "";
           },
           ""));
 
-  CLI::App* list =
-      app.add_subcommand("list",
-                         "Show each entry of ARCHIVE on one line: its size in bytes, a tab, its "
-                         "name (control characters and \\ escaped: \\n, \\t, \\x1b, \\\\)");
+  CLI::App* list = app.add_subcommand("list",
+                                      "Show each entry of ARCHIVE on one line: its size in bytes, "
+                                      "a tab, its name (control characters and \\ escaped)");
   list->add_option("ARCHIVE", arguments.archive, "The mod archive to read")->required();
 
   CLI::App* unpack_graphics = app.add_subcommand(
