@@ -35,7 +35,7 @@ struct PackError {
   PackErrorCode code;
   std::filesystem::path file;  // the source or the archive the error is about
   // Why, as a phrase that names no file ("no such file", "cannot read: Permission denied"); for
-  // kDuplicateName the name that both sources take, as EscapedName shows it.
+  // kDuplicateName the later source's name, as EscapedName shows it.
   std::string detail;
   std::filesystem::path first_file;  // kDuplicateName: the earlier source of that name
 };

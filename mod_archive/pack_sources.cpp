@@ -51,8 +51,8 @@ std::expected<std::uint64_t, PackError> CheckFile(const std::filesystem::path& s
   return size;
 }
 
-// Windows sees one file in two names that differ only in letter case, so unpacking there, or
-// anywhere, would keep only the later file.
+// Unpacking keeps only the later of two files of one name; on Windows, where the game runs, two
+// names that differ only in letter case are one name.
 class NamesSeen {
  public:
   std::expected<void, PackError> Add(const std::filesystem::path& source, const std::string& name) {
