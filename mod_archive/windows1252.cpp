@@ -1,4 +1,5 @@
-// Windows-1252 <-> UTF-8, with strict UTF-8 decoding so that no two texts map to one name.
+// Windows-1252 <-> UTF-8, with strict UTF-8 decoding so that no two texts map to one name, and the
+// code page's letter case.
 #include "mod_archive/internal/windows1252.h"
 
 #include <array>
@@ -53,33 +54,6 @@ void AppendUtf8(std::string& text, char32_t code_point) {
 
 }  // namespace
 
-std::expected<std::string, Windows1252Error> Windows1252FromUtf8(std::string_view utf8) {
-  std::string result;
-  result.reserve(utf8.size());
-  while (!utf8.empty()) {
-    const std::optional<DecodedUtf8> decoded = DecodeUtf8(utf8);
-    if (!decoded) {
-      return std::unexpected(Windows1252Error::kInvalidUtf8);
-    }
-    const std::optional<char> byte = ByteOf(decoded->code_point);
-    if (!byte) {
-      return std::unexpected(Windows1252Error::kNotInWindows1252);
-    }
-    result += *byte;
-    utf8.remove_prefix(decoded->length);
-  }
-  return result;
-}
-
-std::string Utf8FromWindows1252(std::string_view windows1252) {
-  std::string result;
-  result.reserve(windows1252.size() * 2);
-  for (const char byte : windows1252) {
-    AppendUtf8(result, CodePointOf(static_cast<unsigned char>(byte)));
-  }
-  return result;
-}
-
 std::optional<DecodedUtf8> DecodeUtf8(std::string_view text) {
   const auto lead = static_cast<std::uint8_t>(text[0]);
   std::size_t length = 0;
@@ -118,6 +92,33 @@ std::optional<DecodedUtf8> DecodeUtf8(std::string_view text) {
     return std::nullopt;
   }
   return DecodedUtf8{code_point, length};
+}
+
+std::expected<std::string, Windows1252Error> Windows1252FromUtf8(std::string_view utf8) {
+  std::string result;
+  result.reserve(utf8.size());
+  while (!utf8.empty()) {
+    const std::optional<DecodedUtf8> decoded = DecodeUtf8(utf8);
+    if (!decoded) {
+      return std::unexpected(Windows1252Error::kInvalidUtf8);
+    }
+    const std::optional<char> byte = ByteOf(decoded->code_point);
+    if (!byte) {
+      return std::unexpected(Windows1252Error::kNotInWindows1252);
+    }
+    result += *byte;
+    utf8.remove_prefix(decoded->length);
+  }
+  return result;
+}
+
+std::string Utf8FromWindows1252(std::string_view windows1252) {
+  std::string result;
+  result.reserve(windows1252.size() * 2);
+  for (const char byte : windows1252) {
+    AppendUtf8(result, CodePointOf(static_cast<unsigned char>(byte)));
+  }
+  return result;
 }
 
 std::string LowerCaseWindows1252(std::string_view windows1252) {
