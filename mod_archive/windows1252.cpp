@@ -1,5 +1,4 @@
-// Windows-1252 <-> UTF-8, with strict UTF-8 decoding so that no two texts map to one name, and the
-// code page's letter case.
+// Windows-1252 <-> UTF-8 (strict UTF-8, so no two texts map to one name) and its letter case.
 #include "mod_archive/internal/windows1252.h"
 
 #include <array>
