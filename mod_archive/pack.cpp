@@ -20,7 +20,7 @@ namespace {
 constexpr std::uint64_t kProgressInterval = std::uint64_t{64} << 10;
 
 PackError Failed(PackErrorCode code, const std::filesystem::path& file, const std::string& reason) {
-  return {code, platform::Utf8FromPath(file) + ": " + reason, file};
+  return {code, file, reason, {}};
 }
 
 // The fields of the layout, in order, stopping at the first write that fails.

@@ -2,8 +2,10 @@
 #include "mod_archive/unpack.h"
 
 #include <memory>
+#include <system_error>
 #include <utility>
 
+#include "mod_archive/error_text.h"
 #include "mod_archive/internal/archive_walk.h"
 #include "mod_archive/internal/buffered_writer.h"
 #include "mod_archive/internal/temporary_file.h"
@@ -14,8 +16,28 @@ namespace mod_archive {
 namespace {
 
 UnpackError WriteFailed(const std::filesystem::path& file, const std::string& reason) {
-  return {UnpackErrorCode::kWriteFailed, UnpackErrorKind::kFailure,
-          platform::Utf8FromPath(file) + ": " + reason, file};
+  return {UnpackErrorCode::kWriteFailed, UnpackErrorKind::kFailure, file, reason};
+}
+
+// Before the first entry, so that an archive without entries is held to it too.
+std::expected<void, UnpackError> CheckTargetFolder(const std::filesystem::path& directory) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(directory, error);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    return std::unexpected(
+        UnpackError{UnpackErrorCode::kFolderMissing, UnpackErrorKind::kFailure, directory,
+                    "cannot create a file in this folder: " +
+                        std::make_error_code(std::errc::no_such_file_or_directory).message()});
+  }
+  if (error) {
+    return std::unexpected(
+        WriteFailed(directory, "cannot create a file in this folder: " + error.message()));
+  }
+  if (status.type() != std::filesystem::file_type::directory) {
+    return std::unexpected(UnpackError{UnpackErrorCode::kNotAFolder, UnpackErrorKind::kFailure,
+                                       directory, "not a folder"});
+  }
+  return {};
 }
 
 // The file under the entry's name appears only once it is complete, so a
@@ -24,6 +46,8 @@ UnpackError WriteFailed(const std::filesystem::path& file, const std::string& re
 class DirectorySink final : public EntrySink {
  public:
   explicit DirectorySink(std::filesystem::path directory) : directory_(std::move(directory)) {}
+
+  std::expected<void, UnpackError> BeginArchive() override { return CheckTargetFolder(directory_); }
 
   std::expected<void, UnpackError> BeginEntry(const EntryHeader& entry) override {
     auto created = TemporaryFile::CreateIn(directory_);
@@ -83,7 +107,7 @@ std::expected<void, UnpackError> UnpackArchive(const std::filesystem::path& arch
 }
 
 UnpackFailure::UnpackFailure(UnpackError error)
-    : std::runtime_error(error.message), error_(std::move(error)) {}
+    : std::runtime_error(UnpackErrorText(error)), error_(std::move(error)) {}
 
 // The text arguments are taken by value, as the routine has always taken them.
 bool clsFile::Unpack(std::string s_FileName,   // NOLINT(performance-unnecessary-value-param)

@@ -38,11 +38,19 @@ Commands AddCommands(CLI::App& app, Arguments& arguments) {
 
   CLI::App* unpack = app.add_subcommand("unpack", "Recreate the files of ARCHIVE in DIR");
   unpack->add_option("ARCHIVE", arguments.archive, "The mod archive to read")->required();
-  unpack->add_option("DIR", arguments.directory,
-                     "An existing folder for the files (default: the current folder)");
+  unpack
+      ->add_option("DIR", arguments.directory,
+                   "An existing folder for the files (default: the current folder)")
+      ->check(CLI::Validator(
+          [](const std::string& folder) {
+            // Only "." should mean the current folder.
+            return folder.empty() ? "must not be empty; give . for the current folder" : "";
+          },
+          ""));
 
-  CLI::App* list =
-      app.add_subcommand("list", "Show each entry of ARCHIVE: its size in bytes, a tab, its name");
+  CLI::App* list = app.add_subcommand("list",
+                                      "Show each entry of ARCHIVE on one line: its size in bytes, "
+                                      "a tab, its name (control characters and \\ escaped)");
   list->add_option("ARCHIVE", arguments.archive, "The mod archive to read")->required();
 
   CLI::App* unpack_graphics = app.add_subcommand(

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "mod_archive/error_text.h"
 #include "mod_archive/pack.h"
 #include "mod_creator_window/drop_file_list.h"
 #include "mod_creator_window/form1_layout.h"
@@ -140,7 +141,7 @@ void Form1::Save() {
   progress.Close();
   // The user who cancelled knows that nothing was saved.
   if (!packed && packed.error().code != mod_archive::PackErrorCode::kCancelled) {
-    message_box_->Show(QString::fromStdString(packed.error().message));
+    message_box_->Show(QString::fromStdString(mod_archive::PackErrorText(packed.error())));
   }
 }
 

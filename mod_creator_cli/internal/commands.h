@@ -30,7 +30,7 @@ struct GraphicsLocation {
                                                        const std::vector<std::string>& files);
 [[nodiscard]] std::expected<void, std::string> RunUnpack(const std::string& archive,
                                                          const std::string& directory);
-// One line per entry: the size in bytes, a tab, the name in UTF-8.
+// One line per entry: the size in bytes, a tab, the name in UTF-8 as EscapedName shows it.
 [[nodiscard]] std::expected<void, std::string> RunList(const std::string& archive,
                                                        std::ostream& out);
 // Reports where it unpacked to on `out`.
