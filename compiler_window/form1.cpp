@@ -67,8 +67,7 @@ void Form1::Save() {
     return;
   }
 
-  const auto content = std::span(buffer_.b_File).first(static_cast<std::size_t>(buffer_.i_FileLen));
-  const auto written = WriteWholeFile(output_path_, content);
+  const auto written = WriteWholeFile(output_path_, buffer_.Content());
   if (!written) {
     message_box_->Show(
         caption,
