@@ -68,7 +68,15 @@ inline constexpr std::array<std::string_view, 6> kLabelNames = {
 
 // Values that follow the record code in the file.
 [[nodiscard]] constexpr std::size_t ValueCount(const RecordFormat& format) {
-  return format.layout == ParameterLayout::kLabelName ? 1 : format.parameter_count;
+  switch (format.layout) {
+    case ParameterLayout::kLabelName:
+      return 1;
+    case ParameterLayout::kNumbers:
+      return format.parameter_count;
+    case ParameterLayout::kFrame:
+      return 2;
+  }
+  return 0;
 }
 
 // The most parameters any command line takes, so that a line's parameters fit a fixed array.
@@ -104,6 +112,10 @@ inline constexpr std::size_t kMaxParameterCount =
   return static_cast<int>(label - kLabelNames.begin()) + 1;
 }
 
+[[nodiscard]] constexpr auto HasCode(RecordCode code) {
+  return [code](const RecordFormat& format) { return format.code == code; };
+}
+
 [[nodiscard]] constexpr bool RecordTableIsConsistent() {
   for (std::size_t index = 0; index < kRecordFormats.size(); ++index) {
     const RecordFormat& format = kRecordFormats[index];
@@ -125,7 +137,10 @@ inline constexpr std::size_t kMaxParameterCount =
       }
     }
   }
-  return FindRecordFormat(static_cast<int>(RecordCode::kLabel)) != nullptr;
+  // FormatOf() is asked for these two by code. (Compared by code, not through FindRecordFormat:
+  // GCC's UndefinedBehaviorSanitizer makes a pointer's test against null no constant.)
+  return std::ranges::any_of(kRecordFormats, HasCode(RecordCode::kLabel)) &&
+         std::ranges::any_of(kRecordFormats, HasCode(RecordCode::kFrame));
 }
 static_assert(RecordTableIsConsistent());
 
