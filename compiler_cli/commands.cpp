@@ -41,7 +41,9 @@ std::expected<void, CommandError> RunCompile(const std::string& script,
   }
 
   const WriteContent write = [&buffer](std::ostream& stream) {
-    stream.write(reinterpret_cast<const char*>(buffer.b_File.data()), buffer.i_FileLen);
+    const std::span<const std::uint8_t> bytes = buffer.Content();
+    stream.write(reinterpret_cast<const char*>(bytes.data()),
+                 static_cast<std::streamsize>(bytes.size()));
   };
   if (out) {
     return WriteOutput(*out, write);

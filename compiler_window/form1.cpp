@@ -66,8 +66,7 @@ void Form1::Save() {
     return;
   }
 
-  const auto content = std::span(buffer_.b_File).first(static_cast<std::size_t>(buffer_.i_FileLen));
-  const auto written = WriteOutputFile(content);
+  const auto written = WriteOutputFile(buffer_.Content());
   if (!written) {
     message_box_->Show(
         caption,
