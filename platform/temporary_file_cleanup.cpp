@@ -24,7 +24,11 @@ namespace {
 constexpr std::size_t kPlaces = 32;
 constexpr std::size_t kLongestName = 63;
 
-enum PlaceState : int { kFree, kFilling, kTaken, kRemoving };
+// The states of a place, in the order a registration passes through them.
+constexpr int kFree = 0;
+constexpr int kFilling = 1;   // being written by Register, not to be read
+constexpr int kTaken = 2;     // a file the handler removes
+constexpr int kRemoving = 3;  // claimed by the handler, never given out again
 
 struct Place {
   std::atomic<int> state{kFree};
