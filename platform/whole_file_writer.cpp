@@ -59,8 +59,6 @@ std::string TemporaryName() {
   return name + ".tmp";
 }
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
-
 // What a rename onto "", "." or ".." would meet only after the whole file was written.
 bool NamesAFileItself(const std::filesystem::path& target) {
   const std::filesystem::path name = target.filename();
@@ -166,6 +164,8 @@ WholeFileWriter::~WholeFileWriter() { Abandon(); }
 #else  // POSIX
 
 namespace {
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
 
 // Pipes, terminals and some devices have nothing to sync, and say so.
 bool CannotBeSynced(const std::error_code& error) {
