@@ -8,8 +8,8 @@
 #include "mod_archive/error_text.h"
 #include "mod_archive/internal/archive_walk.h"
 #include "mod_archive/internal/buffered_writer.h"
-#include "mod_archive/internal/temporary_file.h"
 #include "platform/utf8_path.h"
+#include "platform/whole_file_writer.h"
 
 namespace mod_archive {
 
@@ -41,8 +41,9 @@ std::expected<void, UnpackError> CheckTargetFolder(const std::filesystem::path& 
 }
 
 // The file under the entry's name appears only once it is complete, so a
-// failure leaves no half-written file, and a link of that name is replaced
-// rather than written through.
+// failure leaves no half-written file; whatever stands under that name, a link
+// included, is replaced rather than written through, so an archive reaches
+// nothing outside the folder.
 class DirectorySink final : public EntrySink {
  public:
   explicit DirectorySink(std::filesystem::path directory) : directory_(std::move(directory)) {}
@@ -50,13 +51,17 @@ class DirectorySink final : public EntrySink {
   std::expected<void, UnpackError> BeginArchive() override { return CheckTargetFolder(directory_); }
 
   std::expected<void, UnpackError> BeginEntry(const EntryHeader& entry) override {
-    auto created = TemporaryFile::CreateIn(directory_);
+    const std::filesystem::path target = directory_ / platform::PathFromUtf8(entry.name);
+    auto created = platform::WholeFileWriter::Open(target, platform::ExistingTarget::kReplace);
     if (!created) {
-      return std::unexpected(WriteFailed(
-          directory_, "cannot create a file in this folder: " + created.error().message()));
+      if (created.error().step == platform::WriteStep::kCreate) {
+        return std::unexpected(WriteFailed(directory_, "cannot create a file in this folder: " +
+                                                           created.error().reason.message()));
+      }
+      return std::unexpected(
+          WriteFailed(target, "cannot create: " + created.error().reason.message()));
     }
-    entry_ = std::make_unique<OpenEntry>(std::move(*created),
-                                         directory_ / platform::PathFromUtf8(entry.name));
+    entry_ = std::make_unique<OpenEntry>(std::move(*created), target);
     return {};
   }
 
@@ -76,21 +81,21 @@ class DirectorySink final : public EntrySink {
       return std::unexpected(
           WriteFailed(entry->target, "cannot write: " + flushed.error().message()));
     }
-    const auto committed = entry->temporary.Commit(entry->target, Durability::kCached);
+    const auto committed = entry->output.Commit();
     if (!committed) {
       return std::unexpected(
-          WriteFailed(entry->target, "cannot create: " + committed.error().message()));
+          WriteFailed(entry->target, "cannot create: " + committed.error().reason.message()));
     }
     return {};
   }
 
  private:
   struct OpenEntry {
-    OpenEntry(TemporaryFile file, std::filesystem::path name)
-        : temporary(std::move(file)), writer(temporary.File()), target(std::move(name)) {}
+    OpenEntry(platform::WholeFileWriter file, std::filesystem::path name)
+        : output(std::move(file)), writer(output.File()), target(std::move(name)) {}
 
-    TemporaryFile temporary;  // removed with the entry unless committed
-    BufferedWriter writer;    // writes into temporary, so it is declared after it
+    platform::WholeFileWriter output;  // its temporary file removed with the entry unless committed
+    BufferedWriter writer;             // writes into output, so it is declared after it
     std::filesystem::path target;
   };
 

@@ -34,7 +34,7 @@ class PackTest : public ::testing::Test {
   // made, so any other name is a temporary file left behind.
   void ExpectNoTemporaryFiles() {
     for (const std::string& name : EntryNames(directory_.Path())) {
-      EXPECT_EQ(name.rfind(".bundlesmith-", 0), std::string::npos) << name;
+      EXPECT_EQ(name.rfind(".plumora-", 0), std::string::npos) << name;
     }
   }
 
