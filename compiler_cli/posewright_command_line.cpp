@@ -5,7 +5,6 @@
 #include <iostream>
 #include <new>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "compiler_cli/internal/commands.h"
@@ -13,6 +12,7 @@
 #include "platform/command_line_report.h"
 #include "platform/exit_status.h"
 #include "platform/fixed_path.h"
+#include "platform/parse_arguments.h"
 
 namespace compiler_cli {
 
@@ -41,16 +41,6 @@ void AddDecompile(CLI::App& app, Arguments& arguments) {
                         "The script file to write (default: standard output)");
 }
 
-// What stopped CLI11, in its words: the help or version text asked for, or what is wrong.
-std::string ParserText(const CLI::App& app, const CLI::ParseError& error) {
-  if (error.get_exit_code() != static_cast<int>(CLI::ExitCodes::Success)) {
-    return error.what();
-  }
-  std::ostringstream answer;
-  app.exit(error, answer, answer);
-  return answer.str();
-}
-
 }  // namespace
 
 int RunPosewrightCommandLine(int argc, char** argv) {
@@ -63,14 +53,9 @@ int RunPosewrightCommandLine(int argc, char** argv) {
   AddCompile(app, arguments);
   AddDecompile(app, arguments);
 
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& error) {
-    return platform::ReportParseStop(kProgramName, {error.get_exit_code(), ParserText(app, error)},
-                                     std::cout, std::cerr);
-  }
-  if (app.get_subcommands().empty()) {
-    return platform::WriteAnswer(kProgramName, app.help(), std::cout, std::cerr);
+  if (const std::optional<int> ended = platform::ParseArguments<CLI::ParseError>(
+          kProgramName, app, argc, argv, std::cout, std::cerr)) {
+    return *ended;
   }
 
   platform::UseBinaryStandardStreams();

@@ -5,7 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <exception>
 #include <iostream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "platform/command_line_report.h"
 #include "platform/exit_status.h"
 #include "platform/fixed_path.h"
+#include "platform/parse_arguments.h"
 
 namespace mod_creator_cli {
 
@@ -60,16 +61,6 @@ Commands AddCommands(CLI::App& app, Arguments& arguments) {
   return {pack, unpack, list, unpack_graphics};
 }
 
-// What stopped CLI11, in its words: the help or version text asked for, or what is wrong.
-std::string ParserText(const CLI::App& app, const CLI::ParseError& error) {
-  if (error.get_exit_code() != static_cast<int>(CLI::ExitCodes::Success)) {
-    return error.what();
-  }
-  std::ostringstream answer;
-  app.exit(error, answer, answer);
-  return answer.str();
-}
-
 std::expected<void, std::string> RunCommand(const Commands& commands, const Arguments& arguments) {
   if (commands.pack->parsed()) {
     return RunPack(arguments.archive, arguments.files);
@@ -98,14 +89,9 @@ int RunBundlesmithCommandLine(int argc, char** argv) {
   Arguments arguments;
   const Commands commands = AddCommands(app, arguments);
 
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& error) {
-    return platform::ReportParseStop(kProgramName, {error.get_exit_code(), ParserText(app, error)},
-                                     std::cout, std::cerr);
-  }
-  if (app.get_subcommands().empty()) {
-    return platform::WriteAnswer(kProgramName, app.help(), std::cout, std::cerr);
+  if (const std::optional<int> ended = platform::ParseArguments<CLI::ParseError>(
+          kProgramName, app, argc, argv, std::cout, std::cerr)) {
+    return *ended;
   }
 
   try {
