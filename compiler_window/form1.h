@@ -1,6 +1,7 @@
 // Form1: the Posewright window, a script typed or pasted into Text1 and saved as a character file.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <filesystem>
 #include <memory>
@@ -27,6 +28,7 @@ class Form1 final : public QWidget {
 
  private slots:
   void Save();
+  void OpenDropped(const QString& path);
 
  private:
   void CreateControls();
