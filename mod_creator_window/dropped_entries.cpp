@@ -31,15 +31,16 @@ QString CannotRead(const QString& folder, const std::error_code& error) {
   return folder + QStringLiteral(": cannot read: ") + QString::fromLocal8Bit(error.message());
 }
 
-// A file that is hidden in the file manager (Thumbs.db, .DS_Store) is not one the user meant to
-// pack.
+// A file that the file manager hides (Thumbs.db on Windows) is not one the user meant to pack, nor
+// is a dot file on any system: .DS_Store and the ._ files that macOS leaves on shared drives.
 bool IsFileToPack(const std::filesystem::directory_entry& entry) {
   std::error_code error;
   // Follows a link, since the packer reads through it.
   if (!entry.is_regular_file(error)) {
     return false;
   }
-  return !QFileInfo(TextFromPath(entry.path())).isHidden();
+  const QFileInfo file(TextFromPath(entry.path()));
+  return !file.isHidden() && !file.fileName().startsWith('.');
 }
 
 std::expected<QStringList, QString> FilesInFolder(const QString& folder) {

@@ -69,6 +69,16 @@ QByteArray LongFrameRecords(int count) {
   return frame.repeated(count);
 }
 
+// The system's words for a file that is not there.
+QString MissingFileReason() {
+#ifdef _WIN32
+  QFile missing(QStringLiteral("C:/no such folder/no such file.txt"));
+  return missing.open(QIODevice::ReadOnly) ? QString() : missing.errorString();
+#else
+  return QStringLiteral("No such file or directory");
+#endif
+}
+
 struct DropResult {
   bool accepted = false;
   Qt::DropAction action = Qt::IgnoreAction;
@@ -189,7 +199,7 @@ class Form1DropTest : public QObject {
     QTest::addColumn<QByteArray>("content");  // not written when the file name is "missing..."
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("missing file") << "missing.txt" << QByteArray() << "No such file or directory";
+    QTest::newRow("missing file") << "missing.txt" << QByteArray() << MissingFileReason();
     QTest::newRow("not UTF-8") << "ansi.txt"
                                << QByteArray(
                                       "[die]\n[m\xFC"

@@ -15,6 +15,10 @@
 
 #include "mod_creator_window/tests/window_test_support.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace mod_creator_window {
 
 namespace {
@@ -128,14 +132,21 @@ class Form1ListEditingTest : public QObject {
   }
 
   // What a player's mod folder holds besides the files to pack: hidden files, a subfolder, and
-  // names that sort differently by letter case.
+  // names whose order depends on letter case.
   void DroppedFolderAddsTheFilesDirectlyInsideSortedByName() {
     const QString mod = MakeFolder("mod");
     QVERIFY(QDir(mod).mkdir("sub"));
-    for (const char* name : {"b.txt", "a.txt", "A.txt", "C.bmp", ".hidden", "sub/inner.txt"}) {
+    for (const char* name : {"c.txt", "a.txt", "B.bmp", ".DS_Store", "._a.txt", "sub/inner.txt"}) {
       QVERIFY(WriteFile(mod + "/" + QString::fromUtf8(name), "data"));
     }
-#ifndef _WIN32
+#ifdef _WIN32
+    QVERIFY(WriteFile(mod + "/Thumbs.db", "data"));
+    QVERIFY(::SetFileAttributesW(
+        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(mod + "/Thumbs.db").utf16()),
+        FILE_ATTRIBUTE_HIDDEN));
+#else
+    // Names equal but for letter case, which only a case-sensitive file system holds side by side.
+    QVERIFY(WriteFile(mod + "/A.txt", "data"));
     QVERIFY(QFile::link(mod + "/a.txt", mod + "/link.txt"));
     QVERIFY(QFile::link(mod + "/missing", mod + "/broken.txt"));
     QCOMPARE(::mkfifo(QFile::encodeName(mod + "/pipe").constData(), 0600), 0);
@@ -148,8 +159,11 @@ class Form1ListEditingTest : public QObject {
     DropFiles(List(),
               {QUrl::fromLocalFile(before), QUrl::fromLocalFile(mod), QUrl::fromLocalFile(after)});
 
-    QStringList expected{"/mods/first.bmp", before,         mod + "/A.txt",
-                         mod + "/a.txt",    mod + "/b.txt", mod + "/C.bmp"};
+    QStringList expected{"/mods/first.bmp", before};
+#ifndef _WIN32
+    expected.append(mod + "/A.txt");
+#endif
+    expected.append({mod + "/a.txt", mod + "/B.bmp", mod + "/c.txt"});
 #ifndef _WIN32
     // A link to a file is packed through the link.
     expected.append(mod + "/link.txt");
