@@ -1,4 +1,4 @@
-// Form1's controls and its one operation, Save.
+// Form1's controls, its Save, and the file dropped on it.
 #include "compiler_window/form1.h"
 
 #include <QDir>
