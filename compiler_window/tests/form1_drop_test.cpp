@@ -281,13 +281,16 @@ class Form1DropTest : public QObject {
     QTest::addColumn<QString>("target");
     QTest::newRow("the text box") << "Text1";
     QTest::newRow("the window around the controls") << "Form1";
+    QTest::newRow("the Save button, which passes it to the window") << "cmdSave";
   }
 
   void DropAnywhereOnTheWindowIsACopy() {
     QFETCH(QString, target);
     const QString path = folder_->filePath("knight.txt");
     QVERIFY(WriteWholeFile(path, "[die]"));
-    QWidget* widget = target == "Text1" ? Text1().viewport() : form_.get();
+    QWidget* widget = target == "Text1"   ? Text1().viewport()
+                      : target == "Form1" ? form_.get()
+                                          : form_->findChild<QWidget*>(target);
 
     const DropResult result = DropUrls(*widget, {QUrl::fromLocalFile(path)});
 
