@@ -1,13 +1,19 @@
-// Form1's controls and its one operation, Save.
+// Form1's controls, its Save, and the file dropped on it.
 #include "compiler_window/form1.h"
 
+#include <QDir>
+#include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <span>
 #include <utility>
 
+#include "compiler_window/dropped_file_script.h"
+#include "compiler_window/file_drop_filter.h"
 #include "compiler_window/form1_layout.h"
 #include "compiler_window/output_file_name.h"
+#include "compiler_window/text_box_editing.h"
 #include "compiler_window/text_box_script.h"
 #include "compiler_window/write_whole_file.h"
 #include "script_compiler/compile_script.h"
@@ -54,7 +60,17 @@ void Form1::SetTabOrder() {
   Text1_->setFocus();
 }
 
-void Form1::ConnectSignals() { connect(cmdSave_, &QPushButton::clicked, this, &Form1::Save); }
+void Form1::ConnectSignals() {
+  connect(cmdSave_, &QPushButton::clicked, this, &Form1::Save);
+  auto* save_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+  connect(save_key, &QShortcut::activated, this, &Form1::Save);
+
+  auto* drop = new FileDropFilter(this);
+  drop->Watch(*this);
+  drop->Watch(*Text1_->viewport());
+  // Opened after the drop has returned: a message box inside it would hold up the file manager.
+  connect(drop, &FileDropFilter::FileDropped, this, &Form1::OpenDropped, Qt::QueuedConnection);
+}
 
 void Form1::Save() {
   const QString caption = QString::fromUtf8(form1_layout::kMessageCaption);
@@ -63,6 +79,7 @@ void Form1::Save() {
   if (!compiled) {
     message_box_->Show(caption, QString::fromStdString(compiled.error().message));
     buffer_.ClearFile();
+    SelectScriptLine(*Text1_, compiled.error().line);
     return;
   }
 
@@ -81,6 +98,17 @@ std::expected<void, QString> Form1::WriteOutputFile(std::span<const std::uint8_t
     return std::unexpected(reason.left(1).toUpper() + reason.mid(1));
   }
   return WriteWholeFile(*output_path_, content);
+}
+
+void Form1::OpenDropped(const QString& path) {
+  const auto script = ScriptOfDroppedFile(path);
+  if (!script) {
+    message_box_->Show(
+        QString::fromUtf8(form1_layout::kMessageCaption),
+        tr("Cannot read file %1:\n%2.").arg(QDir::toNativeSeparators(path), script.error()));
+    return;
+  }
+  ReplaceScript(*Text1_, *script);
 }
 
 }  // namespace compiler_window

@@ -32,6 +32,7 @@ class Form1 final : public QWidget {
 
  private slots:
   void Save();
+  void OpenDropped(const QString& path);
 
  private:
   void CreateControls();

@@ -1,6 +1,7 @@
 // The toolkit's own dialogs behind dlgMain and the message box, answered as a user would.
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -65,6 +66,24 @@ class RealDialogsTest : public QObject {
     });
     QVERIFY(dlgMain.ShowOpen());
     QCOMPARE(dlgMain.FileName(), chosen);
+  }
+
+  // Several names in the name box, quoted, as the dialog itself writes a multiple selection there.
+  void OpenDialogGivesSeveralFilesInTheDialogsOrder() {
+    const QStringList chosen{directory_.filePath("skin.bmp"), directory_.filePath("font.bmp")};
+    for (const QString& path : chosen) {
+      QVERIFY(WriteFile(path, "pixels"));
+    }
+    QtFileDialog dlgMain;
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+      QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFiles);
+      TypeFileName(dialog, '"' + chosen.join(R"(" ")") + '"');
+    });
+    QVERIFY(dlgMain.ShowOpen());
+    const QStringList expected{QDir::toNativeSeparators(chosen[0]),
+                               QDir::toNativeSeparators(chosen[1])};
+    QCOMPARE(dlgMain.FileNames(), expected);
+    QCOMPARE(dlgMain.FileName(), expected.front());
   }
 
   void SaveDialogGivesTheFullPathOfANewFile() {
