@@ -18,7 +18,7 @@ void Decompile(benchmark::State& state, const std::string& script) {
     state.SkipWithError(compiled.error().message.c_str());
     return;
   }
-  const std::vector<std::uint8_t> file = buffer.b_File;
+  const std::vector<std::uint8_t> file(buffer.Content().begin(), buffer.Content().end());
   std::size_t script_size = 0;
   for ([[maybe_unused]] auto _ : state) {
     const auto decompiled = script_compiler::DecompileCharacterFile(file);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/source_files.h"
+#include "mod_archive/error_text.h"
 #include "mod_archive/pack.h"
 #include "mod_archive/random_source.h"
 #include "mod_archive/unpack.h"
@@ -57,7 +58,7 @@ void Pack(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
     const auto packed = mod_archive::Pack(setup.Archive(), setup.Files(), random);
     if (!packed) {
-      state.SkipWithError(packed.error().message.c_str());
+      state.SkipWithError(mod_archive::PackErrorText(packed.error()).c_str());
       return;
     }
   }
@@ -68,13 +69,13 @@ void Unpack(benchmark::State& state) {
   ArchiveSetup setup(SetOf(state));
   mod_archive::Mt19937RandomSource random;
   if (const auto packed = mod_archive::Pack(setup.Archive(), setup.Files(), random); !packed) {
-    state.SkipWithError(packed.error().message.c_str());
+    state.SkipWithError(mod_archive::PackErrorText(packed.error()).c_str());
     return;
   }
   for ([[maybe_unused]] auto _ : state) {
     const auto unpacked = mod_archive::UnpackArchive(setup.Archive(), setup.Target());
     if (!unpacked) {
-      state.SkipWithError(unpacked.error().message.c_str());
+      state.SkipWithError(mod_archive::UnpackErrorText(unpacked.error()).c_str());
       return;
     }
   }

@@ -41,13 +41,20 @@ std::expected<void, CommandError> RunCompile(const std::string& script,
   }
 
   const WriteContent write = [&buffer](std::ostream& stream) {
-    stream.write(reinterpret_cast<const char*>(buffer.b_File.data()), buffer.i_FileLen);
+    const std::span<const std::uint8_t> bytes = buffer.Content();
+    stream.write(reinterpret_cast<const char*>(bytes.data()),
+                 static_cast<std::streamsize>(bytes.size()));
   };
   if (out) {
     return WriteOutput(*out, write);
   }
-  return WriteFileWhole(platform::NativePathOf(platform::kCharacterFilePath),
-                        platform::DescribeFixedPath(platform::kCharacterFilePath), write);
+  const auto fixed_output = platform::NativePathOf(platform::kCharacterFilePath);
+  if (!fixed_output) {
+    return std::unexpected(
+        CommandError{fixed_output.error().windows_path, fixed_output.error().reason});
+  }
+  return WriteFileWhole(*fixed_output, platform::DescribeFixedPath(platform::kCharacterFilePath),
+                        write);
 }
 
 std::expected<void, CommandError> RunDecompile(const std::string& character_file,

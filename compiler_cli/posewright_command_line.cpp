@@ -9,15 +9,14 @@
 
 #include "compiler_cli/internal/commands.h"
 #include "platform/binary_standard_streams.h"
+#include "platform/command_line_report.h"
+#include "platform/exit_status.h"
 #include "platform/fixed_path.h"
+#include "platform/parse_arguments.h"
 
 namespace compiler_cli {
 
 namespace {
-
-constexpr int kSuccess = 0;
-constexpr int kRefused = 1;
-constexpr int kUsageError = 2;
 
 struct Arguments {
   std::string input;
@@ -42,33 +41,21 @@ void AddDecompile(CLI::App& app, Arguments& arguments) {
                         "The script file to write (default: standard output)");
 }
 
-int ReportParseError(const CLI::App& app, const CLI::ParseError& error) {
-  if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
-    return app.exit(error);  // --help or --version, printed to standard output
-  }
-  std::cerr << "posewright: " << error.what() << " (see posewright --help)\n";
-  return kUsageError;
-}
-
 }  // namespace
 
 int RunPosewrightCommandLine(int argc, char** argv) {
-  CLI::App app("Compiles Plumora character scripts into character files.", "posewright");
-  app.set_version_flag("--version", std::string("posewright ") + PLUMORA_VERSION);
+  CLI::App app("Compiles Plumora character scripts into character files.",
+               std::string(kProgramName));
+  app.set_version_flag("--version", std::string(kProgramName) + " " + PLUMORA_VERSION);
   app.allow_windows_style_options(false);  // "/path" is a file on every system
   app.require_subcommand(0, 1);
   Arguments arguments;
   AddCompile(app, arguments);
   AddDecompile(app, arguments);
 
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& error) {
-    return ReportParseError(app, error);
-  }
-  if (app.get_subcommands().empty()) {
-    std::cout << app.help();
-    return kSuccess;
+  if (const std::optional<int> ended = platform::ParseArguments<CLI::ParseError>(
+          kProgramName, app, argc, argv, std::cout, std::cerr)) {
+    return *ended;
   }
 
   platform::UseBinaryStandardStreams();
@@ -78,13 +65,13 @@ int RunPosewrightCommandLine(int argc, char** argv) {
         compiling ? RunCompile(arguments.input, arguments.out)
                   : RunDecompile(arguments.input, arguments.out);
     if (result) {
-      return kSuccess;
+      return platform::kExitSuccess;
     }
-    std::cerr << FormatCommandError(result.error()) << '\n';
+    return platform::ReportFailure(kProgramName, FormatCommandError(result.error()), std::cerr);
   } catch (const std::bad_alloc&) {
-    std::cerr << FormatCommandError({arguments.input, "not enough memory"}) << '\n';
+    return platform::ReportFailure(
+        kProgramName, FormatCommandError({arguments.input, "not enough memory"}), std::cerr);
   }
-  return kRefused;
 }
 
 }  // namespace compiler_cli

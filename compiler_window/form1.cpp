@@ -1,21 +1,26 @@
-// Form1's controls and its one operation, Save.
+// Form1's controls, its Save, and the file dropped on it.
 #include "compiler_window/form1.h"
 
+#include <QDir>
+#include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <span>
 #include <utility>
 
+#include "compiler_window/dropped_file_script.h"
+#include "compiler_window/file_drop_filter.h"
 #include "compiler_window/form1_layout.h"
 #include "compiler_window/output_file_name.h"
+#include "compiler_window/text_box_editing.h"
 #include "compiler_window/text_box_script.h"
 #include "compiler_window/write_whole_file.h"
 #include "script_compiler/compile_script.h"
 
 namespace compiler_window {
 
-Form1::Form1(std::unique_ptr<MessageBoxDialog> message_box, std::filesystem::path output_path,
-             QWidget* parent)
+Form1::Form1(std::unique_ptr<MessageBoxDialog> message_box, OutputPath output_path, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       message_box_(std::move(message_box)),
@@ -55,7 +60,17 @@ void Form1::SetTabOrder() {
   Text1_->setFocus();
 }
 
-void Form1::ConnectSignals() { connect(cmdSave_, &QPushButton::clicked, this, &Form1::Save); }
+void Form1::ConnectSignals() {
+  connect(cmdSave_, &QPushButton::clicked, this, &Form1::Save);
+  auto* save_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+  connect(save_key, &QShortcut::activated, this, &Form1::Save);
+
+  auto* drop = new FileDropFilter(this);
+  drop->Watch(*this);
+  drop->Watch(*Text1_->viewport());
+  // Opened after the drop has returned: a message box inside it would hold up the file manager.
+  connect(drop, &FileDropFilter::FileDropped, this, &Form1::OpenDropped, Qt::QueuedConnection);
+}
 
 void Form1::Save() {
   const QString caption = QString::fromUtf8(form1_layout::kMessageCaption);
@@ -64,16 +79,36 @@ void Form1::Save() {
   if (!compiled) {
     message_box_->Show(caption, QString::fromStdString(compiled.error().message));
     buffer_.ClearFile();
+    SelectScriptLine(*Text1_, compiled.error().line);
     return;
   }
 
-  const auto content = std::span(buffer_.b_File).first(static_cast<std::size_t>(buffer_.i_FileLen));
-  const auto written = WriteWholeFile(output_path_, content);
+  const auto written = WriteOutputFile(buffer_.Content());
   if (!written) {
     message_box_->Show(
         caption,
         tr("Cannot write file %1:\n%2.").arg(OutputFileName(output_path_), written.error()));
   }
+}
+
+std::expected<void, QString> Form1::WriteOutputFile(std::span<const std::uint8_t> content) const {
+  if (!output_path_) {
+    // A sentence of its own after the file's name, as the system's reasons are.
+    const QString reason = QString::fromStdString(output_path_.error().reason);
+    return std::unexpected(reason.left(1).toUpper() + reason.mid(1));
+  }
+  return WriteWholeFile(*output_path_, content);
+}
+
+void Form1::OpenDropped(const QString& path) {
+  const auto script = ScriptOfDroppedFile(path);
+  if (!script) {
+    message_box_->Show(
+        QString::fromUtf8(form1_layout::kMessageCaption),
+        tr("Cannot read file %1:\n%2.").arg(QDir::toNativeSeparators(path), script.error()));
+    return;
+  }
+  ReplaceScript(*Text1_, *script);
 }
 
 }  // namespace compiler_window

@@ -1,11 +1,15 @@
 // Form1: the Posewright window, a script typed or pasted into Text1 and saved as a character file.
 #pragma once
 
+#include <QString>
 #include <QWidget>
-#include <filesystem>
+#include <cstdint>
+#include <expected>
 #include <memory>
+#include <span>
 
 #include "compiler_window/message_box_dialog.h"
+#include "compiler_window/output_file_name.h"
 #include "script_compiler/file_buffer.h"
 
 class QPlainTextEdit;
@@ -17,8 +21,9 @@ class Form1 final : public QWidget {
   Q_OBJECT
 
  public:
-  // Every Save writes to `output_path`; a user's window gets the fixed C:\char.chr.
-  Form1(std::unique_ptr<MessageBoxDialog> message_box, std::filesystem::path output_path,
+  // Every Save writes to `output_path`; a user's window gets the fixed C:\char.chr, or, where
+  // it has no place, the reason that each Save then shows.
+  Form1(std::unique_ptr<MessageBoxDialog> message_box, OutputPath output_path,
         QWidget* parent = nullptr);
   ~Form1() override;
 
@@ -27,14 +32,16 @@ class Form1 final : public QWidget {
 
  private slots:
   void Save();
+  void OpenDropped(const QString& path);
 
  private:
   void CreateControls();
   void SetTabOrder();
   void ConnectSignals();
+  std::expected<void, QString> WriteOutputFile(std::span<const std::uint8_t> content) const;
 
   std::unique_ptr<MessageBoxDialog> message_box_;
-  std::filesystem::path output_path_;
+  OutputPath output_path_;
   script_compiler::FileBuffer buffer_;
 
   QPlainTextEdit* Text1_ = nullptr;

@@ -1,10 +1,13 @@
 // posewright: the Posewright window, or with arguments its command line.
 #include <QApplication>
+#include <iostream>
 #include <memory>
 
 #include "compiler_cli/posewright_command_line.h"
 #include "compiler_window/form1.h"
 #include "compiler_window/message_box_dialog.h"
+#include "platform/command_line_report.h"
+#include "platform/display.h"
 #include "platform/fixed_path.h"
 #include "platform/utf8_arguments.h"
 #include "platform/windows_console.h"
@@ -18,9 +21,15 @@ int main(int argc, char** argv) {
     platform::Utf8Arguments arguments(argc, argv);
     return compiler_cli::RunPosewrightCommandLine(arguments.argc(), arguments.argv());
   }
-
+  // The toolkit would abort the process with a message about its plugins.
+  if (!platform::HasDisplay()) {
+    return platform::ReportFailure(compiler_cli::kProgramName,
+                                   platform::NoDisplayReason(compiler_cli::kProgramName),
+                                   std::cerr);
+  }
   platform::LetGoOfOwnConsole();
   QApplication application(argc, argv);
+  // Without a drive C: the window still opens; Save then says why it cannot write.
   compiler_window::Form1 form(std::make_unique<compiler_window::QtMessageBoxDialog>(),
                               platform::NativePathOf(platform::kCharacterFilePath));
   form.show();

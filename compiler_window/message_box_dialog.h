@@ -1,4 +1,5 @@
-// The modal message box through which the window reports a refused or failed save.
+// The modal message box through which the window reports a refused or failed save, or a dropped
+// file that it cannot read.
 #pragma once
 
 #include <QString>

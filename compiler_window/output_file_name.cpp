@@ -3,15 +3,17 @@
 
 #include <QDir>
 
-#include "platform/fixed_path.h"
-
 namespace compiler_window {
 
-QString OutputFileName(const std::filesystem::path& path) {
-  if (path == platform::NativePathOf(platform::kCharacterFilePath)) {
+QString OutputFileName(const OutputPath& path) {
+  if (!path) {
+    return QString::fromStdString(path.error().windows_path);
+  }
+  const auto fixed = platform::NativePathOf(platform::kCharacterFilePath);
+  if (fixed && *path == *fixed) {
     return QString::fromStdString(platform::DescribeFixedPath(platform::kCharacterFilePath));
   }
-  return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string()));
+  return QDir::toNativeSeparators(QString::fromStdU16String(path->u16string()));
 }
 
 }  // namespace compiler_window

@@ -1,43 +1,29 @@
-// Writing a file through QSaveFile, so that a failure leaves the old content in place.
+// The window's save through platform's writer, with the refusals and reasons it has always shown.
 #include "compiler_window/write_whole_file.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include "platform/whole_file_writer.h"
 
 namespace compiler_window {
 
-namespace {
-
-// A full disk first shows as a short count and only on the next write as an error with a reason.
-std::expected<void, QString> WriteAll(QSaveFile& file, std::span<const std::uint8_t> bytes) {
-  const auto* data = reinterpret_cast<const char*>(bytes.data());
-  auto remaining = static_cast<qint64>(bytes.size());
-  while (remaining > 0) {
-    const qint64 written = file.write(data, remaining);
-    if (written <= 0) {
-      return std::unexpected(file.errorString());
-    }
-    data += written;
-    remaining -= written;
-  }
-  return {};
-}
-
-}  // namespace
-
 std::expected<void, QString> WriteWholeFile(const std::filesystem::path& path,
                                             std::span<const std::uint8_t> bytes) {
-  QSaveFile file(QString::fromStdU16String(path.u16string()));
-  // Buffered, QSaveFile can lose the tail of a short write and still commit; unbuffered, every
-  // count comes back to WriteAll.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    return std::unexpected(file.errorString());
+  // A file made read-only is kept from being saved over, as it was when QSaveFile wrote it; the
+  // texts are QSaveFile's own, so its translations still apply.
+  const QFileInfo existing(QString::fromStdU16String(path.u16string()));
+  if (existing.exists() && !existing.isWritable()) {
+    return std::unexpected(
+        QSaveFile::tr("Existing file %1 is not writable").arg(existing.filePath()));
   }
-  if (auto written = WriteAll(file, bytes); !written) {
-    file.cancelWriting();
-    return written;
+  if (existing.isDir()) {
+    return std::unexpected(QSaveFile::tr("Filename refers to a directory"));
   }
-  if (!file.commit()) {
-    return std::unexpected(file.errorString());
+  const auto written = platform::WriteWholeFile(
+      path, std::span(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (!written) {
+    return std::unexpected(QString::fromStdString(written.error().reason.message()));
   }
   return {};
 }

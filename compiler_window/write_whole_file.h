@@ -7,8 +7,9 @@
 #include <filesystem>
 #include <span>
 
-// Replaces the file's content with exactly `bytes`, creating it when missing but never its
-// folder. On failure the file keeps its old content and the error holds the system's reason.
+// Replaces the file's content with exactly `bytes` through platform's whole-file writer, creating
+// it when missing but never its folder. On failure the file keeps its old content and the error
+// holds the system's reason.
 namespace compiler_window {
 
 [[nodiscard]] std::expected<void, QString> WriteWholeFile(const std::filesystem::path& path,

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
-  const auto decompiled = script_compiler::DecompileCharacterFile(buffer.b_File);
+  const auto decompiled = script_compiler::DecompileCharacterFile(buffer.Content());
   FuzzCheck(decompiled.has_value(), "every compiled file decompiles",
             decompiled ? std::string() : decompiled.error().message);
   script_compiler::FileBuffer again;

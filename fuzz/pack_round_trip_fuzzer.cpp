@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "fuzz/archive_model.h"
 #include "fuzz/folder_files.h"
 #include "fuzz/fuzz_check.h"
+#include "mod_archive/error_text.h"
 #include "mod_archive/internal/windows1252.h"
 #include "mod_archive/list_archive.h"
 #include "mod_archive/pack.h"
@@ -87,6 +89,34 @@ std::vector<std::filesystem::path> WriteSources(const std::filesystem::path& fol
   return paths;
 }
 
+// Windows-1252's case pairs, written apart from the packer's own table: a-z and E0-FE but the
+// division sign F7 against their capitals 20 below, 9A 9C 9E against 8A 8C 8E, and FF against 9F.
+char UpperCase(char byte) {
+  const auto value = static_cast<unsigned char>(byte);
+  if ((value >= 'a' && value <= 'z') || (value >= 0xE0 && value <= 0xFE && value != 0xF7)) {
+    return static_cast<char>(value - 0x20);
+  }
+  if (value == 0x9A || value == 0x9C || value == 0x9E) {
+    return static_cast<char>(value - 0x10);
+  }
+  return value == 0xFF ? '\x9F' : byte;
+}
+
+// Whether two files would take one name on Windows, which the packer refuses.
+bool NamesClash(const std::vector<SourceFile>& files) {
+  std::set<std::string> seen;
+  for (const SourceFile& file : files) {
+    std::string upper = file.name;
+    for (char& byte : upper) {
+      byte = UpperCase(byte);
+    }
+    if (!seen.insert(upper).second) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void CheckArchiveLayout(const std::string& bytes, const std::vector<SourceFile>& files) {
   const ArchiveModel model = ReadArchiveModel(bytes);
   FuzzCheck(model.outcome == ModelOutcome::kComplete && model.end == bytes.size(),
@@ -121,8 +151,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::filesystem::path archive = folder.Path() / "archive.dat";
   InputRandomSource random(input);
   const auto packed = mod_archive::Pack(archive, sources, random);
+  if (NamesClash(files)) {
+    FuzzCheck(!packed && packed.error().code == mod_archive::PackErrorCode::kDuplicateName,
+              "Pack refuses two files of one name, letter case aside");
+    FuzzCheck(!std::filesystem::exists(archive), "a refused list writes no archive");
+    return 0;
+  }
   FuzzCheck(packed.has_value(), "Pack takes valid names and non-empty files",
-            packed ? std::string() : packed.error().message);
+            packed ? std::string() : mod_archive::PackErrorText(packed.error()));
   CheckArchiveLayout(ReadWholeFile(archive), files);
 
   std::vector<ModelEntry> entries;
@@ -134,9 +170,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::filesystem::create_directory(target);
   const auto unpacked = mod_archive::UnpackArchive(archive, target);
   FuzzCheck(unpacked.has_value(), "what Pack wrote unpacks",
-            unpacked ? std::string() : unpacked.error().message);
-  FuzzCheck(ReadFolderFiles(target) == ExpectedFiles(entries),
-            "unpacking gives back every file, the last of a name winning");
+            unpacked ? std::string() : mod_archive::UnpackErrorText(unpacked.error()));
+  FuzzCheck(ReadFolderFiles(target) == ExpectedFiles(entries), "unpacking gives back every file");
 
   const auto listed = mod_archive::ListArchive(archive);
   FuzzCheck(listed.has_value() && listed->size() == files.size(), "what Pack wrote lists");

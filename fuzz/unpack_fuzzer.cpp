@@ -10,6 +10,7 @@
 #include "fuzz/archive_model.h"
 #include "fuzz/folder_files.h"
 #include "fuzz/fuzz_check.h"
+#include "mod_archive/error_text.h"
 #include "mod_archive/internal/windows1252.h"
 #include "mod_archive/list_archive.h"
 #include "mod_archive/unpack.h"
@@ -25,6 +26,10 @@ std::string_view CodeName(mod_archive::UnpackErrorCode code) {
       return "bad signature";
     case mod_archive::UnpackErrorCode::kBadEntryName:
       return "bad entry name";
+    case mod_archive::UnpackErrorCode::kFolderMissing:
+      return "folder missing";
+    case mod_archive::UnpackErrorCode::kNotAFolder:
+      return "not a folder";
     case mod_archive::UnpackErrorCode::kTruncated:
       return "truncated";
     case mod_archive::UnpackErrorCode::kReadFailed:
@@ -39,7 +44,8 @@ std::string Describe(const std::expected<void, mod_archive::UnpackError>& result
   if (result) {
     return "success";
   }
-  return std::string(CodeName(result.error().code)) + ": " + result.error().message;
+  return std::string(CodeName(result.error().code)) + ": " +
+         mod_archive::UnpackErrorText(result.error());
 }
 
 // The one error code the real reader must give where the model stopped; none for a complete

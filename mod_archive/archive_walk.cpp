@@ -6,11 +6,11 @@
 #include <string_view>
 #include <utility>
 
+#include "mod_archive/escaped_name.h"
 #include "mod_archive/internal/archive_format.h"
 #include "mod_archive/internal/buffered_reader.h"
 #include "mod_archive/internal/entry_name.h"
 #include "mod_archive/internal/windows1252.h"
-#include "platform/utf8_path.h"
 
 namespace mod_archive {
 
@@ -23,7 +23,7 @@ UnpackError MakeError(UnpackErrorCode code, const std::filesystem::path& file,
                                        code == UnpackErrorCode::kBadEntryName
                                    ? UnpackErrorKind::kRefusal
                                    : UnpackErrorKind::kFailure;
-  return {code, kind, platform::Utf8FromPath(file) + ": " + reason, file};
+  return {code, kind, file, reason};
 }
 
 std::string EntryLabel(int index, std::string_view shown_name) {
@@ -57,6 +57,10 @@ class ArchiveWalker {
     if (!count) {
       return std::unexpected(count.error());
     }
+    const auto begun = sink_.BeginArchive();
+    if (!begun) {
+      return begun;
+    }
     for (int index = 1; index <= *count; ++index) {
       const auto entry = WalkEntry(index);
       if (!entry) {
@@ -77,14 +81,15 @@ class ArchiveWalker {
     if (!name) {
       return std::unexpected(name.error());
     }
-    const std::string shown = ShownEntryName(*name);
+    std::string utf8_name = Utf8FromWindows1252(*name);
+    const std::string shown = EscapedName(utf8_name);
     const auto allowed = CheckEntryName(*name, kHostNameRules);
     if (!allowed) {
       return std::unexpected(
           MakeError(UnpackErrorCode::kBadEntryName, archive_,
                     EntryLabel(index, shown) + " is refused: " + allowed.error()));
     }
-    const auto begun = sink_.BeginEntry({index, Utf8FromWindows1252(*name)});
+    const auto begun = sink_.BeginEntry({index, std::move(utf8_name)});
     if (!begun) {
       return begun;
     }

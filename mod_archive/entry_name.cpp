@@ -21,13 +21,6 @@ bool IsControl(char byte) {
   return value < 0x20 || value == 0x7F;
 }
 
-// The five bytes that stand for C1 controls too: a terminal may act on those.
-bool NeedsEscape(char byte) {
-  const auto value = static_cast<unsigned char>(byte);
-  return IsControl(byte) || value == 0x81 || value == 0x8D || value == 0x8F || value == 0x90 ||
-         value == 0x9D;
-}
-
 std::string UpperAscii(std::string_view text) {
   std::string upper(text);
   for (char& byte : upper) {
@@ -96,22 +89,6 @@ std::expected<void, std::string> CheckEntryName(std::string_view name, NameRules
                            " bytes long in UTF-8; file names here hold at most 255");
   }
   return {};
-}
-
-std::string ShownEntryName(std::string_view name) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string shown;
-  for (const char byte : name) {
-    if (NeedsEscape(byte)) {
-      const auto value = static_cast<unsigned char>(byte);
-      shown += "\\x";
-      shown += kDigits[value >> 4];
-      shown += kDigits[value & 0xF];
-    } else {
-      shown += Utf8FromWindows1252(std::string_view(&byte, 1));
-    }
-  }
-  return shown;
 }
 
 }  // namespace mod_archive

@@ -9,8 +9,8 @@
 #include "mod_archive/internal/buffered_writer.h"
 #include "mod_archive/internal/chunking.h"
 #include "mod_archive/internal/pack_sources.h"
-#include "mod_archive/internal/temporary_file.h"
 #include "platform/utf8_path.h"
+#include "platform/whole_file_writer.h"
 
 namespace mod_archive {
 
@@ -20,7 +20,15 @@ namespace {
 constexpr std::uint64_t kProgressInterval = std::uint64_t{64} << 10;
 
 PackError Failed(PackErrorCode code, const std::filesystem::path& file, const std::string& reason) {
-  return {code, platform::Utf8FromPath(file) + ": " + reason, file};
+  return {code, file, reason, {}};
+}
+
+PackError ArchiveWriteFailed(const std::filesystem::path& archive,
+                             const platform::WriteError& error) {
+  const char* const action = error.step == platform::WriteStep::kCreate
+                                 ? "cannot create a file beside it: "
+                                 : "cannot write: ";
+  return Failed(PackErrorCode::kWriteFailed, archive, action + error.reason.message());
 }
 
 // The fields of the layout, in order, stopping at the first write that fails.
@@ -225,21 +233,17 @@ std::expected<void, PackError> Pack(const std::filesystem::path& archive,
   if (!checked) {
     return std::unexpected(checked.error());
   }
-  // Beside the archive, so that the rename stays on one file system.
-  auto temporary = TemporaryFile::CreateIn(archive.parent_path());
-  if (!temporary) {
-    return std::unexpected(
-        Failed(PackErrorCode::kWriteFailed, archive,
-               "cannot create a file beside it: " + temporary.error().message()));
+  auto output = platform::WholeFileWriter::Open(archive);
+  if (!output) {
+    return std::unexpected(ArchiveWriteFailed(archive, output.error()));
   }
-  const auto written = WriteArchive(archive, *checked, temporary->File(), random, progress);
+  const auto written = WriteArchive(archive, *checked, output->File(), random, progress);
   if (!written) {
     return written;
   }
-  const auto committed = temporary->Commit(archive, Durability::kSynced);
+  const auto committed = output->Commit();
   if (!committed) {
-    return std::unexpected(Failed(PackErrorCode::kWriteFailed, archive,
-                                  "cannot write: " + committed.error().message()));
+    return std::unexpected(ArchiveWriteFailed(archive, committed.error()));
   }
   return {};
 }

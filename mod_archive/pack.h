@@ -24,15 +24,20 @@ enum class PackErrorCode : std::uint8_t {
   kNameTooLong,
   kNameNotWindows1252,
   kNameHasSeparator,
+  kDuplicateName,  // two sources whose names Windows takes for one file
   kSourceChanged,  // a source changed size while it was read
   kWriteFailed,
   kCancelled,
 };
 
+// The parts of a refusal or failure; PackErrorText (error_text.h) forms the line a user reads.
 struct PackError {
   PackErrorCode code;
-  std::string message;         // one line a user reads; names the file and the reason
   std::filesystem::path file;  // the source or the archive the error is about
+  // Why, as a phrase that names no file ("no such file", "cannot read: Permission denied"); for
+  // kDuplicateName the later source's name, as EscapedName shows it.
+  std::string detail;
+  std::filesystem::path first_file;  // kDuplicateName: the earlier source of that name
 };
 
 enum class PackProgressAnswer : std::uint8_t { kContinue, kCancel };

@@ -1,9 +1,11 @@
 // Source checks: names first (they need no file system), then existence, type, size, access.
 #include "mod_archive/internal/pack_sources.h"
 
+#include <map>
 #include <optional>
 #include <system_error>
 
+#include "mod_archive/escaped_name.h"
 #include "mod_archive/internal/archive_format.h"
 #include "mod_archive/internal/windows1252.h"
 #include "platform/file_handle.h"
@@ -15,7 +17,7 @@ namespace {
 
 PackError Refused(PackErrorCode code, const std::filesystem::path& file,
                   const std::string& reason) {
-  return {code, platform::Utf8FromPath(file) + ": " + reason, file};
+  return {code, file, reason, {}};
 }
 
 std::expected<std::uint64_t, PackError> CheckFile(const std::filesystem::path& source) {
@@ -48,6 +50,23 @@ std::expected<std::uint64_t, PackError> CheckFile(const std::filesystem::path& s
   }
   return size;
 }
+
+// Unpacking keeps only the later of two files of one name; on Windows, where the game runs, two
+// names that differ only in letter case are one name.
+class NamesSeen {
+ public:
+  std::expected<void, PackError> Add(const std::filesystem::path& source, const std::string& name) {
+    const auto [seen, added] = first_of_name_.try_emplace(LowerCaseWindows1252(name), source);
+    if (added) {
+      return {};
+    }
+    return std::unexpected(PackError{PackErrorCode::kDuplicateName, source,
+                                     EscapedName(Utf8FromWindows1252(name)), seen->second});
+  }
+
+ private:
+  std::map<std::string, std::filesystem::path> first_of_name_;  // by the name's lower case
+};
 
 }  // namespace
 
@@ -91,10 +110,15 @@ std::expected<std::vector<PackSource>, PackError> CheckPackSources(
   }
   std::vector<PackSource> checked;
   checked.reserve(sources.size());
+  NamesSeen names;
   for (const std::filesystem::path& source : sources) {
     auto name = ArchiveNameOf(source);
     if (!name) {
       return std::unexpected(name.error());
+    }
+    const auto unique = names.Add(source, *name);
+    if (!unique) {
+      return std::unexpected(unique.error());
     }
     const auto size = CheckFile(source);
     if (!size) {

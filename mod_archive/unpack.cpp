@@ -2,37 +2,66 @@
 #include "mod_archive/unpack.h"
 
 #include <memory>
+#include <system_error>
 #include <utility>
 
+#include "mod_archive/error_text.h"
 #include "mod_archive/internal/archive_walk.h"
 #include "mod_archive/internal/buffered_writer.h"
-#include "mod_archive/internal/temporary_file.h"
 #include "platform/utf8_path.h"
+#include "platform/whole_file_writer.h"
 
 namespace mod_archive {
 
 namespace {
 
 UnpackError WriteFailed(const std::filesystem::path& file, const std::string& reason) {
-  return {UnpackErrorCode::kWriteFailed, UnpackErrorKind::kFailure,
-          platform::Utf8FromPath(file) + ": " + reason, file};
+  return {UnpackErrorCode::kWriteFailed, UnpackErrorKind::kFailure, file, reason};
+}
+
+// Before the first entry, so that an archive without entries is held to it too.
+std::expected<void, UnpackError> CheckTargetFolder(const std::filesystem::path& directory) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(directory, error);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    return std::unexpected(
+        UnpackError{UnpackErrorCode::kFolderMissing, UnpackErrorKind::kFailure, directory,
+                    "cannot create a file in this folder: " +
+                        std::make_error_code(std::errc::no_such_file_or_directory).message()});
+  }
+  if (error) {
+    return std::unexpected(
+        WriteFailed(directory, "cannot create a file in this folder: " + error.message()));
+  }
+  if (status.type() != std::filesystem::file_type::directory) {
+    return std::unexpected(UnpackError{UnpackErrorCode::kNotAFolder, UnpackErrorKind::kFailure,
+                                       directory, "not a folder"});
+  }
+  return {};
 }
 
 // The file under the entry's name appears only once it is complete, so a
-// failure leaves no half-written file, and a link of that name is replaced
-// rather than written through.
+// failure leaves no half-written file; whatever stands under that name, a link
+// included, is replaced rather than written through, so an archive reaches
+// nothing outside the folder.
 class DirectorySink final : public EntrySink {
  public:
   explicit DirectorySink(std::filesystem::path directory) : directory_(std::move(directory)) {}
 
+  std::expected<void, UnpackError> BeginArchive() override { return CheckTargetFolder(directory_); }
+
   std::expected<void, UnpackError> BeginEntry(const EntryHeader& entry) override {
-    auto created = TemporaryFile::CreateIn(directory_);
+    const std::filesystem::path target = directory_ / platform::PathFromUtf8(entry.name);
+    auto created = platform::WholeFileWriter::Open(target, platform::ExistingTarget::kReplace);
     if (!created) {
-      return std::unexpected(WriteFailed(
-          directory_, "cannot create a file in this folder: " + created.error().message()));
+      if (created.error().step == platform::WriteStep::kCreate) {
+        return std::unexpected(WriteFailed(directory_, "cannot create a file in this folder: " +
+                                                           created.error().reason.message()));
+      }
+      return std::unexpected(
+          WriteFailed(target, "cannot create: " + created.error().reason.message()));
     }
-    entry_ = std::make_unique<OpenEntry>(std::move(*created),
-                                         directory_ / platform::PathFromUtf8(entry.name));
+    entry_ = std::make_unique<OpenEntry>(std::move(*created), target);
     return {};
   }
 
@@ -52,21 +81,21 @@ class DirectorySink final : public EntrySink {
       return std::unexpected(
           WriteFailed(entry->target, "cannot write: " + flushed.error().message()));
     }
-    const auto committed = entry->temporary.Commit(entry->target, Durability::kCached);
+    const auto committed = entry->output.Commit();
     if (!committed) {
       return std::unexpected(
-          WriteFailed(entry->target, "cannot create: " + committed.error().message()));
+          WriteFailed(entry->target, "cannot create: " + committed.error().reason.message()));
     }
     return {};
   }
 
  private:
   struct OpenEntry {
-    OpenEntry(TemporaryFile file, std::filesystem::path name)
-        : temporary(std::move(file)), writer(temporary.File()), target(std::move(name)) {}
+    OpenEntry(platform::WholeFileWriter file, std::filesystem::path name)
+        : output(std::move(file)), writer(output.File()), target(std::move(name)) {}
 
-    TemporaryFile temporary;  // removed with the entry unless committed
-    BufferedWriter writer;    // writes into temporary, so it is declared after it
+    platform::WholeFileWriter output;  // its temporary file removed with the entry unless committed
+    BufferedWriter writer;             // writes into output, so it is declared after it
     std::filesystem::path target;
   };
 
@@ -83,7 +112,7 @@ std::expected<void, UnpackError> UnpackArchive(const std::filesystem::path& arch
 }
 
 UnpackFailure::UnpackFailure(UnpackError error)
-    : std::runtime_error(error.message), error_(std::move(error)) {}
+    : std::runtime_error(UnpackErrorText(error)), error_(std::move(error)) {}
 
 // The text arguments are taken by value, as the routine has always taken them.
 bool clsFile::Unpack(std::string s_FileName,   // NOLINT(performance-unnecessary-value-param)

@@ -15,6 +15,8 @@ enum class UnpackErrorCode : std::uint8_t {
   kBadSignature,
   kBadEntryName,
   // Failures: clsFile::Unpack throws UnpackFailure.
+  kFolderMissing,
+  kNotAFolder,
   kTruncated,
   kReadFailed,
   kWriteFailed,
@@ -22,13 +24,18 @@ enum class UnpackErrorCode : std::uint8_t {
 
 enum class UnpackErrorKind : std::uint8_t { kRefusal, kFailure };
 
+// The parts of a refusal or failure; UnpackErrorText (error_text.h) forms the line a user reads.
 struct UnpackError {
   UnpackErrorCode code;
   UnpackErrorKind kind;
-  std::string message;         // one line a user reads; names the archive or entry and the reason
-  std::filesystem::path file;  // the archive or the output file the error is about
+  std::filesystem::path file;  // the archive, the target folder or the output file
+  // Why, as a phrase that names no file but may name the entry: "entry 2 (a.txt) is refused:
+  // its name holds a path separator", "cannot write: No space left on device".
+  std::string detail;
 };
 
+// `directory` must be an existing folder, also for an archive without entries; it is checked
+// once the archive is known to be one, before anything is written.
 [[nodiscard]] std::expected<void, UnpackError> UnpackArchive(
     const std::filesystem::path& archive, const std::filesystem::path& directory);
 

@@ -1,4 +1,4 @@
-// Windows-1252 <-> UTF-8, with strict UTF-8 decoding so that no two texts map to one name.
+// Windows-1252 <-> UTF-8 (strict UTF-8, so no two texts map to one name) and its letter case.
 #include "mod_archive/internal/windows1252.h"
 
 #include <array>
@@ -51,20 +51,15 @@ void AppendUtf8(std::string& text, char32_t code_point) {
   }
 }
 
-struct Decoded {
-  char32_t code_point;
-  std::size_t length;
-};
+}  // namespace
 
-// The character at the start of `text`; nothing for a malformed, overlong or
-// surrogate sequence, which a file name in UTF-8 never holds.
-std::optional<Decoded> DecodeUtf8(std::string_view text) {
+std::optional<DecodedUtf8> DecodeUtf8(std::string_view text) {
   const auto lead = static_cast<std::uint8_t>(text[0]);
   std::size_t length = 0;
   char32_t code_point = 0;
   char32_t smallest = 0;
   if (lead < 0x80) {
-    return Decoded{lead, 1};
+    return DecodedUtf8{lead, 1};
   }
   if (lead >= 0xC2 && lead <= 0xDF) {
     length = 2;
@@ -95,16 +90,14 @@ std::optional<Decoded> DecodeUtf8(std::string_view text) {
       (code_point >= 0xD800 && code_point <= 0xDFFF)) {
     return std::nullopt;
   }
-  return Decoded{code_point, length};
+  return DecodedUtf8{code_point, length};
 }
-
-}  // namespace
 
 std::expected<std::string, Windows1252Error> Windows1252FromUtf8(std::string_view utf8) {
   std::string result;
   result.reserve(utf8.size());
   while (!utf8.empty()) {
-    const std::optional<Decoded> decoded = DecodeUtf8(utf8);
+    const std::optional<DecodedUtf8> decoded = DecodeUtf8(utf8);
     if (!decoded) {
       return std::unexpected(Windows1252Error::kInvalidUtf8);
     }
@@ -125,6 +118,23 @@ std::string Utf8FromWindows1252(std::string_view windows1252) {
     AppendUtf8(result, CodePointOf(static_cast<unsigned char>(byte)));
   }
   return result;
+}
+
+std::string LowerCaseWindows1252(std::string_view windows1252) {
+  std::string lower(windows1252);
+  for (char& byte : lower) {
+    const auto value = static_cast<unsigned char>(byte);
+    const bool ascii_upper = value >= 'A' && value <= 'Z';
+    const bool latin1_upper = value >= 0xC0 && value <= 0xDE && value != 0xD7;  // D7 is ×
+    if (ascii_upper || latin1_upper) {
+      byte = static_cast<char>(value + 0x20);
+    } else if (value == 0x8A || value == 0x8C || value == 0x8E) {  // Š Œ Ž
+      byte = static_cast<char>(value + 0x10);
+    } else if (value == 0x9F) {  // Ÿ, whose partner ÿ is Latin-1's FF
+      byte = '\xFF';
+    }
+  }
+  return lower;
 }
 
 }  // namespace mod_archive

@@ -5,19 +5,19 @@
 #include <CLI/CLI.hpp>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "mod_creator_cli/internal/commands.h"
+#include "platform/command_line_report.h"
+#include "platform/exit_status.h"
 #include "platform/fixed_path.h"
+#include "platform/parse_arguments.h"
 
 namespace mod_creator_cli {
 
 namespace {
-
-constexpr int kSuccess = 0;
-constexpr int kRefused = 1;
-constexpr int kUsageError = 2;
 
 struct Arguments {
   std::string archive;
@@ -39,11 +39,19 @@ Commands AddCommands(CLI::App& app, Arguments& arguments) {
 
   CLI::App* unpack = app.add_subcommand("unpack", "Recreate the files of ARCHIVE in DIR");
   unpack->add_option("ARCHIVE", arguments.archive, "The mod archive to read")->required();
-  unpack->add_option("DIR", arguments.directory,
-                     "An existing folder for the files (default: the current folder)");
+  unpack
+      ->add_option("DIR", arguments.directory,
+                   "An existing folder for the files (default: the current folder)")
+      ->check(CLI::Validator(
+          [](const std::string& folder) {
+            // Only "." should mean the current folder.
+            return folder.empty() ? "must not be empty; give . for the current folder" : "";
+          },
+          ""));
 
-  CLI::App* list =
-      app.add_subcommand("list", "Show each entry of ARCHIVE: its size in bytes, a tab, its name");
+  CLI::App* list = app.add_subcommand("list",
+                                      "Show each entry of ARCHIVE on one line: its size in bytes, "
+                                      "a tab, its name (control characters and \\ escaped)");
   list->add_option("ARCHIVE", arguments.archive, "The mod archive to read")->required();
 
   CLI::App* unpack_graphics = app.add_subcommand(
@@ -51,14 +59,6 @@ Commands AddCommands(CLI::App& app, Arguments& arguments) {
                              platform::DescribeFixedPath(platform::kGraphicsArchivePath) +
                              " into its folder");
   return {pack, unpack, list, unpack_graphics};
-}
-
-int ReportParseError(const CLI::App& app, const CLI::ParseError& error) {
-  if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
-    return app.exit(error);  // --help or --version, printed to standard output
-  }
-  std::cerr << "bundlesmith: " << error.what() << " (see bundlesmith --help)\n";
-  return kUsageError;
 }
 
 std::expected<void, std::string> RunCommand(const Commands& commands, const Arguments& arguments) {
@@ -71,40 +71,39 @@ std::expected<void, std::string> RunCommand(const Commands& commands, const Argu
   if (commands.list->parsed()) {
     return RunList(arguments.archive, std::cout);
   }
-  return RunUnpackGraphics(FixedGraphicsLocation(), std::cout);
+  const std::expected<GraphicsLocation, std::string> graphics = FixedGraphicsLocation();
+  if (!graphics) {
+    return std::unexpected(graphics.error());
+  }
+  return RunUnpackGraphics(*graphics, std::cout);
 }
 
 }  // namespace
 
 int RunBundlesmithCommandLine(int argc, char** argv) {
-  CLI::App app("Packs files into Plumora mod archives and unpacks them.", "bundlesmith");
-  app.set_version_flag("--version", std::string("bundlesmith ") + PLUMORA_VERSION);
+  CLI::App app("Packs files into Plumora mod archives and unpacks them.",
+               std::string(kProgramName));
+  app.set_version_flag("--version", std::string(kProgramName) + " " + PLUMORA_VERSION);
   app.allow_windows_style_options(false);  // "/path" is a file on every system
   app.require_subcommand(0, 1);
   Arguments arguments;
   const Commands commands = AddCommands(app, arguments);
 
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& error) {
-    return ReportParseError(app, error);
-  }
-  if (app.get_subcommands().empty()) {
-    std::cout << app.help();
-    return kSuccess;
+  if (const std::optional<int> ended = platform::ParseArguments<CLI::ParseError>(
+          kProgramName, app, argc, argv, std::cout, std::cerr)) {
+    return *ended;
   }
 
   try {
     const std::expected<void, std::string> result = RunCommand(commands, arguments);
     if (result) {
-      return kSuccess;
+      return platform::kExitSuccess;
     }
-    std::cerr << "bundlesmith: " << result.error() << '\n';
+    return platform::ReportFailure(kProgramName, result.error(), std::cerr);
   } catch (const std::exception& error) {
     // Only running out of memory gets here: the commands report every other failure.
-    std::cerr << "bundlesmith: " << error.what() << '\n';
+    return platform::ReportFailure(kProgramName, error.what(), std::cerr);
   }
-  return kRefused;
 }
 
 }  // namespace mod_creator_cli

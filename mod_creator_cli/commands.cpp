@@ -1,6 +1,8 @@
 // The bundlesmith commands over Pack, UnpackArchive and ListArchive.
 #include "mod_creator_cli/internal/commands.h"
 
+#include "mod_archive/error_text.h"
+#include "mod_archive/escaped_name.h"
 #include "mod_archive/list_archive.h"
 #include "mod_archive/pack.h"
 #include "mod_archive/random_source.h"
@@ -12,26 +14,31 @@ namespace mod_creator_cli {
 
 namespace {
 
-// The core names a file by its native path; where that is one of the game's
-// fixed paths, the message shows the Windows form beside it.
-std::string ShowingFixedPaths(const mod_archive::UnpackError& error,
-                              const GraphicsLocation& location) {
-  for (const ShownPath* fixed : {&location.archive, &location.folder}) {
-    const std::string native = platform::Utf8FromPath(fixed->native);
-    if (error.file == fixed->native && error.message.starts_with(native)) {
-      return fixed->shown + error.message.substr(native.size());
+// The game's fixed paths in their Windows form, beside the native path; any other file by its path.
+mod_archive::ShowPath FixedPathNames(const GraphicsLocation& location) {
+  return [&location](const std::filesystem::path& file) {
+    for (const ShownPath* fixed : {&location.archive, &location.folder}) {
+      if (file == fixed->native) {
+        return fixed->shown;
+      }
     }
-  }
-  return error.message;
+    return platform::Utf8FromPath(file);
+  };
 }
 
 }  // namespace
 
-GraphicsLocation FixedGraphicsLocation() {
-  return {{platform::NativePathOf(platform::kGraphicsArchivePath),
-           platform::DescribeFixedPath(platform::kGraphicsArchivePath)},
-          {platform::NativePathOf(platform::kGraphicsFolderPath),
-           platform::DescribeFixedPath(platform::kGraphicsFolderPath)}};
+std::expected<GraphicsLocation, std::string> FixedGraphicsLocation() {
+  const auto archive = platform::NativePathOf(platform::kGraphicsArchivePath);
+  if (!archive) {
+    return std::unexpected(platform::FormatFixedPathError(archive.error()));
+  }
+  const auto folder = platform::NativePathOf(platform::kGraphicsFolderPath);
+  if (!folder) {
+    return std::unexpected(platform::FormatFixedPathError(folder.error()));
+  }
+  return GraphicsLocation{{*archive, platform::DescribeFixedPath(platform::kGraphicsArchivePath)},
+                          {*folder, platform::DescribeFixedPath(platform::kGraphicsFolderPath)}};
 }
 
 std::expected<void, std::string> RunPack(const std::string& archive,
@@ -44,7 +51,7 @@ std::expected<void, std::string> RunPack(const std::string& archive,
   const auto packed = mod_archive::Pack(platform::PathFromUtf8(archive), sources,
                                         mod_archive::ProcessRandomSource());
   if (!packed) {
-    return std::unexpected(packed.error().message);
+    return std::unexpected(mod_archive::PackErrorText(packed.error()));
   }
   return {};
 }
@@ -54,7 +61,7 @@ std::expected<void, std::string> RunUnpack(const std::string& archive,
   const auto unpacked = mod_archive::UnpackArchive(platform::PathFromUtf8(archive),
                                                    platform::PathFromUtf8(directory));
   if (!unpacked) {
-    return std::unexpected(unpacked.error().message);
+    return std::unexpected(mod_archive::UnpackErrorText(unpacked.error()));
   }
   return {};
 }
@@ -62,10 +69,10 @@ std::expected<void, std::string> RunUnpack(const std::string& archive,
 std::expected<void, std::string> RunList(const std::string& archive, std::ostream& out) {
   const auto entries = mod_archive::ListArchive(platform::PathFromUtf8(archive));
   if (!entries) {
-    return std::unexpected(entries.error().message);
+    return std::unexpected(mod_archive::UnpackErrorText(entries.error()));
   }
   for (const mod_archive::ArchiveEntry& entry : *entries) {
-    out << entry.size << '\t' << entry.name << '\n';
+    out << entry.size << '\t' << mod_archive::EscapedName(entry.name) << '\n';
   }
   out.flush();
   if (!out) {
@@ -78,7 +85,8 @@ std::expected<void, std::string> RunUnpackGraphics(const GraphicsLocation& locat
                                                    std::ostream& out) {
   const auto unpacked = mod_archive::UnpackArchive(location.archive.native, location.folder.native);
   if (!unpacked) {
-    return std::unexpected(ShowingFixedPaths(unpacked.error(), location));
+    return std::unexpected(
+        mod_archive::UnpackErrorText(unpacked.error(), FixedPathNames(location)));
   }
   out << "unpacked " << location.archive.shown << " into " << location.folder.shown << '\n';
   return {};

@@ -1,4 +1,4 @@
-// Accepts drags that carry local files and hands their paths on.
+// Accepts drags that carry local files and hands their paths on; the list's own drags move entries.
 #include "mod_creator_window/drop_file_list.h"
 
 #include <QDir>
@@ -35,14 +35,19 @@ QStringList LocalFilesOf(const QMimeData* mime_data) {
 }  // namespace
 
 DropFileList::DropFileList(QWidget* parent) : QListWidget(parent) {
-  setAcceptDrops(true);
-  // Entries are never dragged within the list, so a drop can only add files.
-  setDragDropMode(QAbstractItemView::DropOnly);
+  // An entry dragged within the list moves there; the list's order is the archive's. Drags from
+  // elsewhere are the file drops below.
+  setDragDropMode(QAbstractItemView::InternalMove);
+  setDefaultDropAction(Qt::MoveAction);
 }
 
-// The item view's own handlers accept only its internal item format, so a
+// The item view's own handlers take only a drag that started in the list, so a
 // drag of files would be refused before it reaches the drop.
 void DropFileList::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->source() == this) {
+    QListWidget::dragEnterEvent(event);
+    return;
+  }
   if (LocalFilesOf(event->mimeData()).isEmpty()) {
     event->ignore();
     return;
@@ -51,6 +56,10 @@ void DropFileList::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void DropFileList::dragMoveEvent(QDragMoveEvent* event) {
+  if (event->source() == this) {
+    QListWidget::dragMoveEvent(event);
+    return;
+  }
   if (LocalFilesOf(event->mimeData()).isEmpty()) {
     event->ignore();
     return;
@@ -59,6 +68,10 @@ void DropFileList::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void DropFileList::dropEvent(QDropEvent* event) {
+  if (event->source() == this) {
+    QListWidget::dropEvent(event);
+    return;
+  }
   const QStringList paths = LocalFilesOf(event->mimeData());
   if (paths.isEmpty()) {
     event->ignore();

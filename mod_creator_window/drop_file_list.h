@@ -1,4 +1,5 @@
-// A list box that takes files dropped from a file manager.
+// A list box that takes files dropped from a file manager, and whose entries can be dragged to
+// another place in it.
 #pragma once
 
 #include <QListWidget>

@@ -8,22 +8,30 @@
 namespace mod_creator_window {
 
 bool QtFileDialog::ShowOpen() {
-  return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow()));
+  return Chosen(QFileDialog::getOpenFileNames(QApplication::activeWindow()));
 }
 
 bool QtFileDialog::ShowSave() {
-  return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow()));
+  const QString file_name = QFileDialog::getSaveFileName(QApplication::activeWindow());
+  return Chosen(file_name.isEmpty() ? QStringList() : QStringList{file_name});
 }
 
-QString QtFileDialog::FileName() const { return file_name_; }
+QString QtFileDialog::FileName() const {
+  return file_names_.isEmpty() ? QString() : file_names_.front();
+}
 
-bool QtFileDialog::Chosen(const QString& file_name) {
-  if (file_name.isEmpty()) {
+QStringList QtFileDialog::FileNames() const { return file_names_; }
+
+bool QtFileDialog::Chosen(const QStringList& file_names) {
+  if (file_names.isEmpty()) {
     return false;
   }
-  // Written as the system writes paths, backslashes on Windows, as the
-  // common dialog gives them.
-  file_name_ = QDir::toNativeSeparators(file_name);
+  file_names_.clear();
+  for (const QString& file_name : file_names) {
+    // Written as the system writes paths, backslashes on Windows, as the
+    // common dialog gives them.
+    file_names_.append(QDir::toNativeSeparators(file_name));
+  }
   return true;
 }
 

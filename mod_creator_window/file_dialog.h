@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What the window relies on: each Show returns only when the user has closed
 // the dialog, true when a file was chosen; FileName then holds its full path.
+// The open dialog lets the user choose several files: FileNames holds all of
+// them in the dialog's order, and FileName the first.
 namespace mod_creator_window {
 
 class FileDialog {
@@ -13,6 +16,7 @@ class FileDialog {
   virtual bool ShowOpen() = 0;
   virtual bool ShowSave() = 0;
   virtual QString FileName() const = 0;
+  virtual QStringList FileNames() const = 0;
 };
 
 // The toolkit's own dialogs with their defaults: no title, filter, folder or
@@ -22,12 +26,13 @@ class QtFileDialog final : public FileDialog {
   bool ShowOpen() override;
   bool ShowSave() override;
   QString FileName() const override;
+  QStringList FileNames() const override;
 
  private:
-  // A cancelled dialog keeps the last chosen name, as the common dialog does.
-  bool Chosen(const QString& file_name);
+  // A cancelled dialog keeps the last chosen names, as the common dialog does.
+  bool Chosen(const QStringList& file_names);
 
-  QString file_name_;
+  QStringList file_names_;
 };
 
 }  // namespace mod_creator_window

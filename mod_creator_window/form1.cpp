@@ -1,17 +1,23 @@
 // Form1: its controls and the handlers of Add, Remove and Save.
 #include "mod_creator_window/form1.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
 #include <filesystem>
 #include <utility>
 #include <vector>
 
+#include "mod_archive/error_text.h"
 #include "mod_archive/pack.h"
 #include "mod_creator_window/drop_file_list.h"
+#include "mod_creator_window/dropped_entries.h"
 #include "mod_creator_window/form1_layout.h"
 #include "mod_creator_window/path_text.h"
+#include "platform/fixed_path.h"
 
 namespace mod_creator_window {
 
@@ -49,7 +55,15 @@ Form1::Form1(std::unique_ptr<FileDialog> dlgMain, std::unique_ptr<MessageBoxDial
 
 Form1::~Form1() = default;
 
-void Form1::UnpackGraphics() { UnpackGraphicsFrom(settings_.graphics); }
+// Unpack's own outcome goes unreported, but a system without drive C: gives it nothing to try.
+void Form1::UnpackGraphics() {
+  if (!settings_.graphics) {
+    message_box_->Show(
+        QString::fromStdString(platform::FormatFixedPathError(settings_.graphics.error())));
+    return;
+  }
+  UnpackGraphicsFrom(*settings_.graphics);
+}
 
 void Form1::CreateControls() {
   Label1_ = new QLabel(QString::fromUtf8(form1_layout::kLabelCaption), this);
@@ -82,18 +96,30 @@ void Form1::ConnectSignals() {
   connect(cmdRemove_, &QPushButton::clicked, this, &Form1::Remove);
   connect(cmdSave_, &QPushButton::clicked, this, &Form1::Save);
   connect(lstFiles_, &DropFileList::FilesDropped, this, &Form1::AddDropped);
+  // On the list only: elsewhere Delete is not a word about the list's entries.
+  auto* remove_key = new QShortcut(QKeySequence(Qt::Key_Delete), lstFiles_);
+  remove_key->setContext(Qt::WidgetShortcut);
+  connect(remove_key, &QShortcut::activated, this, &Form1::Remove);
 }
 
-// Adds the path as the dialog gives it: whether it can be packed is Save's
-// question, answered when the user saves.
+// Adds the paths as the dialog gives them, in its order: whether they can be
+// packed is Save's question, answered when the user saves.
 void Form1::Add() {
   if (!dlgMain_->ShowOpen()) {
     return;
   }
-  lstFiles_->addItem(dlgMain_->FileName());
+  lstFiles_->addItems(dlgMain_->FileNames());
 }
 
-void Form1::AddDropped(const QStringList& paths) { lstFiles_->addItems(paths); }
+void Form1::AddDropped(const QStringList& paths) {
+  const auto entries = EntriesOfDrop(paths);
+  if (!entries) {
+    // After the drop has returned: the file manager waits for it, and would wait for the box.
+    QTimer::singleShot(0, this, [this, message = entries.error()] { message_box_->Show(message); });
+    return;
+  }
+  lstFiles_->addItems(*entries);
+}
 
 // Takes the selected entry only: the current item of a list that has never
 // been clicked is not a choice the user made.
@@ -131,7 +157,7 @@ void Form1::Save() {
   progress.Close();
   // The user who cancelled knows that nothing was saved.
   if (!packed && packed.error().code != mod_archive::PackErrorCode::kCancelled) {
-    message_box_->Show(QString::fromStdString(packed.error().message));
+    message_box_->Show(QString::fromStdString(mod_archive::PackErrorText(packed.error())));
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <chrono>
+#include <expected>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -22,7 +23,7 @@ class DropFileList;
 
 // What a test may set apart from the dialogs; a user's window takes the defaults.
 struct Form1Settings {
-  GraphicsPaths graphics = FixedGraphicsPaths();
+  std::expected<GraphicsPaths, platform::FixedPathError> graphics = FixedGraphicsPaths();
   std::chrono::milliseconds progress_delay = kProgressDelay;
 };
 

@@ -1,4 +1,5 @@
-// The modal message box through which the window reports a failed save.
+// The modal message box through which the window reports a failed save, or a dropped folder that
+// it cannot read.
 #pragma once
 
 #include <QString>

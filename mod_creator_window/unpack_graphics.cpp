@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "mod_archive/unpack.h"
 #include "platform/fixed_path.h"
@@ -18,9 +19,16 @@ std::string Utf8Of(const std::filesystem::path& path) {
 
 }  // namespace
 
-GraphicsPaths FixedGraphicsPaths() {
-  return {platform::NativePathOf(platform::kGraphicsArchivePath),
-          platform::NativePathOf(platform::kGraphicsFolderPath)};
+std::expected<GraphicsPaths, platform::FixedPathError> FixedGraphicsPaths() {
+  auto archive = platform::NativePathOf(platform::kGraphicsArchivePath);
+  if (!archive) {
+    return std::unexpected(archive.error());
+  }
+  auto folder = platform::NativePathOf(platform::kGraphicsFolderPath);
+  if (!folder) {
+    return std::unexpected(folder.error());
+  }
+  return GraphicsPaths{*std::move(archive), *std::move(folder)};
 }
 
 void UnpackGraphicsFrom(const GraphicsPaths& paths) {

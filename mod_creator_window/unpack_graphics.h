@@ -1,7 +1,10 @@
 // UnpackGraphics: recreates the game's graphics files from its fixed archive.
 #pragma once
 
+#include <expected>
 #include <filesystem>
+
+#include "platform/fixed_path.h"
 
 namespace mod_creator_window {
 
@@ -10,8 +13,9 @@ struct GraphicsPaths {
   std::filesystem::path folder;
 };
 
-// "C:\temp\qorvant\graphics.dat" and "C:\temp\qorvant" on this system.
-GraphicsPaths FixedGraphicsPaths();
+// "C:\temp\qorvant\graphics.dat" and "C:\temp\qorvant" on this system, or why they have no
+// place on it.
+std::expected<GraphicsPaths, platform::FixedPathError> FixedGraphicsPaths();
 
 // A new clsFile unpacks `paths.archive` into `paths.folder`; the outcome is
 // ignored, and nothing it throws leaves this function.

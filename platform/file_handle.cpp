@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -30,6 +31,10 @@ int OpenNew(const std::filesystem::path& path) {
                 _S_IREAD | _S_IWRITE);
 }
 
+int OpenExisting(const std::filesystem::path& path) {
+  return _wopen(path.c_str(), _O_WRONLY | _O_BINARY | _O_NOINHERIT);
+}
+
 long long ReadOnce(int descriptor, char* buffer, std::size_t size) {
   return _read(descriptor, buffer, static_cast<unsigned int>(size));
 }
@@ -38,8 +43,16 @@ long long WriteOnce(int descriptor, const char* bytes, std::size_t size) {
   return _write(descriptor, bytes, static_cast<unsigned int>(size));
 }
 
-int Sync(int descriptor) { return _commit(descriptor); }
 int CloseDescriptor(int descriptor) { return _close(descriptor); }
+
+std::expected<void, std::error_code> Sync(int descriptor) {
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+  if (handle == INVALID_HANDLE_VALUE || FlushFileBuffers(handle) == 0) {
+    return std::unexpected(
+        std::error_code(static_cast<int>(GetLastError()), std::system_category()));
+  }
+  return {};
+}
 
 #else
 
@@ -51,6 +64,10 @@ int OpenNew(const std::filesystem::path& path) {
   return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 }
 
+int OpenExisting(const std::filesystem::path& path) {
+  return open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+}
+
 long long ReadOnce(int descriptor, char* buffer, std::size_t size) {
   return read(descriptor, buffer, size);
 }
@@ -59,8 +76,14 @@ long long WriteOnce(int descriptor, const char* bytes, std::size_t size) {
   return write(descriptor, bytes, size);
 }
 
-int Sync(int descriptor) { return fsync(descriptor); }
 int CloseDescriptor(int descriptor) { return close(descriptor); }
+
+std::expected<void, std::error_code> Sync(int descriptor) {
+  if (fsync(descriptor) != 0) {
+    return std::unexpected(LastError());
+  }
+  return {};
+}
 
 #endif
 
@@ -86,6 +109,20 @@ std::expected<FileHandle, std::error_code> FileHandle::CreateNew(
     return std::unexpected(LastError());
   }
   return FileHandle(descriptor);
+}
+
+std::expected<FileHandle, std::error_code> FileHandle::OpenForWriting(
+    const std::filesystem::path& path) {
+  while (true) {
+    const int descriptor = OpenExisting(path);
+    if (descriptor >= 0) {
+      return FileHandle(descriptor);
+    }
+    // A signal may interrupt the wait for a pipe's reader.
+    if (errno != EINTR) {
+      return std::unexpected(LastError());
+    }
+  }
 }
 
 FileHandle::FileHandle(FileHandle&& other) noexcept
@@ -129,12 +166,7 @@ std::expected<void, std::error_code> FileHandle::WriteAll(std::span<const char> 
   return {};
 }
 
-std::expected<void, std::error_code> FileHandle::SyncToDisk() {
-  if (Sync(descriptor_) != 0) {
-    return std::unexpected(LastError());
-  }
-  return {};
-}
+std::expected<void, std::error_code> FileHandle::SyncToDisk() { return Sync(descriptor_); }
 
 void FileHandle::CloseQuietly() noexcept {
   if (descriptor_ >= 0) {

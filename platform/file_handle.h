@@ -18,6 +18,14 @@ class FileHandle {
   // Fails when `path` exists, so no file that someone else made is written into.
   [[nodiscard]] static std::expected<FileHandle, std::error_code> CreateNew(
       const std::filesystem::path& path);
+  // An existing file, neither created nor cut short: a pipe or a device that is written in place.
+  // Opening a pipe waits for its reader, as a shell's redirection does.
+  [[nodiscard]] static std::expected<FileHandle, std::error_code> OpenForWriting(
+      const std::filesystem::path& path);
+  // Takes over a descriptor that the caller opened with calls of its own.
+  [[nodiscard]] static FileHandle FromDescriptor(int descriptor) noexcept {
+    return FileHandle(descriptor);
+  }
 
   FileHandle(FileHandle&& other) noexcept;
   FileHandle& operator=(FileHandle&& other) noexcept;
@@ -34,6 +42,9 @@ class FileHandle {
   [[nodiscard]] std::expected<void, std::error_code> Close();
   // For a file that is abandoned anyway, where a failure to close changes nothing.
   void CloseQuietly() noexcept;
+
+  // For the system's own calls on the open file; -1 once closed.
+  [[nodiscard]] int Descriptor() const noexcept { return descriptor_; }
 
  private:
   explicit FileHandle(int descriptor) : descriptor_(descriptor) {}

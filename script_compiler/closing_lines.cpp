@@ -1,28 +1,24 @@
-// The closing lines ("}") of a script, found in one pass so that frames never rescan the script.
+// The closing lines ("}") of a script, found by one forward walk so that frames never rescan it.
 #include "script_compiler/internal/closing_lines.h"
-
-#include "script_compiler/internal/script_lines.h"
 
 namespace script_compiler {
 
-ClosingLines::ClosingLines(std::string_view script) {
-  ScriptLines lines(script);
-  std::string_view line;
-  for (std::size_t line_number = 1; lines.Next(line); ++line_number) {
-    if (IsClosingLine(line)) {
-      line_numbers_.push_back(line_number);
-    }
-  }
-}
+ClosingLines::ClosingLines(std::string_view script) : lines_(script) {}
 
 std::optional<std::size_t> ClosingLines::After(std::size_t line_number) {
-  while (next_ < line_numbers_.size() && line_numbers_[next_] <= line_number) {
-    ++next_;
+  // Frames that share one closing line find it without walking further.
+  if (found_ > line_number) {
+    return found_;
   }
-  if (next_ == line_numbers_.size()) {
-    return std::nullopt;
+  std::string_view line;
+  while (lines_.Next(line)) {
+    ++lines_walked_;
+    if (lines_walked_ > line_number && IsClosingLine(line)) {
+      found_ = lines_walked_;
+      return found_;
+    }
   }
-  return line_numbers_[next_];
+  return std::nullopt;
 }
 
 }  // namespace script_compiler

@@ -2,18 +2,18 @@
 #include "script_compiler/compile_script.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstddef>
+#include <limits>
 #include <optional>
-#include <span>
 #include <string>
 #include <utility>
-#include <vector>
 
-#include "script_compiler/internal/character_format.h"
 #include "script_compiler/internal/closing_lines.h"
-#include "script_compiler/internal/command_table.h"
+#include "script_compiler/internal/letter_case.h"
 #include "script_compiler/internal/parameter_number.h"
+#include "script_compiler/internal/record_table.h"
 #include "script_compiler/internal/script_lines.h"
 
 namespace script_compiler {
@@ -28,14 +28,24 @@ constexpr std::string_view kOutOfRangeMessage = "Parameter out of range (0 to 32
 constexpr std::string_view kFrameTooLongMessage = "Frame longer than 32767 lines on line ";
 constexpr std::string_view kFileTooLongMessage = "Character file exceeds 32767 bytes on line ";
 
+constexpr std::size_t kLineNumberDigits = std::numeric_limits<std::size_t>::digits10 + 1;
+
 using LineResult = std::expected<void, CompileError>;
 
-CompileError MakeError(CompileErrorCode code, std::string_view text, std::size_t line_number) {
-  std::string message(text);
-  message += std::to_string(line_number);
+// `text` has room reserved for the number, so a message that holds a long label name is never
+// copied on its way out.
+CompileError MakeError(CompileErrorCode code, std::string text, std::size_t line_number) {
+  text += std::to_string(line_number);
   // The message always holds the true number; only the field saturates on absurdly long scripts.
   const int line = static_cast<int>(std::min<std::size_t>(line_number, INT_MAX));
-  return {code, std::move(message), line};
+  return {code, std::move(text), line};
+}
+
+CompileError MakeError(CompileErrorCode code, std::string_view text, std::size_t line_number) {
+  std::string message;
+  message.reserve(text.size() + kLineNumberDigits);
+  message += text;
+  return MakeError(code, std::move(message), line_number);
 }
 
 // Appends the values of one line, turning each refusal into that line's message.
@@ -53,8 +63,8 @@ class RecordWriter {
     return {};
   }
 
-  LineResult AppendParameter(std::string_view text) {
-    const std::expected<std::int16_t, NumberError> number = ParseParameter(text);
+  LineResult AppendParameter(std::string_view text, CommaRemoval comma_removal) {
+    const std::expected<std::int16_t, NumberError> number = ParseParameter(text, comma_removal);
     if (number) {
       return Append(*number);
     }
@@ -72,13 +82,21 @@ class RecordWriter {
 };
 
 LineResult CompileLabel(std::string_view line, std::size_t line_number, FileBuffer& buffer) {
-  const std::string s_Label = ToLowerAscii(line.substr(1, line.size() - 2));
+  const std::string_view name = line.substr(1, line.size() - 2);
+  // The name is lowered straight into the message that would show it, so that even a label
+  // line as long as the script is held only once.
+  std::string message;
+  message.reserve(kUnrecognizedLabelMessage.size() + name.size() + kLabelLineMessage.size() +
+                  kLineNumberDigits);
+  message += kUnrecognizedLabelMessage;
+  AppendLowerCase(name, message);
+  const std::string_view s_Label =
+      std::string_view(message).substr(kUnrecognizedLabelMessage.size());
   const std::optional<int> label_code = FindLabelCode(s_Label);
   if (!label_code) {
-    std::string text(kUnrecognizedLabelMessage);
-    text += s_Label;
-    text += kLabelLineMessage;
-    return std::unexpected(MakeError(CompileErrorCode::kUnrecognizedLabel, text, line_number));
+    message += kLabelLineMessage;
+    return std::unexpected(
+        MakeError(CompileErrorCode::kUnrecognizedLabel, std::move(message), line_number));
   }
   RecordWriter writer(buffer, line_number);
   if (LineResult result = writer.Append(static_cast<int>(RecordCode::kLabel)); !result) {
@@ -99,7 +117,9 @@ LineResult CompileFrame(std::string_view first_parameter, std::size_t line_numbe
   if (LineResult result = writer.Append(static_cast<int>(RecordCode::kFrame)); !result) {
     return result;
   }
-  if (LineResult result = writer.AppendParameter(first_parameter); !result) {
+  if (LineResult result =
+          writer.AppendParameter(first_parameter, FormatOf(RecordCode::kFrame).comma_removal);
+      !result) {
     return result;
   }
   const std::size_t line_count = *closing_line - line_number - 1;
@@ -110,39 +130,55 @@ LineResult CompileFrame(std::string_view first_parameter, std::size_t line_numbe
   return writer.Append(static_cast<int>(line_count));
 }
 
-LineResult CompileParameters(const Command& command, std::span<const std::string_view> parameters,
-                             std::size_t line_number, FileBuffer& buffer) {
+using Parameters = std::array<std::string_view, kMaxParameterCount>;
+
+LineResult CompileNumbers(const RecordFormat& format, const Parameters& parameters,
+                          std::size_t line_number, FileBuffer& buffer) {
   RecordWriter writer(buffer, line_number);
-  if (LineResult result = writer.Append(static_cast<int>(command.record_code)); !result) {
+  if (LineResult result = writer.Append(static_cast<int>(format.code)); !result) {
     return result;
   }
-  for (std::string_view parameter : parameters) {
-    std::string text(parameter);
-    if (command.comma_removal == CommaRemoval::kYes) {
-      std::erase(text, ',');
-    }
-    if (LineResult result = writer.AppendParameter(text); !result) {
+  for (std::size_t index = 0; index < format.parameter_count; ++index) {
+    if (LineResult result = writer.AppendParameter(parameters[index], format.comma_removal);
+        !result) {
       return result;
     }
   }
   return {};
 }
 
+// The parameters of a command that takes `count` of them, or nothing when the line has more or
+// fewer. Tokens are taken only as far as the count, so even a line of millions of blanks is
+// refused without taking it apart.
+std::optional<Parameters> TakeParameters(Tokens& tokens, std::size_t count) {
+  Parameters parameters;
+  for (std::size_t index = 0; index < count; ++index) {
+    if (!tokens.Next(parameters[index])) {
+      return std::nullopt;
+    }
+  }
+  if (std::string_view extra; tokens.Next(extra)) {
+    return std::nullopt;
+  }
+  return parameters;
+}
+
 LineResult CompileCommand(std::string_view line, std::size_t line_number,
                           ClosingLines& closing_lines, FileBuffer& buffer) {
-  const std::vector<std::string_view> tokens = SplitTokens(line);
-  const std::optional<Command> command = FindCommand(ToLowerAscii(tokens.front()));
-  if (!command) {
+  Tokens tokens(line);
+  std::string_view keyword;
+  const RecordFormat* format = tokens.Next(keyword) ? FindCommand(keyword) : nullptr;
+  if (format == nullptr) {
     return {};
   }
-  const std::span<const std::string_view> parameters = std::span(tokens).subspan(1);
-  if (parameters.size() != command->parameter_count) {
-    return std::unexpected(MakeError(command->count_error, command->count_message, line_number));
+  const std::optional<Parameters> parameters = TakeParameters(tokens, format->parameter_count);
+  if (!parameters) {
+    return std::unexpected(MakeError(format->count_error, format->count_message, line_number));
   }
-  if (command->record_code == RecordCode::kFrame) {
-    return CompileFrame(parameters.front(), line_number, closing_lines, buffer);
+  if (format->layout == ParameterLayout::kFrame) {
+    return CompileFrame(parameters->front(), line_number, closing_lines, buffer);
   }
-  return CompileParameters(*command, parameters, line_number, buffer);
+  return CompileNumbers(*format, *parameters, line_number, buffer);
 }
 
 LineResult CompileLine(std::string_view line, std::size_t line_number, ClosingLines& closing_lines,

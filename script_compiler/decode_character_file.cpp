@@ -3,7 +3,7 @@
 
 #include "script_compiler/decompile.h"
 #include "script_compiler/file_buffer.h"
-#include "script_compiler/internal/character_format.h"
+#include "script_compiler/internal/record_table.h"
 #include "script_compiler/internal/value_encoding.h"
 
 namespace script_compiler {
@@ -13,6 +13,8 @@ namespace {
 std::unexpected<DecodeError> Refuse(DecodeErrorCode code, std::string message, std::size_t offset) {
   return std::unexpected(DecodeError{code, std::move(message), offset});
 }
+
+bool IsLabelCode(int value) { return value >= 1 && value <= static_cast<int>(kLabelNames.size()); }
 
 std::expected<int, DecodeError> ReadValue(std::span<const std::uint8_t> bytes,
                                           std::size_t& offset) {
@@ -34,21 +36,20 @@ std::expected<CharacterRecord, DecodeError> ReadRecord(std::span<const std::uint
   if (!code) {
     return std::unexpected(code.error());
   }
-  const std::optional<RecordLayout> layout = FindRecordLayout(*code);
-  if (!layout) {
+  const RecordFormat* format = FindRecordFormat(*code);
+  if (format == nullptr) {
     return Refuse(DecodeErrorCode::kUnknownRecordCode,
                   "unknown record code " + std::to_string(*code), code_offset);
   }
 
   CharacterRecord record{*code, {}};
-  for (int index = 0; index < layout->value_count; ++index) {
+  for (std::size_t index = 0; index < ValueCount(*format); ++index) {
     const std::size_t value_offset = offset;
     const std::expected<int, DecodeError> value = ReadValue(bytes, offset);
     if (!value) {
       return std::unexpected(value.error());
     }
-    const bool is_label_code = layout->code == RecordCode::kLabel;
-    if (is_label_code && (*value < 1 || *value > static_cast<int>(kLabelNames.size()))) {
+    if (format->layout == ParameterLayout::kLabelName && !IsLabelCode(*value)) {
       return Refuse(DecodeErrorCode::kUnknownLabelCode,
                     "unknown label code " + std::to_string(*value), value_offset);
     }

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "script_compiler/internal/character_format.h"
+#include "script_compiler/internal/record_table.h"
 
 namespace script_compiler {
 
@@ -21,7 +21,7 @@ class ScriptLayout {
   explicit ScriptLayout(std::ostream& out) : out_(out) {}
 
   void Place(const CharacterRecord& record) {
-    if (static_cast<RecordCode>(record.code) == RecordCode::kFrame) {
+    if (FindRecordFormat(record.code)->layout == ParameterLayout::kFrame) {
       PlaceFrame(record);
     } else {
       if (closing_line_ == next_line_) {
@@ -80,16 +80,21 @@ class ScriptLayout {
     }
   }
 
+  // The line that compiles to `record`, laid out as its record's format says.
   static std::string RecordLine(const CharacterRecord& record) {
-    if (static_cast<RecordCode>(record.code) == RecordCode::kLabel) {
-      return "[" + std::string(kLabelNames[static_cast<std::size_t>(record.values[0] - 1)]) + "]";
+    const RecordFormat& format = *FindRecordFormat(record.code);
+    switch (format.layout) {
+      case ParameterLayout::kLabelName:
+        return "[" + std::string(kLabelNames[static_cast<std::size_t>(record.values[0] - 1)]) + "]";
+      case ParameterLayout::kFrame:
+        return std::string(format.keyword) + " " + std::to_string(record.values[0]) + " {";
+      case ParameterLayout::kNumbers:
+        break;
     }
-    std::string line(FindRecordLayout(record.code)->keyword);
-    if (static_cast<RecordCode>(record.code) == RecordCode::kFrame) {
-      return line + " " + std::to_string(record.values[0]) + " {";
-    }
+    const std::string_view separator = format.comma_removal == CommaRemoval::kYes ? ", " : " ";
+    std::string line(format.keyword);
     for (std::size_t index = 0; index < record.values.size(); ++index) {
-      line += index == 0 ? " " : ", ";
+      line += index == 0 ? " " : separator;
       line += std::to_string(record.values[index]);
     }
     return line;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 #include <expected>
-#include <string>
+#include <span>
 #include <vector>
 
 // Largest value and largest file the format's signed 16-bit fields can hold.
@@ -23,6 +23,9 @@ class FileBuffer {
   // On a refusal the buffer is left exactly as it was.
   [[nodiscard]] std::expected<void, PutByteError> PutByte(std::int16_t i_Byte);
   void ClearFile();
+
+  // The file's bytes: the first i_FileLen of b_File, without the stale ones past them.
+  [[nodiscard]] std::span<const std::uint8_t> Content() const;
 
   // Public as in the format's own description: the window sets i_FileLen to 0
   // before each compile, and b_File may still hold stale bytes past it.

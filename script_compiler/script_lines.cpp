@@ -1,4 +1,4 @@
-// Splitting a character script into lines and a command line into tokens.
+// Splitting a character script into lines and a command line into tokens, as views of the script.
 #include "script_compiler/internal/script_lines.h"
 
 namespace script_compiler {
@@ -6,6 +6,7 @@ namespace script_compiler {
 namespace {
 
 constexpr std::string_view kLineSeparator = "\r\n";
+constexpr char kTokenSeparator = ' ';
 
 }  // namespace
 
@@ -26,26 +27,20 @@ bool ScriptLines::Next(std::string_view& line) {
   return true;
 }
 
-std::vector<std::string_view> SplitTokens(std::string_view line) {
-  std::vector<std::string_view> tokens;
-  while (true) {
-    const std::size_t blank = line.find(' ');
-    tokens.push_back(line.substr(0, blank));
-    if (blank == std::string_view::npos) {
-      return tokens;
-    }
-    line.remove_prefix(blank + 1);
-  }
-}
+Tokens::Tokens(std::string_view line) : rest_(line) {}
 
-std::string ToLowerAscii(std::string_view text) {
-  std::string lower(text);
-  for (char& character : lower) {
-    if (character >= 'A' && character <= 'Z') {
-      character = static_cast<char>(character - 'A' + 'a');
-    }
+bool Tokens::Next(std::string_view& token) {
+  if (finished_) {
+    return false;
   }
-  return lower;
+  const std::size_t blank = rest_.find(kTokenSeparator);
+  token = rest_.substr(0, blank);
+  if (blank == std::string_view::npos) {
+    finished_ = true;
+  } else {
+    rest_.remove_prefix(blank + 1);
+  }
+  return true;
 }
 
 bool IsLabelLine(std::string_view line) {

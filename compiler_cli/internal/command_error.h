@@ -12,9 +12,9 @@ struct CommandError {
   std::string reason;   // a script's message unchanged, or why the file was refused
 };
 
-// One line for standard error: "posewright: SUBJECT: REASON".
+// "SUBJECT: REASON", which the command line prints after the program's name.
 [[nodiscard]] inline std::string FormatCommandError(const CommandError& error) {
-  return "posewright: " + error.subject + ": " + error.reason;
+  return error.subject + ": " + error.reason;
 }
 
 // "ACTION: the system's reason", or ACTION alone when the system gave none.

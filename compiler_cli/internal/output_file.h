@@ -13,10 +13,9 @@ namespace compiler_cli {
 
 using WriteContent = std::function<void(std::ostream&)>;
 
-// Writes to a temporary file beside `path`, closes it and renames it over `path`. On any failure
-// the temporary file is removed and an existing file at `path` keeps its content. A link is
-// followed to its file; a device or a pipe is written directly. `display_name` is how messages
-// name the file.
+// Through platform's whole-file writer: on any failure an existing file at `path` keeps its
+// content. A link is followed to its file; a device or a pipe is written directly.
+// `display_name` is how messages name the file.
 [[nodiscard]] std::expected<void, CommandError> WriteFileWhole(const std::filesystem::path& path,
                                                                const std::string& display_name,
                                                                const WriteContent& write);

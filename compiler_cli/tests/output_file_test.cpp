@@ -1,7 +1,16 @@
-// Tests of writing an output file whole or not at all, on real files.
+// Tests of the reasons posewright gives when its output file cannot be written; the writer
+// itself is tested in platform/tests.
 #include "compiler_cli/internal/output_file.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
+#include <cstring>
 
 #include "platform/testing/temporary_folder.h"
 
@@ -24,38 +33,51 @@ void FailHalfWay(std::ostream& stream) {
   stream.setstate(std::ios::badbit);
 }
 
-TEST(OutputFileTest, CreatesTheFile) {
+TEST(OutputFileTest, ReplacesALongerFileWhole) {
   TemporaryFolder directory;
   const std::filesystem::path path = directory.Path() / "out.chr";
+  WriteBytes(path, "an older and longer content");
   ASSERT_TRUE(WriteFileWhole(path, "out.chr", Text(std::string("\x01\x06\r\n", 4))));
   EXPECT_EQ(ReadBytes(path), std::string("\x01\x06\r\n", 4));
   EXPECT_EQ(EntryNames(directory.Path()), std::vector<std::string>{"out.chr"});
 }
 
-TEST(OutputFileTest, ReplacesALongerFileWhole) {
-  TemporaryFolder directory;
-  const std::filesystem::path path = directory.Path() / "out.chr";
-  WriteBytes(path, "an older and longer content");
-  ASSERT_TRUE(WriteFileWhole(path, "out.chr", Text("new")));
-  EXPECT_EQ(ReadBytes(path), "new");
-  EXPECT_EQ(EntryNames(directory.Path()), std::vector<std::string>{"out.chr"});
-}
-
-TEST(OutputFileTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
+TEST(OutputFileTest, FailedContentLeavesTheOldFileAndNoTemporary) {
   TemporaryFolder directory;
   const std::filesystem::path path = directory.Path() / "out.chr";
   WriteBytes(path, "old");
   const std::expected<void, CommandError> written = WriteFileWhole(path, "out.chr", FailHalfWay);
   ASSERT_FALSE(written);
   EXPECT_EQ(written.error().subject, "out.chr");
-  EXPECT_TRUE(written.error().reason.starts_with("cannot write")) << written.error().reason;
+  EXPECT_EQ(written.error().reason, "cannot write");
   EXPECT_EQ(ReadBytes(path), "old");
   EXPECT_EQ(EntryNames(directory.Path()), std::vector<std::string>{"out.chr"});
 }
 
+#ifndef _WIN32
+// A socket is no file to write: it opens as a device would, and fails there.
+void MakeSocket(const std::filesystem::path& path) {
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(path.string().size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, path.c_str());
+  ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  close(listener);
+}
+#endif
+
+// Testing plan: one row for each step at which the writer can refuse before writing, with the
+// reason posewright has always given for it.
 TEST(OutputFileTest, RefusesTargetsThatCannotBeFiles) {
   TemporaryFolder directory;
   std::filesystem::create_directory(directory.Path() / "folder");
+#ifndef _WIN32
+  std::filesystem::create_symlink("loop.chr", directory.Path() / "loop.chr");
+  MakeSocket(directory.Path() / "socket");
+#endif
+  const std::vector<std::string> before = EntryNames(directory.Path());
   const struct {
     const char* name;
     std::filesystem::path path;
@@ -66,6 +88,13 @@ TEST(OutputFileTest, RefusesTargetsThatCannotBeFiles) {
        "cannot write: not a file name"},
       {"a missing folder", directory.Path() / "missing" / "out.chr",
        "cannot create: No such file or directory"},
+#ifndef _WIN32
+      {"a link to itself", directory.Path() / "loop.chr",
+       "cannot write: Too many levels of symbolic links"},
+      {"a name too long", directory.Path() / std::string(256, 'n'),
+       "cannot create: File name too long"},
+      {"a socket", directory.Path() / "socket", "cannot open: No such device or address"},
+#endif
   };
   for (const auto& test_case : cases) {
     SCOPED_TRACE(test_case.name);
@@ -73,26 +102,9 @@ TEST(OutputFileTest, RefusesTargetsThatCannotBeFiles) {
         WriteFileWhole(test_case.path, "target", Text("x"));
     ASSERT_FALSE(written);
     EXPECT_EQ(written.error().reason, test_case.reason);
-    EXPECT_EQ(EntryNames(directory.Path()), std::vector<std::string>{"folder"});
+    EXPECT_EQ(EntryNames(directory.Path()), before);
   }
 }
-
-#ifndef _WIN32
-TEST(OutputFileTest, ALinkKeepsPointingAtTheNewContent) {
-  TemporaryFolder directory;
-  WriteBytes(directory.Path() / "real.chr", "old");
-  std::filesystem::create_symlink("real.chr", directory.Path() / "link.chr");
-  ASSERT_TRUE(WriteFileWhole(directory.Path() / "link.chr", "link.chr", Text("new")));
-  EXPECT_TRUE(std::filesystem::is_symlink(directory.Path() / "link.chr"));
-  EXPECT_EQ(ReadBytes(directory.Path() / "real.chr"), "new");
-  EXPECT_EQ(EntryNames(directory.Path()), (std::vector<std::string>{"link.chr", "real.chr"}));
-}
-
-TEST(OutputFileTest, ADeviceIsWrittenNotReplaced) {
-  ASSERT_TRUE(WriteFileWhole("/dev/null", "/dev/null", Text("bytes")));
-  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
-}
-#endif
 
 }  // namespace
 

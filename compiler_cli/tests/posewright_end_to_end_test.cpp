@@ -5,10 +5,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/testing/scoped_variable.h"
 #include "platform/testing/temporary_folder.h"
-#include "script_compiler/compile_script.h"
 
 #ifndef _WIN32
 #include <sys/wait.h>
@@ -18,6 +19,9 @@ namespace compiler_cli {
 
 using platform::testing::EntryNames;
 using platform::testing::ReadBytes;
+#ifndef _WIN32
+using platform::testing::ScopedVariable;
+#endif
 using platform::testing::TemporaryFolder;
 using platform::testing::WriteBytes;
 
@@ -340,6 +344,25 @@ TEST_F(PosewrightTest, DefaultOutputIsTheCharacterFileInDriveC) {
   EXPECT_EQ(ReadBytes(prefix + "/drive_c/char.chr"), kCharacterFile);
   EXPECT_EQ(EntryNames(work_.Path()), (std::vector<std::string>{"in.txt", "prefix"}));
 }
+
+// With no Wine prefix and no home there is no drive C:, and the default output is refused
+// rather than made up in the current folder.
+TEST_F(PosewrightTest, WithoutDriveCTheDefaultOutputIsRefused) {
+  WriteFiles({{"in.txt", kScriptLf}});
+  const std::filesystem::path old_folder = std::filesystem::current_path();
+  std::filesystem::current_path(work_.Path());
+  RunResult run;
+  {
+    const ScopedVariable prefix("WINEPREFIX", std::nullopt);
+    const ScopedVariable home("HOME", "");
+    run = RunPosewright({"compile", "in.txt"});
+  }
+  std::filesystem::current_path(old_folder);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.standard_error,
+            "posewright: C:\\char.chr: cannot find drive C: neither WINEPREFIX nor HOME is set\n");
+  EXPECT_EQ(EntryNames(work_.Path()), std::vector<std::string>{"in.txt"});
+}
 #endif
 
 TEST_F(PosewrightTest, DecompiledScriptCompilesBackToTheSameFile) {
@@ -352,17 +375,63 @@ TEST_F(PosewrightTest, DecompiledScriptCompilesBackToTheSameFile) {
   EXPECT_EQ(ReadBytes(work_.Path() / "second.chr"), first);
 }
 
-// The samples in examples/: the knight compiles to what the library gives for the same text,
-// and the mistake is reported with its line.
+// The samples in examples/: the knight compiles to the bytes written out below, record by record
+// from the character file's format, and the mistake is reported with its line.
 TEST_F(PosewrightTest, Examples) {
+  using namespace std::string_view_literals;
+  const std::string knight_file(
+      "\x01\x01"                      // [header]
+      "\x02\x00\x00\x40\x60\x01"      // setrect 0, 0, 64, 96, 1
+      "\x03\x03"                      // bigchain 3
+      "\x01\x02"                      // [normal]
+      "\x04\x04\x03"                  // frame 4 {, 3 lines to its }
+      "\x02\x00\x00\x40\x60\x00"      // setrect 0, 0, 64, 96, 0
+      "\x05\x02\x00\x00\x00\x04"      // move 2, 0, 0, 0, 4
+      "\x08\x01"                      // drawrect 1
+      "\x04\x04\x03"                  // frame 4 {
+      "\x02\x40\x00\x40\x60\x00"      // setrect 64, 0, 64, 96, 0
+      "\x05\x02\x00\x00\x00\x04"      // move 2, 0, 0, 0, 4
+      "\x08\x02"                      // drawrect 2
+      "\x01\x03"                      // [combo]
+      "\x04\x06\x04"                  // frame 6 {
+      "\x02\x80\x00\x50\x60\x00"      // setrect 128, 0, 80, 96, 0
+      "\x06\x00\x00\x20\x30\x0F"      // rotate 0, 0, 32, 48, 15
+      "\x05\x06\x00\x00\x00\x03"      // move 6, 0, 0, 0, 3
+      "\x08\x03"                      // drawrect 3
+      "\x04\x08\x04"                  // frame 8 {
+      "\x02\xD0\x00\x60\x60\x00"      // setrect 208, 0, 96, 96, 0
+      "\x06\x00\x00\x28\x30\x1E"      // rotate 0, 0, 40, 48, 30
+      "\x05\x0A\x02\x00\x00\x02"      // move 10, 2, 0, 0, 2
+      "\x08\x04"                      // drawrect 4
+      "\x01\x04"                      // [chain]
+      "\x04\x05\x04"                  // frame 5 {
+      "\x02\x00\x60\x60\x60\x00"      // setrect 0, 96, 96, 96, 0
+      "\x05\x04\x00\x00\x00\x05"      // move 4, 0, 0, 0, 5
+      "\x03\x01"                      // bigchain 1
+      "\x08\x05"                      // drawrect 5
+      "\x01\x05"                      // [bigchain]
+      "\x04\x0C\x05"                  // frame 12 {, 5 lines to its }
+      "\x02\x60\x60\x80\x80\x00"      // setrect 96, 96, 128, 128, 0
+      "\x06\x00\x00\x40\x40\x5A"      // rotate 0, 0, 64, 64, 90
+      "\x05\x10\x04\x00\x00\x06"      // move 16, 4, 0, 0, 6
+      "\x03\x02"                      // bigchain 2
+      "\x08\x06"                      // drawrect 6
+      "\x04\x0C\x04"                  // frame 12 {
+      "\x02\xE0\x60\x80\x80\x00"      // setrect 224, 96, 128, 128, 0
+      "\x06\x00\x00\x40\x40\xFF\x0F"  // rotate 0, 0, 64, 64, 270: 255 + 15
+      "\x05\x10\x00\x00\x00\x06"      // move 16, 0, 0, 0, 6
+      "\x08\x07"                      // drawrect 7
+      "\x01\x06"                      // [die]
+      "\x04\x14\x04"                  // frame 20 {
+      "\x02\xFF\x61\x60\x60\x40\x00"  // setrect 352, 96, 96, 64, 0: 352 is 255 + 97
+      "\x06\x00\x00\x30\x20\x5A"      // rotate 0, 0, 48, 32, 90
+      "\x05\x00\x08\x00\x00\x0A"      // move 0, 8, 0, 0, 10
+      "\x08\x08"sv);                  // drawrect 8
   const std::string knight = std::string(kExamples) + "/knight.txt";
   RunResult run = RunPosewright({"compile", knight, "-o", "{dir}/knight.chr"});
   ASSERT_EQ(run.status, 0) << run.standard_error;
   EXPECT_EQ(run.standard_error, "");
-  script_compiler::FileBuffer buffer;
-  ASSERT_TRUE(script_compiler::CompileScript(Replaced(ReadBytes(knight), "\n", "\r\n"), buffer));
-  EXPECT_EQ(ReadBytes(work_.Path() / "knight.chr"),
-            std::string(buffer.b_File.begin(), buffer.b_File.end()));
+  EXPECT_EQ(ReadBytes(work_.Path() / "knight.chr"), knight_file);
 
   const std::string mistake = std::string(kExamples) + "/mistake.txt";
   run = RunPosewright({"compile", mistake, "-o", "{dir}/mistake.chr"});

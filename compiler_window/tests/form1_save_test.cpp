@@ -22,6 +22,7 @@
 #include "compiler_window/form1.h"
 #include "compiler_window/tests/fake_message_box.h"
 #include "platform/fixed_path.h"
+#include "platform/testing/scoped_variable.h"
 
 namespace compiler_window {
 
@@ -275,7 +276,7 @@ class Form1SaveTest : public QObject {
     const QString prefix = folder_->filePath("prefix");
     qputenv("WINEPREFIX", QFile::encodeName(prefix));
     OpenWindow(QString::fromStdU16String(
-        platform::NativePathOf(platform::kCharacterFilePath).u16string()));
+        platform::NativePathOf(platform::kCharacterFilePath).value().u16string()));
 
     Save("[die]");
 
@@ -285,6 +286,30 @@ class Form1SaveTest : public QObject {
                                      "No such file or directory.")
                                  .arg(prefix));
     QVERIFY(!QDir(prefix).exists());
+  }
+
+  // With no Wine prefix and no home there is no drive C: at all; Save says so, and makes no
+  // folder of that name where the program runs.
+  void WithoutDriveCSaveNamesTheFileAndTheReason() {
+    const QString old_folder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder_->path()));
+    {
+      const platform::testing::ScopedVariable prefix("WINEPREFIX", std::nullopt);
+      const platform::testing::ScopedVariable home("HOME", std::nullopt);
+      form_ = std::make_unique<Form1>(std::make_unique<FakeMessageBox>(shown_),
+                                      platform::NativePathOf(platform::kCharacterFilePath));
+    }
+
+    Save("[die]");
+
+    QVERIFY(QDir::setCurrent(old_folder));
+    QCOMPARE(shown_.size(), 1);
+    QCOMPARE(shown_[0].caption, QString("Posewright"));
+    QCOMPARE(shown_[0].text, QString("Cannot write file C:\\char.chr:\n"
+                                     "Cannot find drive C: neither WINEPREFIX nor HOME is set."));
+    QCOMPARE(
+        QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{});
   }
 
   // A disk that fills up while the file is written: the old file stays whole.

@@ -19,6 +19,8 @@ struct EntryHeader {
 class EntrySink {
  public:
   virtual ~EntrySink() = default;
+  // Once the archive is known to be one, before its first entry.
+  [[nodiscard]] virtual std::expected<void, UnpackError> BeginArchive() { return {}; }
   [[nodiscard]] virtual std::expected<void, UnpackError> BeginEntry(const EntryHeader& entry) = 0;
   [[nodiscard]] virtual std::expected<void, UnpackError> WriteData(std::span<const char> data) = 0;
   // After the entry's last chunk. An entry that was begun and never ended is

@@ -23,8 +23,4 @@ inline constexpr NameRules kHostNameRules = NameRules::kPosix;
 [[nodiscard]] std::expected<void, std::string> CheckEntryName(std::string_view name,
                                                               NameRules rules);
 
-// The name as UTF-8 for a message, control characters shown as \xNN so that
-// a hostile name cannot break the message's one line.
-[[nodiscard]] std::string ShownEntryName(std::string_view name);
-
 }  // namespace mod_archive

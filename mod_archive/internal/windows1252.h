@@ -1,8 +1,10 @@
 // Entry names of a mod archive: Windows-1252 bytes, converted from and to UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <expected>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,5 +20,19 @@ enum class Windows1252Error : std::uint8_t { kInvalidUtf8, kNotInWindows1252 };
 
 // Every byte stands for a character, so this cannot fail.
 [[nodiscard]] std::string Utf8FromWindows1252(std::string_view windows1252);
+
+// Each upper-case letter of the code page as its lower-case partner (A-Z; C0 to DE but the
+// multiplication sign D7; the carons and ligatures 8A, 8C, 8E; 9F, whose partner is FF), so that
+// two names that Windows takes for one file compare equal.
+[[nodiscard]] std::string LowerCaseWindows1252(std::string_view windows1252);
+
+struct DecodedUtf8 {
+  char32_t code_point;
+  std::size_t length;  // bytes of the sequence
+};
+
+// The character at the start of `utf8` (not empty); nothing for a malformed, overlong or
+// surrogate sequence, which a file name in UTF-8 never holds.
+[[nodiscard]] std::optional<DecodedUtf8> DecodeUtf8(std::string_view utf8);
 
 }  // namespace mod_archive

@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "mod_archive/escaped_name.h"
+#include "mod_archive/internal/windows1252.h"
+
 namespace mod_archive {
 
 namespace {
@@ -77,12 +80,14 @@ const NameCase kNames[] = {
 
 class EntryNameTest : public ::testing::TestWithParam<NameCase> {};
 
+std::string Shown(const std::string& name) { return EscapedName(Utf8FromWindows1252(name)); }
+
 void ExpectVerdict(const std::string& name, NameRules rules, const char* refusal) {
   const auto checked = CheckEntryName(name, rules);
   if (refusal == nullptr) {
-    EXPECT_TRUE(checked.has_value()) << ShownEntryName(name) << ": " << checked.error();
+    EXPECT_TRUE(checked.has_value()) << Shown(name) << ": " << checked.error();
   } else {
-    ASSERT_FALSE(checked.has_value()) << ShownEntryName(name);
+    ASSERT_FALSE(checked.has_value()) << Shown(name);
     EXPECT_EQ(checked.error(), refusal);
   }
 }
@@ -96,11 +101,6 @@ TEST_P(EntryNameTest, WindowsRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, EntryNameTest, ::testing::ValuesIn(kNames));
-
-TEST(ShownEntryNameTest, ShowsControlCharactersEscapedOnOneLine) {
-  EXPECT_EQ(ShownEntryName("caf\xE9"), "caf\xC3\xA9");
-  EXPECT_EQ(ShownEntryName("a\nb\0c\x1B\x9D"s), "a\\x0ab\\x00c\\x1b\\x9d");
-}
 
 }  // namespace
 

@@ -44,9 +44,10 @@ TEST(FuzzRegressionTest, NameTooLongForLinuxIsRefusedAlikeByListAndUnpack) {
   const auto unpacked = UnpackArchive(archive, out);
   ASSERT_FALSE(unpacked.has_value());
   EXPECT_EQ(unpacked.error().code, UnpackErrorCode::kBadEntryName);
-  EXPECT_EQ(unpacked.error().message, listed.error().message);
-  EXPECT_NE(unpacked.error().message.find("file names here hold at most 255"), std::string::npos)
-      << unpacked.error().message;
+  EXPECT_EQ(UnpackErrorText(unpacked.error()), UnpackErrorText(listed.error()));
+  EXPECT_NE(UnpackErrorText(unpacked.error()).find("file names here hold at most 255"),
+            std::string::npos)
+      << UnpackErrorText(unpacked.error());
   EXPECT_TRUE(EntryNames(out).empty());
 }
 

@@ -47,7 +47,7 @@ TEST_F(ListArchiveTest, GivesEachEntrysNameAndUnpackedSizeInOrder) {
                                     .Chunk("abc", 0)
                                     .Raw("trailing")
                                     .Bytes());
-  ASSERT_TRUE(listed.has_value()) << listed.error().message;
+  ASSERT_TRUE(listed.has_value()) << UnpackErrorText(listed.error());
   const std::vector<std::pair<std::string, std::uint64_t>> expected = {
       {"b.txt", 260}, {"caf\xC3\xA9.bmp", 1}, {"b.txt", 3}};
   EXPECT_EQ(Pairs(*listed), expected);
@@ -82,7 +82,7 @@ TEST_P(ListArchiveFailureTest, FailsWhereUnpackingWould) {
   EXPECT_EQ(listed.error().code, GetParam().code);
   const auto unpacked = UnpackArchive(archive_, directory_.Path());
   ASSERT_FALSE(unpacked.has_value());
-  EXPECT_EQ(listed.error().message, unpacked.error().message);
+  EXPECT_EQ(UnpackErrorText(listed.error()), UnpackErrorText(unpacked.error()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Archives, ListArchiveFailureTest, ::testing::ValuesIn(kFailures),

@@ -34,7 +34,7 @@ class PackTest : public ::testing::Test {
   // made, so any other name is a temporary file left behind.
   void ExpectNoTemporaryFiles() {
     for (const std::string& name : EntryNames(directory_.Path())) {
-      EXPECT_EQ(name.rfind(".bundlesmith-", 0), std::string::npos) << name;
+      EXPECT_EQ(name.rfind(".plumora-", 0), std::string::npos) << name;
     }
   }
 
@@ -53,8 +53,9 @@ const std::string k57Bytes = PatternBytes(57, 57);
 const std::string k300Bytes = PatternBytes(300, 300);
 
 // Testing plan: the format's own example; a file one byte past the smallest
-// drawn chunk; the longest chunk and continuation; list order, a repeated
-// path and one bare name from two folders, each entry with draws of its own.
+// drawn chunk; the longest chunk and continuation; list order, each entry
+// with draws of its own; the characters next to the letters that have a case
+// partner (D7 between C0-D6 and D8-DE, DF after them), which are no letters.
 const Layout kLayouts[] = {
     {"FormatExample",
      {{"mods/a.txt", "abc"}},
@@ -79,19 +80,33 @@ const Layout kLayouts[] = {
          .Chunk(k300Bytes.substr(0, 255), 255)
          .Chunk(k300Bytes.substr(255), 0)
          .Bytes()},
-    {"ListOrderAndRepeats",
-     {{"b.txt", "bee"}, {"a.txt", k57Bytes}, {"b.txt", "bee"}, {"sub/a.txt", "other a"}},
-     {0.5, 0.0, 0.75, 0.0, 0.5, 0.5},
-     ArchiveBytes(4)
+    {"ListOrder",
+     {{"b.txt", "bee"}, {"a.txt", k57Bytes}, {"sub/c.txt", "sea"}},
+     {0.5, 0.0, 0.75, 0.0, 0.5},
+     ArchiveBytes(3)
          .Name("b.txt")
          .Chunk("bee", 0)
          .Name("a.txt")
          .Chunk(k57Bytes.substr(0, 56), 192)
          .Chunk(k57Bytes.substr(56), 0)
-         .Name("b.txt")
-         .Chunk("bee", 0)
-         .Name("a.txt")
-         .Chunk("other a", 0)
+         .Name("c.txt")
+         .Chunk("sea", 0)
+         .Bytes()},
+    {"NamesThatOnlyLookLikeCasePairs",
+     {{"x/\xC3\x97", "times"},
+      {"y/\xC3\xB7", "divide"},
+      {"z/\xC3\x9F", "sharp s"},
+      {"w/\xC3\xBF", "y"}},
+     {0.0, 0.0, 0.0, 0.0},
+     ArchiveBytes(4)
+         .Name("\xD7")
+         .Chunk("times", 0)
+         .Name("\xF7")
+         .Chunk("divide", 0)
+         .Name("\xDF")
+         .Chunk("sharp s", 0)
+         .Name("\xFF")
+         .Chunk("y", 0)
          .Bytes()},
 };
 
@@ -104,7 +119,7 @@ TEST_P(PackLayoutTest, WritesTheLayoutWithTheDrawsInOrder) {
   }
   ScriptedRandomSource random(GetParam().draws);
   const auto packed = Pack(archive_, sources, random);
-  ASSERT_TRUE(packed.has_value()) << packed.error().message;
+  ASSERT_TRUE(packed.has_value()) << PackErrorText(packed.error());
   EXPECT_EQ(ReadBytes(archive_), GetParam().archive);
   EXPECT_EQ(random.Used(), GetParam().draws.size());
   ExpectNoTemporaryFiles();
@@ -209,7 +224,7 @@ TEST_P(PackRefusalTest, RefusesNamingTheFileAndWritesNothing) {
   ASSERT_FALSE(packed.has_value());
   EXPECT_EQ(packed.error().code, GetParam().code);
   EXPECT_EQ(packed.error().file, named);
-  EXPECT_EQ(packed.error().message, Shown(named) + ": " + GetParam().reason);
+  EXPECT_EQ(PackErrorText(packed.error()), Shown(named) + ": " + GetParam().reason);
   EXPECT_EQ(ReadBytes(archive_), "the old archive");
   EXPECT_EQ(random.Used(), 0u);
   ExpectNoTemporaryFiles();
@@ -217,6 +232,70 @@ TEST_P(PackRefusalTest, RefusesNamingTheFileAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Lists, PackRefusalTest, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.label); });
+
+struct SameName {
+  const char* label;
+  std::vector<std::string> files;  // paths below the test's directory, UTF-8
+  std::size_t first;               // the file whose name a later one repeats
+  std::size_t second;              // the file refused
+  std::string name;                // the name as the message shows it
+};
+
+// Testing plan: one path listed twice; one name from two folders; names that
+// differ only in ASCII case; each Windows-1252 case pair beyond ASCII (8A/9A,
+// 8C/9C, 8E/9E, 9F/FF, and C0/E0 and DE/FE at either end of the Latin-1
+// letters); a clash with an earlier file that is not the one just before.
+const SameName kSameNames[] = {
+    {"SamePathTwice", {"mods/skin.bmp", "mods/skin.bmp"}, 0, 1, "skin.bmp"},
+    {"TwoFolders", {"a/skin.bmp", "b/skin.bmp"}, 0, 1, "skin.bmp"},
+    {"AsciiCase", {"a/skin.bmp", "b/SKIN.BMP"}, 0, 1, "SKIN.BMP"},
+    {"SCaron", {"a/\xC5\xA0", "b/\xC5\xA1"}, 0, 1, "\xC5\xA1"},
+    {"OeLigature", {"a/\xC5\x93uvre", "b/\xC5\x92UVRE"}, 0, 1, "\xC5\x92UVRE"},
+    {"ZCaron", {"a/\xC5\xBD", "b/\xC5\xBE"}, 0, 1, "\xC5\xBE"},
+    {"YDiaeresis", {"a/\xC3\xBF", "b/\xC5\xB8"}, 0, 1, "\xC5\xB8"},
+    {"AGrave", {"a/\xC3\x80", "b/\xC3\xA0"}, 0, 1, "\xC3\xA0"},
+    {"Thorn", {"a/\xC3\xBE", "b/\xC3\x9E"}, 0, 1, "\xC3\x9E"},
+    {"EarlierInTheList", {"a/font.bmp", "a/skin.bmp", "b/Font.bmp"}, 0, 2, "Font.bmp"},
+};
+
+class PackSameNameTest : public PackTest, public ::testing::WithParamInterface<SameName> {};
+
+TEST_P(PackSameNameTest, RefusesNamingBothFilesAndWritesNothing) {
+  std::vector<std::filesystem::path> sources;
+  for (const std::string& file : GetParam().files) {
+    sources.push_back(Source(file, "content"));
+  }
+  WriteBytes(archive_, "the old archive");
+  ScriptedRandomSource random({});
+  const auto packed = Pack(archive_, sources, random);
+  ASSERT_FALSE(packed.has_value());
+  const std::filesystem::path& first = sources[GetParam().first];
+  const std::filesystem::path& second = sources[GetParam().second];
+  EXPECT_EQ(packed.error().code, PackErrorCode::kDuplicateName);
+  EXPECT_EQ(packed.error().file, second);
+  EXPECT_EQ(packed.error().first_file, first);
+  EXPECT_EQ(PackErrorText(packed.error()), Shown(second) + ": has the same name as " +
+                                               Shown(first) + " in the archive (\"" +
+                                               GetParam().name + "\"); Windows sees one file");
+  EXPECT_EQ(ReadBytes(archive_), "the old archive");
+  EXPECT_EQ(random.Used(), 0u);
+  ExpectNoTemporaryFiles();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, PackSameNameTest, ::testing::ValuesIn(kSameNames),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(PackTest, NameShownInTheSameNameMessageHasItsControlsEscaped) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows file names hold no control characters";
+#endif
+  const std::vector<std::filesystem::path> sources = {Source("a/two\nlines", "x"),
+                                                      Source("b/TWO\nLINES", "y")};
+  ScriptedRandomSource random({});
+  const auto packed = Pack(archive_, sources, random);
+  ASSERT_FALSE(packed.has_value());
+  EXPECT_EQ(packed.error().detail, "TWO\\nLINES");
+}
 
 TEST_F(PackTest, RefusalCreatesNoArchiveWhereNoneWas) {
   const std::vector<std::filesystem::path> sources = {directory_ / "gone.txt"};
@@ -240,7 +319,7 @@ TEST_F(PackTest, UnreadableFileIsRefused) {
   const auto packed = Pack(archive_, sources, random);
   ASSERT_FALSE(packed.has_value());
   EXPECT_EQ(packed.error().code, PackErrorCode::kSourceUnreadable);
-  EXPECT_EQ(packed.error().message, Shown(locked) + ": cannot read: Permission denied");
+  EXPECT_EQ(PackErrorText(packed.error()), Shown(locked) + ": cannot read: Permission denied");
   EXPECT_FALSE(std::filesystem::exists(archive_));
 }
 #endif
@@ -255,7 +334,7 @@ TEST_F(PackTest, LimitsOfTheOneByteFieldsFit) {
   sources.push_back(Source(long_name, "y"));
   ConstantRandomSource random(0.0);
   const auto packed = Pack(archive_, sources, random);
-  ASSERT_TRUE(packed.has_value()) << packed.error().message;
+  ASSERT_TRUE(packed.has_value()) << PackErrorText(packed.error());
   const std::string archive = ReadBytes(archive_);
   EXPECT_EQ(static_cast<unsigned char>(archive[9]), 255);
   EXPECT_EQ(archive.substr(archive.size() - 259), "\xFF"s + long_name + "\x00y\x00"s);
@@ -291,7 +370,7 @@ TEST_F(PackTest, ArchiveInAMissingFolderIsAWriteFailure) {
   ASSERT_FALSE(packed.has_value());
   EXPECT_EQ(packed.error().code, PackErrorCode::kWriteFailed);
   EXPECT_EQ(packed.error().file, archive);
-  EXPECT_EQ(packed.error().message,
+  EXPECT_EQ(PackErrorText(packed.error()),
             Shown(archive) + ": cannot create a file beside it: No such file or directory");
 }
 
@@ -302,8 +381,8 @@ TEST_F(PackTest, ArchivePathThatIsAFolderFailsAndLeavesNoTemporaryFile) {
   const auto packed = Pack(archive_, sources, random);
   ASSERT_FALSE(packed.has_value());
   EXPECT_EQ(packed.error().code, PackErrorCode::kWriteFailed);
-  EXPECT_EQ(packed.error().message.rfind(Shown(archive_) + ": cannot write: ", 0), 0u)
-      << packed.error().message;
+  EXPECT_EQ(PackErrorText(packed.error()).rfind(Shown(archive_) + ": cannot write: ", 0), 0u)
+      << PackErrorText(packed.error());
   EXPECT_TRUE(std::filesystem::is_directory(archive_));
   ExpectNoTemporaryFiles();
 }
@@ -345,7 +424,7 @@ TEST_P(PackChangeTest, SourceChangingSizeIsAnErrorAndWritesNothing) {
                            });
   ASSERT_FALSE(packed.has_value());
   EXPECT_EQ(packed.error().code, PackErrorCode::kSourceChanged);
-  EXPECT_EQ(packed.error().message,
+  EXPECT_EQ(PackErrorText(packed.error()),
             Shown(changing) + ": the file changed size while it was read (200000 bytes expected)");
   EXPECT_EQ(ReadBytes(archive_), "the old archive");
   ExpectNoTemporaryFiles();
@@ -371,7 +450,7 @@ TEST_F(PackTest, ReportsProgressBetweenChunksUpToTheTotal) {
              reports.push_back({source, done, total});
              return PackProgressAnswer::kContinue;
            });
-  ASSERT_TRUE(packed.has_value()) << packed.error().message;
+  ASSERT_TRUE(packed.has_value()) << PackErrorText(packed.error());
   ASSERT_GT(reports.size(), 10u);
   EXPECT_EQ(reports.front().source, big);
   EXPECT_EQ(reports.front().done, 0u);

@@ -46,9 +46,9 @@ TEST_P(RoundTripTest, GivesBackExactlyTheFile) {
 
   const auto random = SourceOf(draws);
   const auto packed = Pack(directory / "mod.dat", sources, *random);
-  ASSERT_TRUE(packed.has_value()) << packed.error().message;
+  ASSERT_TRUE(packed.has_value()) << PackErrorText(packed.error());
   const auto unpacked = UnpackArchive(directory / "mod.dat", out);
-  ASSERT_TRUE(unpacked.has_value()) << unpacked.error().message;
+  ASSERT_TRUE(unpacked.has_value()) << UnpackErrorText(unpacked.error());
 
   EXPECT_EQ(EntryNames(out), std::vector<std::string>{"data.bin"});
   EXPECT_TRUE(ReadBytes(out / "data.bin") == content) << "content differs";
@@ -64,11 +64,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RoundTripTest,
                                                               Draws::kShortestChunks,
                                                               Draws::kLongestChunks)));
 
-TEST(RoundTripManyTest, NamesBeyondAsciiAndRepeatedSourcesComeBack) {
+TEST(RoundTripManyTest, NamesBeyondAsciiComeBack) {
   TemporaryFolder directory;
   const std::filesystem::path out = directory / "out";
   std::filesystem::create_directories(out);
-  std::filesystem::create_directories(directory / "other");
   const std::vector<std::pair<std::string, std::string>> files = {
       {"caf\xC3\xA9.txt", PatternBytes(1000, 1)},
       {"\xE2\x82\xAC uro \xC5\xA0.bin", PatternBytes(70000, 2)},
@@ -79,9 +78,6 @@ TEST(RoundTripManyTest, NamesBeyondAsciiAndRepeatedSourcesComeBack) {
     WriteBytes(directory / name, content);
     sources.push_back(directory / name);
   }
-  // The same bare name from another folder, later in the list, wins on unpacking.
-  WriteBytes(directory / "other" / "plain", "from the other folder");
-  sources.push_back(directory / "other" / "plain");
 
   Mt19937RandomSource random;
   ASSERT_TRUE(Pack(directory / "mod.dat", sources, random).has_value());
@@ -92,7 +88,7 @@ TEST(RoundTripManyTest, NamesBeyondAsciiAndRepeatedSourcesComeBack) {
   // Through TemporaryFolder, which reads the names as UTF-8 also on Windows.
   EXPECT_EQ(ReadBytes(directory / "out/caf\xC3\xA9.txt"), files[0].second);
   EXPECT_EQ(ReadBytes(directory / "out/\xE2\x82\xAC uro \xC5\xA0.bin"), files[1].second);
-  EXPECT_EQ(ReadBytes(out / "plain"), "from the other folder");
+  EXPECT_EQ(ReadBytes(out / "plain"), "x");
 }
 
 }  // namespace

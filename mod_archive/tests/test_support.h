@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "mod_archive/error_text.h"
 #include "mod_archive/random_source.h"
 #include "platform/testing/temporary_folder.h"
 

@@ -70,13 +70,11 @@ struct Good {
 
 const std::string k256Bytes = PatternBytes(256, 7);
 
-// Testing plan: the format's example both ways; every non-zero continuation
-// byte goes on (1, 7, 128, 255); the smallest and largest chunk; count 0;
-// bytes after the last declared entry, including ones that look like more
-// entries or would be refused; names that repeat; a name beyond ASCII.
+// Testing plan: every non-zero continuation byte goes on (1, 7 in the
+// format's examples below, 128, 255); the smallest and largest chunk; bytes
+// after the last declared entry, including ones that look like more entries
+// or would be refused; names that repeat; a name beyond ASCII.
 const Good kGood[] = {
-    {"OneChunk", kOneChunk, {{"a.txt", "abc"}}},
-    {"TwoChunks", kTwoChunks, {{"a.txt", "abc"}}},
     {"Continuation1", ArchiveBytes(1).Name("a").Chunk("x", 1).Chunk("y", 0).Bytes(), {{"a", "xy"}}},
     {"Continuation128",
      ArchiveBytes(1).Name("a").Chunk("x", 128).Chunk("y", 0).Bytes(),
@@ -88,7 +86,6 @@ const Good kGood[] = {
     {"LengthByte255",
      ArchiveBytes(1).Name("big").Chunk(k256Bytes, 0).Bytes(),
      {{"big", k256Bytes}}},
-    {"NoEntries", "PlumoFile\x00"s, {}},
     {"NoEntriesThenTrailingBytes",
      "PlumoFile\x00"
      "\x05"
@@ -117,18 +114,67 @@ class UnpackGoodTest : public UnpackTest, public ::testing::WithParamInterface<G
 
 TEST_P(UnpackGoodTest, RecreatesEveryDeclaredEntry) {
   const auto unpacked = UnpackBytes(GetParam().archive);
-  ASSERT_TRUE(unpacked.has_value()) << unpacked.error().message;
+  ASSERT_TRUE(unpacked.has_value()) << UnpackErrorText(unpacked.error());
   ExpectFiles(GetParam().files);
 }
 
 INSTANTIATE_TEST_SUITE_P(Archives, UnpackGoodTest, ::testing::ValuesIn(kGood),
                          [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(UnpackTest, FormatExamplesHaveTheirStatedSizes) {
-  EXPECT_EQ(kOneChunk.size(), 21u);
-  EXPECT_EQ(kTwoChunks.size(), 23u);
-  EXPECT_EQ(("PlumoFile\x00"s).size(), 10u);
+struct FormatExample {
+  const char* label;
+  std::vector<unsigned char> bytes;  // written out by hand from the format's tables
+  std::size_t stated_size;           // as the format's description gives it
+  Files files;
+};
+
+// The format's examples, byte by byte at the offsets its tables give.
+const FormatExample kFormatExamples[] = {
+    {"OneEntryOneChunk",
+     {
+         'P', 'l', 'u', 'm', 'o', 'F', 'i', 'l', 'e',  // 0-8 signature
+         1,                                            // 9 entry count
+         5,                                            // 10 name length
+         'a', '.', 't', 'x', 't',                      // 11-15 name
+         2,                                            // 16 length byte
+         'a', 'b', 'c',                                // 17-19 data
+         0,                                            // 20 continuation byte
+     },
+     21,
+     {{"a.txt", "abc"}}},
+    {"OneEntryTwoChunks",
+     {
+         'P', 'l', 'u', 'm', 'o', 'F', 'i', 'l', 'e',  // 0-8 signature
+         1,                                            // 9 entry count
+         5,                                            // 10 name length
+         'a', '.', 't', 'x', 't',                      // 11-15 name
+         0,   'a', 7,                                  // 16-18 one data byte, another chunk follows
+         1,   'b', 'c', 0,                             // 19-22 two data bytes, the entry's last
+     },
+     23,
+     {{"a.txt", "abc"}}},
+    {"NoEntries",
+     {
+         'P', 'l', 'u', 'm', 'o', 'F', 'i', 'l', 'e',  // 0-8 signature
+         0,                                            // 9 entry count
+     },
+     10,
+     {}},
+};
+
+class UnpackFormatExampleTest : public UnpackTest,
+                                public ::testing::WithParamInterface<FormatExample> {};
+
+TEST_P(UnpackFormatExampleTest, GivesExactlyItsFiles) {
+  const std::vector<unsigned char>& bytes = GetParam().bytes;
+  ASSERT_EQ(bytes.size(), GetParam().stated_size);
+  const auto unpacked = UnpackBytes(std::string(bytes.begin(), bytes.end()));
+  ASSERT_TRUE(unpacked.has_value()) << UnpackErrorText(unpacked.error());
+  ExpectFiles(GetParam().files);
 }
+
+INSTANTIATE_TEST_SUITE_P(Archives, UnpackFormatExampleTest, ::testing::ValuesIn(kFormatExamples),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 struct Refused {
   const char* label;
@@ -188,7 +234,7 @@ const Refused kRefused[] = {
     {"Backslash",
      WithBadSecondName("..\\evil"),
      UnpackErrorCode::kBadEntryName,
-     "entry 2 (..\\evil) is refused: its name holds a path separator",
+     "entry 2 (..\\\\evil) is refused: its name holds a path separator",
      {{"a.txt", "abc"}}},
     {"DotDot",
      WithBadSecondName(".."),
@@ -224,7 +270,7 @@ TEST_P(UnpackRefusedTest, RefusesAndKeepsOnlyEarlierEntries) {
   ASSERT_FALSE(unpacked.has_value());
   EXPECT_EQ(unpacked.error().code, GetParam().code);
   EXPECT_EQ(unpacked.error().kind, UnpackErrorKind::kRefusal);
-  EXPECT_EQ(unpacked.error().message, Shown(archive_) + ": " + GetParam().reason);
+  EXPECT_EQ(UnpackErrorText(unpacked.error()), Shown(archive_) + ": " + GetParam().reason);
   EXPECT_EQ(unpacked.error().file, archive_);
   ExpectFiles(GetParam().files_left);
   EXPECT_FALSE(std::filesystem::exists(directory_ / "evil"));
@@ -238,7 +284,7 @@ TEST_F(UnpackTest, MissingArchiveIsRefusedAndCreatesNothing) {
   ASSERT_FALSE(unpacked.has_value());
   EXPECT_EQ(unpacked.error().code, UnpackErrorCode::kArchiveMissing);
   EXPECT_EQ(unpacked.error().kind, UnpackErrorKind::kRefusal);
-  EXPECT_EQ(unpacked.error().message, Shown(archive_) + ": no such file");
+  EXPECT_EQ(UnpackErrorText(unpacked.error()), Shown(archive_) + ": no such file");
   EXPECT_FALSE(std::filesystem::exists(archive_));
   ExpectFiles({});
 }
@@ -295,12 +341,12 @@ TEST_F(UnpackTest, ArchiveCutAtEveryOffsetFailsNamingTheEntryAndKeepsCompleteEnt
     } else {
       EXPECT_EQ(unpacked.error().code, UnpackErrorCode::kTruncated);
       EXPECT_EQ(unpacked.error().kind, UnpackErrorKind::kFailure);
-      EXPECT_EQ(unpacked.error().message, Shown(archive_) + ": " + TruncationOf(size));
+      EXPECT_EQ(UnpackErrorText(unpacked.error()), Shown(archive_) + ": " + TruncationOf(size));
     }
     ExpectFiles(size >= kFirstEntryEnd ? Files{{"a.txt", "abc"}} : Files{});
   }
   const auto whole = UnpackBytes(kSmallArchive);
-  ASSERT_TRUE(whole.has_value()) << whole.error().message;
+  ASSERT_TRUE(whole.has_value()) << UnpackErrorText(whole.error());
   ExpectFiles({{"a.txt", "abc"}, {"bb", "xyz"}});
 }
 
@@ -326,17 +372,65 @@ TEST_F(UnpackTest, ReplacesALinkOfTheEntryNameInsteadOfWritingThroughIt) {
   ExpectFiles({{"a.txt", "abc"}});
 }
 
-TEST_F(UnpackTest, MissingDirectoryIsAFailureNamingIt) {
-  const std::filesystem::path missing = directory_ / "missing";
-  WriteBytes(archive_, kOneChunk);
-  const auto unpacked = UnpackArchive(archive_, missing);
+struct BadTarget {
+  const char* label;
+  // Makes what the target path names, if anything; returns that path.
+  std::filesystem::path (*make)(const TemporaryFolder& directory);
+  std::string archive;
+  UnpackErrorCode code;
+  std::string reason;
+};
+
+std::filesystem::path Missing(const TemporaryFolder& directory) { return directory / "missing"; }
+
+std::filesystem::path AFile(const TemporaryFolder& directory) {
+  WriteBytes(directory / "file.txt", "kept");
+  return directory / "file.txt";
+}
+
+const std::string kNoFolder = "cannot create a file in this folder: No such file or directory";
+
+// Testing plan: a folder that is not there and a file where the folder should
+// be, each for an archive with entries and one without, which would otherwise
+// have nothing to write and so nothing to fail.
+const BadTarget kBadTargets[] = {
+    {"Missing", Missing, kOneChunk, UnpackErrorCode::kFolderMissing, kNoFolder},
+    {"MissingForNoEntries", Missing, "PlumoFile\x00"s, UnpackErrorCode::kFolderMissing, kNoFolder},
+    {"MissingBelowAFile", [](const TemporaryFolder& directory) { return AFile(directory) / "sub"; },
+     kOneChunk, UnpackErrorCode::kFolderMissing, kNoFolder},
+    {"AFile", AFile, kOneChunk, UnpackErrorCode::kNotAFolder, "not a folder"},
+    {"AFileForNoEntries", AFile, "PlumoFile\x00"s, UnpackErrorCode::kNotAFolder, "not a folder"},
+};
+
+class UnpackBadTargetTest : public UnpackTest, public ::testing::WithParamInterface<BadTarget> {};
+
+TEST_P(UnpackBadTargetTest, FailsNamingTheFolderBeforeWritingAnything) {
+  const std::filesystem::path target = GetParam().make(directory_);
+  WriteBytes(archive_, GetParam().archive);
+  const auto unpacked = UnpackArchive(archive_, target);
   ASSERT_FALSE(unpacked.has_value());
-  EXPECT_EQ(unpacked.error().code, UnpackErrorCode::kWriteFailed);
+  EXPECT_EQ(unpacked.error().code, GetParam().code);
   EXPECT_EQ(unpacked.error().kind, UnpackErrorKind::kFailure);
-  EXPECT_EQ(unpacked.error().file, missing);
-  EXPECT_EQ(unpacked.error().message,
-            Shown(missing) + ": cannot create a file in this folder: No such file or directory");
-  EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_EQ(unpacked.error().file, target);
+  EXPECT_EQ(UnpackErrorText(unpacked.error()), Shown(target) + ": " + GetParam().reason);
+  std::vector<std::string> names = {"archive.dat", "out"};
+  if (std::filesystem::exists(directory_ / "file.txt")) {
+    EXPECT_EQ(ReadBytes(directory_ / "file.txt"), "kept");
+    names.insert(names.begin() + 1, "file.txt");
+  }
+  EXPECT_EQ(EntryNames(directory_.Path()), names);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, UnpackBadTargetTest, ::testing::ValuesIn(kBadTargets),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// The archive is looked at first: clsFile answers false for what is no
+// archive, whatever the folder, as it always has.
+TEST_F(UnpackTest, ArchiveIsJudgedBeforeTheFolder) {
+  WriteBytes(archive_, "plumofile\x00"s);
+  const auto unpacked = UnpackArchive(archive_, directory_ / "missing");
+  ASSERT_FALSE(unpacked.has_value());
+  EXPECT_EQ(unpacked.error().code, UnpackErrorCode::kBadSignature);
 }
 
 TEST_F(UnpackTest, EntryNamedLikeAFolderFailsAndLeavesNoTemporaryFile) {
@@ -346,8 +440,9 @@ TEST_F(UnpackTest, EntryNamedLikeAFolderFailsAndLeavesNoTemporaryFile) {
   ASSERT_FALSE(unpacked.has_value());
   EXPECT_EQ(unpacked.error().code, UnpackErrorCode::kWriteFailed);
   EXPECT_EQ(unpacked.error().file, out_ / "a.txt");
-  EXPECT_EQ(unpacked.error().message.rfind(Shown(out_ / "a.txt") + ": cannot create: ", 0), 0u)
-      << unpacked.error().message;
+  EXPECT_EQ(UnpackErrorText(unpacked.error()).rfind(Shown(out_ / "a.txt") + ": cannot create: ", 0),
+            0u)
+      << UnpackErrorText(unpacked.error());
   EXPECT_EQ(EntryNames(out_), std::vector<std::string>{"a.txt"});
   EXPECT_EQ(ReadBytes(out_ / "a.txt" / "inside"), "kept");
 }
@@ -374,7 +469,7 @@ TEST_P(UnpackNotAFileTest, IsAReadFailure) {
   ASSERT_FALSE(unpacked.has_value());
   EXPECT_EQ(unpacked.error().code, UnpackErrorCode::kReadFailed);
   EXPECT_EQ(unpacked.error().kind, UnpackErrorKind::kFailure);
-  EXPECT_EQ(unpacked.error().message, Shown(archive_) + ": not a regular file");
+  EXPECT_EQ(UnpackErrorText(unpacked.error()), Shown(archive_) + ": not a regular file");
   ExpectFiles({});
 }
 
@@ -402,7 +497,7 @@ TEST_F(UnpackTest, ClsFileAnswersTrueFalseOrThrows) {
     ADD_FAILURE() << "a truncated archive gave a result";
   } catch (const UnpackFailure& failure) {
     EXPECT_EQ(failure.error().code, UnpackErrorCode::kTruncated);
-    EXPECT_EQ(std::string(failure.what()), failure.error().message);
+    EXPECT_EQ(std::string(failure.what()), UnpackErrorText(failure.error()));
   }
   ExpectFiles({{"a.txt", "abc"}});
 }

@@ -22,14 +22,15 @@ struct GraphicsLocation {
   ShownPath folder;
 };
 
-[[nodiscard]] GraphicsLocation FixedGraphicsLocation();
+// Fails with the line that names the path when this system has no drive C:.
+[[nodiscard]] std::expected<GraphicsLocation, std::string> FixedGraphicsLocation();
 
 // Paths are UTF-8, as the command line gives them.
 [[nodiscard]] std::expected<void, std::string> RunPack(const std::string& archive,
                                                        const std::vector<std::string>& files);
 [[nodiscard]] std::expected<void, std::string> RunUnpack(const std::string& archive,
                                                          const std::string& directory);
-// One line per entry: the size in bytes, a tab, the name in UTF-8.
+// One line per entry: the size in bytes, a tab, the name in UTF-8 as EscapedName shows it.
 [[nodiscard]] std::expected<void, std::string> RunList(const std::string& archive,
                                                        std::ostream& out);
 // Reports where it unpacked to on `out`.

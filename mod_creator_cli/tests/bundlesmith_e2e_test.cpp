@@ -102,6 +102,16 @@ TEST_F(BundlesmithTest, UnpackGraphicsFindsDriveCInHomeWithoutAWinePrefix) {
   EXPECT_EQ(ReadBytes(folder / "a.txt"), "abc");
 }
 
+TEST_F(BundlesmithTest, UnpackGraphicsWithoutDriveCNamesTheArchive) {
+  const Outcome outcome =
+      RunBundlesmith({"unpack-graphics"}, work_, {{"WINEPREFIX", ""}, {"HOME", ""}});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err,
+            "bundlesmith: C:\\temp\\qorvant\\graphics.dat: cannot find drive C: neither "
+            "WINEPREFIX nor HOME is set\n");
+  EXPECT_TRUE(EntryNames(work_).empty());
+}
+
 struct Refusal {
   const char* label;
   std::vector<std::pair<std::string, std::string>> files;  // made in the work folder first
@@ -139,10 +149,32 @@ const Refusal kRefusals[] = {
      {{"m.dat", "PlumoFile\x01\x06../a.b\x00x\x00"s}},
      {"unpack", "m.dat"},
      "bundlesmith: m.dat: entry 1 (../a.b) is refused: its name holds a path separator\n"},
+    {"PackSamePathTwice",
+     {{"skin.bmp", "x"}},
+     {"pack", "m.dat", "skin.bmp", "skin.bmp"},
+     "bundlesmith: skin.bmp: has the same name as skin.bmp in the archive (\"skin.bmp\"); "
+     "Windows sees one file\n"},
+    {"PackNamesDifferingInCase",
+     {{"skin.bmp", "x"}, {"font.bmp", "f"}, {"SKIN.BMP", "y"}},
+     {"pack", "m.dat", "skin.bmp", "font.bmp", "SKIN.BMP"},
+     "bundlesmith: SKIN.BMP: has the same name as skin.bmp in the archive (\"SKIN.BMP\"); "
+     "Windows sees one file\n"},
     {"UnpackMissingFolder",
      {{"m.dat", kOneChunk}},
      {"unpack", "m.dat", "nowhere"},
      "bundlesmith: nowhere: cannot create a file in this folder: No such file or directory\n"},
+    {"UnpackNoEntriesIntoAMissingFolder",
+     {{"m.dat", "PlumoFile\x00"s}},
+     {"unpack", "m.dat", "nowhere"},
+     "bundlesmith: nowhere: cannot create a file in this folder: No such file or directory\n"},
+    {"UnpackIntoAFile",
+     {{"m.dat", kOneChunk}, {"file.txt", "kept"}},
+     {"unpack", "m.dat", "file.txt"},
+     "bundlesmith: file.txt: not a folder\n"},
+    {"UnpackNoEntriesIntoAFile",
+     {{"m.dat", "PlumoFile\x00"s}, {"file.txt", "kept"}},
+     {"unpack", "m.dat", "file.txt"},
+     "bundlesmith: file.txt: not a folder\n"},
     {"ListNotAnArchive",
      {{"m.dat", "not an archive"}},
      {"list", "m.dat"},
@@ -169,6 +201,51 @@ TEST_P(BundlesmithRefusalTest, ExitsWithOneAndOneLineNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, BundlesmithRefusalTest, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// Unpacking on Windows, or anywhere, would keep only the second file.
+TEST_F(BundlesmithTest, PackRefusesOneNameFromTwoFoldersNamingBoth) {
+  std::filesystem::create_directories(work_ / "a");
+  std::filesystem::create_directories(work_ / "b");
+  WriteBytes(work_ / "a" / "skin.bmp", "first");
+  WriteBytes(work_ / "b" / "skin.bmp", "second");
+  WriteBytes(work_ / "out.dat", "old");
+  const Outcome packed = Run({"pack", "out.dat", "a/skin.bmp", "b/skin.bmp"});
+  EXPECT_EQ(packed.status, 1);
+  EXPECT_EQ(packed.out, "");
+  EXPECT_EQ(packed.err,
+            "bundlesmith: b/skin.bmp: has the same name as a/skin.bmp in the archive "
+            "(\"skin.bmp\"); Windows sees one file\n");
+  EXPECT_EQ(ReadBytes(work_ / "out.dat"), "old");
+  EXPECT_EQ(EntryNames(work_), (std::vector<std::string>{"a", "b", "out.dat"}));
+}
+
+// A name could otherwise fake entries of its own, or send the terminal its commands.
+TEST_F(BundlesmithTest, ListShowsEachEntryOnOneLineWithControlsEscaped) {
+  WriteBytes(work_ / "m.dat", ArchiveBytes(6)
+                                  .Name("two\nlines")
+                                  .Chunk("x", 0)
+                                  .Name("\x1B]0;title\x07")
+                                  .Chunk("xy", 0)
+                                  .Name("tab\tand\rreturn")
+                                  .Chunk("x", 0)
+                                  .Name("c1 \x9D")
+                                  .Chunk("x", 0)
+                                  .Name("del\x7F")
+                                  .Chunk("x", 0)
+                                  .Name("caf\xE9 \x80")
+                                  .Chunk("x", 0)
+                                  .Bytes());
+  const Outcome listed = Run({"list", "m.dat"});
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_EQ(listed.out,
+            "1\ttwo\\nlines\n"
+            "2\t\\x1b]0;title\\x07\n"
+            "1\ttab\\tand\\rreturn\n"
+            "1\tc1 \\x9d\n"
+            "1\tdel\\x7f\n"
+            "1\tcaf\xC3\xA9 \xE2\x82\xAC\n");
+  EXPECT_EQ(listed.err, "");
+}
 
 TEST_F(BundlesmithTest, UnpackGraphicsWithoutTheArchiveNamesItInBothForms) {
   const Outcome outcome = Run({"unpack-graphics"});
@@ -210,6 +287,13 @@ const Usage kUsages[] = {
      2,
      "",
      "bundlesmith: The following argument was not expected: --long (see bundlesmith --help)\n"},
+    {"ListHelpTellsOfEscapes", {"--help"}, 0, "its name (control characters and \\ escaped)", ""},
+    {"UnpackIntoAnEmptyFolderName",
+     {"unpack", "a.dat", ""},
+     2,
+     "",
+     "bundlesmith: DIR: must not be empty; give . for the current folder (see bundlesmith "
+     "--help)\n"},
     {"UnpackGraphicsTakesNoArguments",
      {"unpack-graphics", "x.dat"},
      2,

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "mod_archive/error_text.h"
 #include "mod_archive/pack.h"
 #include "mod_creator_window/path_text.h"
 #include "mod_creator_window/tests/window_test_support.h"
@@ -59,7 +60,6 @@ class Form1SaveTest : public QObject {
   void SavePacksTheEntriesInListOrder_data() {
     QTest::addColumn<QStringList>("files");
     QTest::newRow("b then a") << QStringList{"b.txt", "a.txt"};
-    QTest::newRow("one file twice") << QStringList{"a.txt", "a.txt"};
     QTest::newRow("a file shorter than a random chunk") << QStringList{"small.bin", "b.txt"};
     QTest::newRow("empty list") << QStringList{};
   }
@@ -141,6 +141,9 @@ class Form1SaveTest : public QObject {
     QTest::newRow("empty source") << "empty.bmp"
                                   << "."
                                   << "empty.bmp";
+    QTest::newRow("one file twice") << "a.txt"
+                                    << "."
+                                    << "a.txt";
     QTest::newRow("archive in a missing folder") << ""
                                                  << "no-such-folder"
                                                  << "out.dat";
@@ -170,13 +173,28 @@ class Form1SaveTest : public QObject {
     mod_archive::Mt19937RandomSource fresh;
     const auto refused = mod_archive::Pack(PathFromText(archive), PathsOf(sources), fresh);
     QVERIFY(!refused.has_value());
-    QCOMPARE(texts.front(), QString::fromStdString(refused.error().message));
+    QCOMPARE(texts.front(), QString::fromStdString(mod_archive::PackErrorText(refused.error())));
     if (folder_exists) {
       QCOMPARE(ReadFile(archive), QByteArray("old archive"));
     } else {
       QVERIFY(!QFileInfo::exists(archive));
     }
     QCOMPARE(Entries(List()), sources);
+  }
+
+  // Windows would keep one of the two files; the user learns which two at Save.
+  void TwoFilesOfOneNameAreNamedAtSaveAndTheListStays() {
+    QVERIFY(QDir(directory_.path()).mkdir("sub"));
+    const QString other = directory_.filePath("sub/A.TXT");
+    QVERIFY(WriteFile(other, "other a"));
+    AddAll({a_, b_, other});
+    const QString archive = directory_.filePath("out.dat");
+    SaveAs(archive);
+    QCOMPARE(under_test_.message_box->Texts(),
+             QStringList{other + ": has the same name as " + a_ +
+                         " in the archive (\"A.TXT\"); Windows sees one file"});
+    QCOMPARE(Entries(List()), (QStringList{a_, b_, other}));
+    QVERIFY(!QFileInfo::exists(archive));
   }
 
   // A user who packs the same files with `bundlesmith pack` in a run of its

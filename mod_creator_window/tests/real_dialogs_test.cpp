@@ -68,6 +68,24 @@ class RealDialogsTest : public QObject {
     QCOMPARE(dlgMain.FileName(), QDir::toNativeSeparators(chosen));
   }
 
+  // Several names in the name box, quoted, as the dialog itself writes a multiple selection there.
+  void OpenDialogGivesSeveralFilesInTheDialogsOrder() {
+    const QStringList chosen{directory_.filePath("skin.bmp"), directory_.filePath("font.bmp")};
+    for (const QString& path : chosen) {
+      QVERIFY(WriteFile(path, "pixels"));
+    }
+    QtFileDialog dlgMain;
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+      QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFiles);
+      TypeFileName(dialog, '"' + chosen.join(R"(" ")") + '"');
+    });
+    QVERIFY(dlgMain.ShowOpen());
+    const QStringList expected{QDir::toNativeSeparators(chosen[0]),
+                               QDir::toNativeSeparators(chosen[1])};
+    QCOMPARE(dlgMain.FileNames(), expected);
+    QCOMPARE(dlgMain.FileName(), expected.front());
+  }
+
   void SaveDialogGivesTheFullPathOfANewFile() {
     QtFileDialog dlgMain;
     WhenShown<QFileDialog>([&](QFileDialog& dialog) {

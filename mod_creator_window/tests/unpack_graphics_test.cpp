@@ -6,6 +6,7 @@
 
 #include "mod_creator_window/path_text.h"
 #include "mod_creator_window/tests/window_test_support.h"
+#include "platform/testing/scoped_variable.h"
 
 namespace mod_creator_window {
 
@@ -108,6 +109,23 @@ class UnpackGraphicsTest : public QObject {
 
     QCOMPARE(ReadFile(QDir(folder).filePath("a.txt")), QByteArray("abc"));
     QCOMPARE(ReadFile(QDir(folder).filePath("pal.bmp")), QByteArray("xyz"));
+  }
+
+  // Without a Wine prefix or a home there is no drive C: to look in, and no archive to try.
+  void WithoutDriveCTheMessageNamesTheArchive() {
+    const Form1Settings settings = [] {
+      const platform::testing::ScopedVariable prefix("WINEPREFIX", std::nullopt);
+      const platform::testing::ScopedVariable home("HOME", "");
+      return Form1Settings{};
+    }();
+    mod_archive::Mt19937RandomSource random;
+    FormUnderTest under_test = MakeForm(random, settings);
+
+    under_test.form->UnpackGraphics();
+
+    QCOMPARE(under_test.message_box->Texts(),
+             QStringList{"C:\\temp\\qorvant\\graphics.dat: cannot find drive C: neither "
+                         "WINEPREFIX nor HOME is set"});
   }
 
  private:

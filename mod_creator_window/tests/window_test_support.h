@@ -19,17 +19,22 @@ class FakeFileDialog final : public mod_creator_window::FileDialog {
  public:
   struct Answer {
     bool chosen;
-    QString file_name;
+    QStringList file_names;
   };
 
-  void Choose(const QString& file_name) { answers_.push_back({true, file_name}); }
+  void Choose(const QString& file_name) { answers_.push_back({true, {file_name}}); }
+  // Several files picked at once in the open dialog, in the dialog's order.
+  void ChooseSeveral(const QStringList& file_names) { answers_.push_back({true, file_names}); }
   // A cancelled common dialog keeps its last FileName; `stale_file_name`
   // stands for it, so that a test can see it is not used.
-  void Cancel(const QString& stale_file_name = {}) { answers_.push_back({false, stale_file_name}); }
+  void Cancel(const QString& stale_file_name = {}) {
+    answers_.push_back({false, {stale_file_name}});
+  }
 
   bool ShowOpen() override { return Next(QStringLiteral("open")); }
   bool ShowSave() override { return Next(QStringLiteral("save")); }
-  QString FileName() const override { return file_name_; }
+  QString FileName() const override { return file_names_.value(0); }
+  QStringList FileNames() const override { return file_names_; }
 
   const QStringList& Shown() const { return shown_; }
   int Unexpected() const { return unexpected_; }
@@ -43,12 +48,12 @@ class FakeFileDialog final : public mod_creator_window::FileDialog {
     }
     const Answer answer = answers_.front();
     answers_.pop_front();
-    file_name_ = answer.file_name;
+    file_names_ = answer.file_names;
     return answer.chosen;
   }
 
   std::deque<Answer> answers_;
-  QString file_name_;
+  QStringList file_names_;
   QStringList shown_;
   int unexpected_ = 0;
 };

@@ -1,10 +1,11 @@
-// The closing lines ("}") of a script, found in one pass so that frames never rescan the script.
+// The closing lines ("}") of a script, found by one forward walk so that frames never rescan it.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 #include <string_view>
-#include <vector>
+
+#include "script_compiler/internal/script_lines.h"
 
 namespace script_compiler {
 
@@ -13,12 +14,16 @@ class ClosingLines {
   explicit ClosingLines(std::string_view script);
 
   // The number of the first closing line after line `line_number`. Asked for increasing line
-  // numbers, as a compile meets its frames, the whole walk is linear in the script's lines.
+  // numbers, as a compile meets its frames, it walks each line of the script at most once and
+  // holds nothing but where it stands, whatever the script's length.
   [[nodiscard]] std::optional<std::size_t> After(std::size_t line_number);
 
  private:
-  std::vector<std::size_t> line_numbers_;  // ascending, 1-based
-  std::size_t next_ = 0;                   // first entry that may still lie after a later frame
+  ScriptLines lines_;
+  std::size_t lines_walked_ = 0;
+  // The last closing line found; 0 before the first. (Not an optional: GCC 12 at -O2 takes its
+  // value for uninitialised behind every check.)
+  std::size_t found_ = 0;
 };
 
 }  // namespace script_compiler

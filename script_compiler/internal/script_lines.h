@@ -1,14 +1,12 @@
-// Splitting a character script into lines and a command line into tokens.
+// Splitting a character script into lines and a command line into tokens, as views of the script.
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
+
+namespace script_compiler {
 
 // Walks the lines of a script, separated by CR LF only; a lone CR or LF is part of its line.
 // An empty script has no lines; a script ending in CR LF has an empty last line.
-namespace script_compiler {
-
 class ScriptLines {
  public:
   explicit ScriptLines(std::string_view script);
@@ -21,11 +19,19 @@ class ScriptLines {
   bool finished_;
 };
 
-// The pieces between single blanks: two blanks in a row give an empty token between them.
-[[nodiscard]] std::vector<std::string_view> SplitTokens(std::string_view line);
+// Walks the pieces of a line between single blanks: two blanks in a row give an empty token
+// between them. Taken one at a time, so a line of millions of blanks costs no memory.
+class Tokens {
+ public:
+  explicit Tokens(std::string_view line);
 
-// Lower case for the ASCII letters only; every other byte is kept, so UTF-8 text stays intact.
-[[nodiscard]] std::string ToLowerAscii(std::string_view text);
+  // The next token, or false after the last. A line always has at least one, maybe empty.
+  [[nodiscard]] bool Next(std::string_view& token);
+
+ private:
+  std::string_view rest_;
+  bool finished_ = false;
+};
 
 // "[" first and "]" last, so at least two characters.
 [[nodiscard]] bool IsLabelLine(std::string_view line);

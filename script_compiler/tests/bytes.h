@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -37,9 +38,9 @@ inline std::vector<std::uint8_t> operator+(std::vector<std::uint8_t> left,
   return left;
 }
 
-// The content of a buffer: its first i_FileLen bytes.
 inline std::vector<std::uint8_t> ContentOf(const FileBuffer& buffer) {
-  return std::vector<std::uint8_t>(buffer.b_File.begin(), buffer.b_File.begin() + buffer.i_FileLen);
+  const std::span<const std::uint8_t> content = buffer.Content();
+  return std::vector<std::uint8_t>(content.begin(), content.end());
 }
 
 inline std::string HexOf(const std::vector<std::uint8_t>& bytes) {

@@ -61,6 +61,8 @@ TEST(CompileScriptTest, LinesThatProduceNothing) {
       {"lone bracket", "[", {}},
       {"lone carriage return ends no label", "[die]\r", {}},
       {"line feed ends no label", "[die]\n", {}},
+      {"keywords fold ASCII letters only", "BİGCHAIN 7", {}},
+      {"a long line of blanks after a word", "note" + std::string(100000, ' '), {}},
   };
   for (const BytesCase& test_case : cases) {
     ExpectBytes(test_case);
@@ -71,6 +73,7 @@ TEST(CompileScriptTest, LabelAndCommandRecords) {
   const BytesCase cases[] = {
       {"header", "[header]", Hex("01 01")},
       {"header in mixed case", "[HeAdER]", Hex("01 01")},
+      {"dotted capital I lowers to i", "[DİE]", Hex("01 06")},
       {"every label", Script({"[normal]", "[combo]", "[chain]", "[bigchain]", "[die]"}),
        Hex("01 02 01 03 01 04 01 05 01 06")},
       {"setrect with commas", "setrect 1, 2, 3, 4, 5", Hex("02 01 02 03 04 05")},
@@ -83,6 +86,8 @@ TEST(CompileScriptTest, LabelAndCommandRecords) {
       {"drawrect", "drawrect 300", Hex("08 FF 2D")},
       {"largest value", "drawrect 32767", Hex("08") + Repeat(0xFF, 128) + Hex("7F")},
       {"rounded parameter", "drawrect 2.5", Hex("08 02")},
+      {"long parameter with commas", "move 1, 2, 3, 4, " + std::string(100000, '0') + ",,7,",
+       Hex("05 01 02 03 04 07")},
       {"trailing line end", "[die]\r\n", Hex("01 06")},
       {"records in line order", Script({"[die]", "", "drawrect 2", "jump", "bigchain 3"}),
        Hex("01 06 08 02 03 03")},
@@ -157,6 +162,16 @@ TEST(CompileScriptTest, TheEightScriptErrors) {
        CompileErrorCode::kUnrecognizedLabel},
       {"label with blanks", "[ die ]", "Unrecognized label  die  on line 1",
        CompileErrorCode::kUnrecognizedLabel},
+      {"label lowered beyond ASCII", "[ÉCLAIR]", "Unrecognized label éclair on line 1",
+       CompileErrorCode::kUnrecognizedLabel},
+      {"Greek and Cyrillic label", "[ΣΑΣ ЁЖ]", "Unrecognized label σασ ёж on line 1",
+       CompileErrorCode::kUnrecognizedLabel},
+      {"label bytes that are not UTF-8 are kept",
+       "[\xC3"
+       "DIE]",
+       "Unrecognized label \xC3"
+       "die on line 1",
+       CompileErrorCode::kUnrecognizedLabel},
       {"empty label", "[]", "Unrecognized label  on line 1", CompileErrorCode::kUnrecognizedLabel},
       {"label holding a line feed", "[die]\n[die]", "Unrecognized label die]\n[die on line 1",
        CompileErrorCode::kUnrecognizedLabel},
@@ -184,6 +199,8 @@ TEST(CompileScriptTest, TheEightScriptErrors) {
        CompileErrorCode::kDrawRectParameterCount},
       {"drawrect with two blanks", "drawrect  1", "DrawRect requires one parameter. Line: 1",
        CompileErrorCode::kDrawRectParameterCount},
+      {"a long line of blanks after a keyword", "drawrect 1" + std::string(100000, ' '),
+       "DrawRect requires one parameter. Line: 1", CompileErrorCode::kDrawRectParameterCount},
       {"fourth line after three good ones",
        Script({"[header]", "drawrect 1", "bigchain 2", "move 1"}),
        "Move requires five parameters. Line: 4", CompileErrorCode::kMoveParameterCount},

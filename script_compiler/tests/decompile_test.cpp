@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "script_compiler/compile_script.h"
 #include "script_compiler/tests/bytes.h"
@@ -48,6 +51,58 @@ TEST(DecompileTest, OneLinePerRecordWithFramesAroundTheirLines) {
     const std::expected<std::string, DecodeError> script = DecompileCharacterFile(test_case.bytes);
     ASSERT_TRUE(script) << script.error().message;
     EXPECT_EQ(*script, test_case.script);
+  }
+}
+
+// Every record a script line can produce, written out by hand from the character file's format:
+// the record code, then one byte per value (each below 255). A wrong code, value count or line
+// layout in the record table shows here; the generator below draws its records from these rows,
+// so a new command needs its row here and nowhere else in this file.
+struct RecordSample {
+  std::string_view keyword;  // empty for a label line
+  std::string line;
+  std::vector<std::uint8_t> bytes;
+};
+
+const std::vector<RecordSample>& RecordSamples() {
+  static const std::vector<RecordSample> samples = {
+      {"", "[chain]", Hex("01 04")},
+      {"setrect", "setrect 1, 2, 3, 4, 5", Hex("02 01 02 03 04 05")},
+      {"bigchain", "bigchain 7", Hex("03 07")},
+      {"frame", "frame 9 {\r\n}", Hex("04 09 00")},
+      {"move", "move 10, 20, 30, 40, 50", Hex("05 0A 14 1E 28 32")},
+      {"rotate", "rotate 5, 4, 3, 2, 1", Hex("06 05 04 03 02 01")},
+      {"drawrect", "drawrect 254", Hex("08 FE")},
+  };
+  return samples;
+}
+
+TEST(DecompileTest, EveryRecordCompilesAndDecompilesAsWrittenOut) {
+  for (const RecordSample& sample : RecordSamples()) {
+    SCOPED_TRACE(sample.line);
+    FileBuffer buffer;
+    const std::expected<void, CompileError> compiled = CompileScript(sample.line, buffer);
+    ASSERT_TRUE(compiled) << compiled.error().message;
+    EXPECT_EQ(HexOf(ContentOf(buffer)), HexOf(sample.bytes));
+    const std::expected<std::string, DecodeError> script = DecompileCharacterFile(sample.bytes);
+    ASSERT_TRUE(script) << script.error().message;
+    EXPECT_EQ(*script, sample.line);
+  }
+}
+
+// The decoder knows exactly the codes written out above: no more, no fewer.
+TEST(DecompileTest, OnlyTheWrittenOutCodesAreRecords) {
+  for (int code = 0; code < 255; ++code) {
+    SCOPED_TRACE(code);
+    const bool sampled = std::ranges::any_of(RecordSamples(), [code](const RecordSample& sample) {
+      return sample.bytes.front() == code;
+    });
+    const std::vector<std::uint8_t> bytes = {static_cast<std::uint8_t>(code), 1, 1, 1, 1, 1};
+    const std::expected<std::vector<CharacterRecord>, DecodeError> records =
+        DecodeCharacterFile(bytes);
+    const bool unknown = !records && records.error().code == DecodeErrorCode::kUnknownRecordCode &&
+                         records.error().offset == 0;
+    EXPECT_EQ(unknown, !sampled);
   }
 }
 
@@ -116,22 +171,17 @@ class CharacterFileGenerator {
   }
 
   bool AppendRecord(FileBuffer& buffer) {
-    static constexpr int kCodes[] = {1, 2, 3, 4, 5, 6, 8};
-    const int code = kCodes[Uniform(0, std::size(kCodes) - 1)];
+    const RecordSample& sample = RecordSamples()[Uniform(0, RecordSamples().size() - 1)];
+    const int code = sample.bytes.front();
     std::vector<int> values;
-    switch (code) {
-      case 1:
-        values = {static_cast<int>(Uniform(1, 6))};
-        break;
-      case 3:
-      case 8:
-        values = {Value()};
-        break;
-      case 4:
-        values = {Value(), LineCount()};
-        break;
-      default:
-        values = {Value(), Value(), Value(), Value(), Value()};
+    if (sample.keyword.empty()) {
+      values = {static_cast<int>(Uniform(1, 6))};
+    } else if (sample.keyword == "frame") {
+      values = {Value(), LineCount()};
+    } else {
+      for (std::size_t index = 1; index < sample.bytes.size(); ++index) {
+        values.push_back(Value());
+      }
     }
     // A record that does not fit would leave part of it behind: check it whole first.
     int length = 1;

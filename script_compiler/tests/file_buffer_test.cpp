@@ -66,6 +66,25 @@ TEST(FileBufferTest, StaleBytesPastTheLengthAreDropped) {
   EXPECT_EQ(buffer.i_FileLen, 1);
 }
 
+// The window sets i_FileLen to 0 before a compile, so b_File may hold bytes that are not the
+// file's; a length that b_File cannot back must not reach past it.
+TEST(FileBufferTest, ContentIsTheFirstFileLenBytes) {
+  const struct {
+    std::int16_t file_length;
+    const char* content;
+  } cases[] = {{3, "08 FF 2D"}, {1, "08"}, {0, ""}, {4, "08 FF 2D"}, {-1, ""}};
+  for (const auto& test_case : cases) {
+    SCOPED_TRACE(test_case.file_length);
+    FileBuffer buffer;
+    ASSERT_TRUE(buffer.PutByte(8));
+    ASSERT_TRUE(buffer.PutByte(300));
+    buffer.i_FileLen = test_case.file_length;
+    const std::span<const std::uint8_t> content = buffer.Content();
+    EXPECT_EQ(HexOf({content.begin(), content.end()}), test_case.content);
+    EXPECT_EQ(content.data(), buffer.b_File.data());
+  }
+}
+
 // A buffer filled to `length` bytes with values of one byte each.
 FileBuffer FilledTo(int length) {
   FileBuffer buffer;

@@ -100,6 +100,36 @@ TEST(ParameterNumberTest, RefusesWhatIsNotANumberOrOutOfRange) {
   }
 }
 
+struct CommaCase {
+  std::string text;
+  std::expected<std::int16_t, NumberError> result;
+};
+
+// Commas are skipped wherever they stand, as if removed first: around the sign and the point too.
+TEST(ParameterNumberTest, CommaRemovalReadsTheTextWithoutItsCommas) {
+  const CommaCase cases[] = {
+      {"1,", 1},
+      {"1,5", 15},
+      {",,1,,", 1},
+      {"-,0", 0},
+      {",+,3", 3},
+      {"2,.,5", 2},
+      {"3.,5", 4},
+      {"3,2,7,6,7", 32767},
+      {"3,2,7,6,8", std::unexpected(NumberError::kOutOfRange)},
+      {",", std::unexpected(NumberError::kNotANumber)},
+      {"", std::unexpected(NumberError::kNotANumber)},
+      {"1,x", std::unexpected(NumberError::kNotANumber)},
+      {"1;5", std::unexpected(NumberError::kNotANumber)},
+      {"1.,", std::unexpected(NumberError::kNotANumber)},
+  };
+  for (const CommaCase& test_case : cases) {
+    SCOPED_TRACE(test_case.text);
+    EXPECT_EQ(ParseParameter(test_case.text, CommaRemoval::kYes), test_case.result);
+  }
+  EXPECT_EQ(ParseParameter("1,5", CommaRemoval::kNo), std::unexpected(NumberError::kNotANumber));
+}
+
 }  // namespace
 
 }  // namespace script_compiler

@@ -20,6 +20,16 @@ std::vector<std::string_view> LinesOf(std::string_view script) {
   return lines;
 }
 
+std::vector<std::string_view> TokensOf(std::string_view line) {
+  std::vector<std::string_view> tokens;
+  Tokens walker(line);
+  std::string_view token;
+  while (walker.Next(token)) {
+    tokens.push_back(token);
+  }
+  return tokens;
+}
+
 struct SplitCase {
   std::string_view text;
   std::vector<std::string_view> pieces;
@@ -46,6 +56,8 @@ TEST(ScriptLinesTest, SplitsAtCarriageReturnLineFeedOnly) {
 
 TEST(ScriptLinesTest, EveryBlankSeparatesAToken) {
   const SplitCase cases[] = {
+      {"", {""}},
+      {" ", {"", ""}},
       {"drawrect", {"drawrect"}},
       {"drawrect 1", {"drawrect", "1"}},
       {"drawrect  1", {"drawrect", "", "1"}},
@@ -56,13 +68,8 @@ TEST(ScriptLinesTest, EveryBlankSeparatesAToken) {
   };
   for (const SplitCase& test_case : cases) {
     SCOPED_TRACE(std::string(test_case.text));
-    EXPECT_EQ(SplitTokens(test_case.text), test_case.pieces);
+    EXPECT_EQ(TokensOf(test_case.text), test_case.pieces);
   }
-}
-
-TEST(ScriptLinesTest, LowerCasesAsciiLettersOnly) {
-  EXPECT_EQ(ToLowerAscii("HeAdEr"), "header");
-  EXPECT_EQ(ToLowerAscii("[Z@\xC3\x89]"), "[z@\xC3\x89]");  // É is kept as its UTF-8 bytes
 }
 
 TEST(ScriptLinesTest, RecognisesLabelAndClosingLines) {

@@ -1,0 +1,19 @@
+// The script that a file dropped on the window puts into Text1.
+#pragma once
+
+#include <QString>
+#include <expected>
+
+namespace compiler_window {
+
+// The most text the window takes from one file. Text1 takes about a second per MiB of short
+// lines, and a hand-written script of a full character file is far below this.
+inline constexpr qsizetype kMaxDroppedScriptBytes = 4 * 1024 * 1024;
+
+// A character file (name ending in ".chr", any letter case) gives its decompiled script; any other
+// file is read as a script in UTF-8, its byte order mark dropped. Line ends stay as the file has
+// them: Text1 takes LF, CR LF and a lone CR alike as the end of a line. The error is the reason,
+// for a message that names the file.
+[[nodiscard]] std::expected<QString, QString> ScriptOfDroppedFile(const QString& path);
+
+}  // namespace compiler_window

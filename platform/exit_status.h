@@ -1,0 +1,12 @@
+// The exit statuses that both command lines end with.
+#pragma once
+
+namespace platform {
+
+inline constexpr int kExitSuccess = 0;
+// The input was refused, a file could not be read or written, or the program cannot run here.
+inline constexpr int kExitRefused = 1;
+// The arguments do not form a command.
+inline constexpr int kExitUsageError = 2;
+
+}  // namespace platform

@@ -1,0 +1,429 @@
+// Writing whole through a temporary file: on POSIX every call is relative to the target's open
+// folder, so that all steps meet the same folder whatever happens to the path meanwhile; on
+// Windows a write-through MoveFileExW.
+#include "platform/whole_file_writer.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <random>
+#include <utility>
+
+#include "platform/internal/write_target.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+constexpr int kNameAttempts = 100;
+
+std::uint64_t DeviceBits() {
+  try {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) | device();
+  } catch (const std::exception&) {
+    // The clock and the counter alone still differ from call to call, and the exclusive create
+    // catches the rare clash.
+    return 0;
+  }
+}
+
+std::uint64_t RandomBits() {
+  static std::atomic<std::uint64_t> counter{0};
+  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+         (counter.fetch_add(1) * 0x9E3779B97F4A7C15ULL) ^ DeviceBits();
+}
+
+// 23 bytes whatever the target is called, so that it fits wherever the target's name fits; hidden
+// on POSIX; one letter case only, for the folders that do not tell cases apart.
+std::string TemporaryName() {
+  static constexpr char kCharacters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  constexpr std::uint64_t kBase = sizeof(kCharacters) - 1;
+  std::uint64_t bits = RandomBits();
+  std::string name = ".plumora-";
+  for (int character = 0; character < 10; ++character) {
+    name += kCharacters[bits % kBase];
+    bits /= kBase;
+  }
+  return name + ".tmp";
+}
+
+// What a rename onto "", "." or ".." would meet only after the whole file was written.
+bool NamesAFileItself(const std::filesystem::path& target) {
+  const std::filesystem::path name = target.filename();
+  return !name.empty() && name != "." && name != "..";
+}
+
+}  // namespace
+
+#ifdef _WIN32
+
+namespace {
+
+// As the C runtime reports the same failures for the files it opens, so that messages read alike.
+std::error_code WindowsError(DWORD code) {
+  switch (code) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return std::make_error_code(std::errc::no_such_file_or_directory);
+    case ERROR_ACCESS_DENIED:
+      return std::make_error_code(std::errc::permission_denied);
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return std::make_error_code(std::errc::no_space_on_device);
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return std::make_error_code(std::errc::device_or_resource_busy);
+    default:
+      return {static_cast<int>(code), std::system_category()};
+  }
+}
+
+// The NUL device and consoles have nothing to flush, and say so.
+bool CannotBeSynced(const std::error_code& error) {
+  return error.category() == std::system_category() &&
+         (error.value() == ERROR_INVALID_FUNCTION || error.value() == ERROR_INVALID_HANDLE);
+}
+
+}  // namespace
+
+std::expected<WholeFileWriter, WriteError> WholeFileWriter::CreateBeside(
+    const std::filesystem::path& target, bool /*keep_attributes: the folder's rights apply*/) {
+  if (!NamesAFileItself(target)) {
+    return std::unexpected(WriteError{WriteStep::kCreate, target,
+                                      std::make_error_code(std::errc::no_such_file_or_directory)});
+  }
+  std::error_code last_error = std::make_error_code(std::errc::file_exists);
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    std::string name = TemporaryName();
+    std::filesystem::path path = target.parent_path() / name;
+    auto file = FileHandle::CreateNew(path);
+    if (file) {
+      WholeFileWriter writer(target, std::move(*file));
+      writer.temporary_name_ = std::move(name);
+      writer.temporary_path_ = std::move(path);
+      return writer;
+    }
+    last_error = file.error();
+    if (last_error != std::errc::file_exists) {
+      break;
+    }
+  }
+  return std::unexpected(WriteError{WriteStep::kCreate, target, last_error});
+}
+
+std::expected<WholeFileWriter, WriteError> WholeFileWriter::OpenInPlace(
+    const std::filesystem::path& target) {
+  auto file = FileHandle::OpenForWriting(target);
+  if (!file) {
+    return std::unexpected(WriteError{WriteStep::kOpen, target, file.error()});
+  }
+  return WholeFileWriter(target, std::move(*file));
+}
+
+std::expected<void, WriteError> WholeFileWriter::Replace() {
+  if (MoveFileExW(temporary_path_.c_str(), target_.c_str(),
+                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
+    const std::error_code error = WindowsError(GetLastError());
+    Abandon();
+    return std::unexpected(Failed(WriteStep::kReplace, error));
+  }
+  temporary_name_.clear();
+  temporary_path_.clear();
+  return {};
+}
+
+void WholeFileWriter::Abandon() noexcept {
+  file_.CloseQuietly();
+  if (!temporary_name_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary_path_, ignored);
+    temporary_name_.clear();
+  }
+}
+
+WholeFileWriter::WholeFileWriter(WholeFileWriter&& other) noexcept
+    : target_(std::move(other.target_)),
+      file_(std::move(other.file_)),
+      temporary_name_(std::exchange(other.temporary_name_, {})),
+      temporary_path_(std::exchange(other.temporary_path_, {})) {}
+
+WholeFileWriter::~WholeFileWriter() { Abandon(); }
+
+#else  // POSIX
+
+namespace {
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+// Pipes, terminals and some devices have nothing to sync, and say so.
+bool CannotBeSynced(const std::error_code& error) {
+  return error == std::errc::invalid_argument || error == std::errc::not_supported;
+}
+
+struct Folder {
+  int descriptor;
+  bool syncs;  // opened for reading, which fsync needs
+};
+
+// A folder that lets files be made in it but not be listed can still take the temporary file;
+// only its rename then cannot be synced.
+std::expected<Folder, std::error_code> OpenFolder(const std::filesystem::path& target) {
+  const std::filesystem::path parent = target.parent_path();
+  const char* folder = parent.empty() ? "." : parent.c_str();
+  const int descriptor = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor >= 0) {
+    return Folder{descriptor, true};
+  }
+#ifdef O_PATH
+  if (errno == EACCES) {
+    const int names_only = open(folder, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (names_only >= 0) {
+      return Folder{names_only, false};
+    }
+  }
+#endif
+  return std::unexpected(LastError());
+}
+
+struct Attributes {
+  mode_t permissions;
+  uid_t owner;
+  gid_t group;
+};
+
+std::optional<Attributes> AttributesOf(int folder, const std::filesystem::path& name) {
+  struct stat status {};
+  if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !S_ISREG(status.st_mode)) {
+    return std::nullopt;
+  }
+  return Attributes{static_cast<mode_t>(status.st_mode & 0777), status.st_uid, status.st_gid};
+}
+
+// The owner first: changing it may clear mode bits. Only root may give a file away; others may
+// still keep its group when it is one of theirs, and otherwise the file becomes theirs.
+std::expected<void, std::error_code> CarryOver(int descriptor, const Attributes& attributes) {
+  if (fchown(descriptor, attributes.owner, attributes.group) != 0) {
+    if (errno != EPERM) {
+      return std::unexpected(LastError());
+    }
+    if (fchown(descriptor, static_cast<uid_t>(-1), attributes.group) != 0 && errno != EPERM) {
+      return std::unexpected(LastError());
+    }
+  }
+  // A file system without modes of its own (FAT) refuses them; the file stays owner-only then.
+  if (fchmod(descriptor, attributes.permissions) != 0 && errno != EPERM && errno != ENOTSUP) {
+    return std::unexpected(LastError());
+  }
+  return {};
+}
+
+struct CreatedFile {
+  FileHandle file;
+  std::string name;
+};
+
+std::expected<CreatedFile, std::error_code> CreateExclusive(int folder, mode_t permissions) {
+  std::error_code last_error = std::make_error_code(std::errc::file_exists);
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    std::string name = TemporaryName();
+    const int descriptor =
+        openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
+    if (descriptor >= 0) {
+      return CreatedFile{FileHandle::FromDescriptor(descriptor), std::move(name)};
+    }
+    last_error = LastError();
+    if (errno != EEXIST) {
+      break;
+    }
+  }
+  return std::unexpected(last_error);
+}
+
+}  // namespace
+
+std::expected<WholeFileWriter, WriteError> WholeFileWriter::CreateBeside(
+    const std::filesystem::path& target, bool keep_attributes) {
+  const auto failed = [&target](std::error_code reason) {
+    return std::unexpected(WriteError{WriteStep::kCreate, target, reason});
+  };
+  const auto folder = OpenFolder(target);
+  if (!folder) {
+    return failed(folder.error());
+  }
+  if (!NamesAFileItself(target)) {
+    close(folder->descriptor);
+    return failed(std::make_error_code(std::errc::no_such_file_or_directory));
+  }
+  WholeFileWriter writer(target, FileHandle::FromDescriptor(-1));
+  writer.folder_ = folder->descriptor;
+  writer.folder_syncs_ = folder->syncs;
+  const std::optional<Attributes> attributes =
+      keep_attributes ? AttributesOf(writer.folder_, target.filename()) : std::nullopt;
+  {
+    const EndingSignalsHeldBack held_back;
+    // Until the replaced file's permissions are on it, no one else may open it.
+    auto created = CreateExclusive(writer.folder_, attributes ? 0600 : 0666);
+    if (!created) {
+      return failed(created.error());
+    }
+    writer.file_ = std::move(created->file);
+    writer.temporary_name_ = std::move(created->name);
+    writer.cleanup_ = TemporaryFileRegistration::Register(writer.folder_, writer.temporary_name_);
+  }
+  if (attributes) {
+    const auto carried = CarryOver(writer.file_.Descriptor(), *attributes);
+    if (!carried) {
+      return failed(carried.error());
+    }
+  }
+  return writer;
+}
+
+std::expected<WholeFileWriter, WriteError> WholeFileWriter::OpenInPlace(
+    const std::filesystem::path& target) {
+  auto file = FileHandle::OpenForWriting(target);
+  if (!file) {
+    return std::unexpected(WriteError{WriteStep::kOpen, target, file.error()});
+  }
+  struct stat status {};
+  if (fstat(file->Descriptor(), &status) == 0 && S_ISREG(status.st_mode)) {
+    // A regular file took the pipe's place since it was looked at: written into, it would not be
+    // written whole.
+    return CreateBeside(target, true);
+  }
+  return WholeFileWriter(target, std::move(*file));
+}
+
+std::expected<void, WriteError> WholeFileWriter::Replace() {
+  {
+    const EndingSignalsHeldBack held_back;
+    if (renameat(folder_, temporary_name_.c_str(), folder_, target_.filename().c_str()) != 0) {
+      const std::error_code error = LastError();
+      Abandon();
+      return std::unexpected(Failed(WriteStep::kReplace, error));
+    }
+    cleanup_.End();
+    temporary_name_.clear();
+  }
+  if (folder_syncs_ && fsync(folder_) != 0 && !CannotBeSynced(LastError())) {
+    return std::unexpected(Failed(WriteStep::kSyncFolder, LastError()));
+  }
+  return {};
+}
+
+void WholeFileWriter::Abandon() noexcept {
+  file_.CloseQuietly();
+  if (!temporary_name_.empty()) {
+    const EndingSignalsHeldBack held_back;
+    unlinkat(folder_, temporary_name_.c_str(), 0);
+    cleanup_.End();
+    temporary_name_.clear();
+  }
+}
+
+WholeFileWriter::WholeFileWriter(WholeFileWriter&& other) noexcept
+    : target_(std::move(other.target_)),
+      file_(std::move(other.file_)),
+      temporary_name_(std::exchange(other.temporary_name_, {})),
+      folder_(std::exchange(other.folder_, -1)),
+      folder_syncs_(other.folder_syncs_),
+      cleanup_(std::move(other.cleanup_)) {}
+
+WholeFileWriter::~WholeFileWriter() {
+  Abandon();
+  if (folder_ >= 0) {
+    close(folder_);
+  }
+}
+
+#endif
+
+WholeFileWriter::WholeFileWriter(std::filesystem::path target, FileHandle file)
+    : target_(std::move(target)), file_(std::move(file)) {}
+
+std::expected<WholeFileWriter, WriteError> WholeFileWriter::Open(
+    const std::filesystem::path& target, ExistingTarget existing) {
+#ifndef _WIN32
+  InstallTemporaryFileCleanup();
+#endif
+  const auto found = internal::FindWriteTarget(target, existing);
+  if (!found) {
+    return std::unexpected(WriteError{WriteStep::kInspect, target, found.error()});
+  }
+  switch (found->kind) {
+    case internal::TargetKind::kPipeOrDevice:
+      return OpenInPlace(found->path);
+    case internal::TargetKind::kRegularFile:
+      return CreateBeside(found->path, true);
+    case internal::TargetKind::kMissing:
+      break;
+  }
+  return CreateBeside(found->path, false);
+}
+
+std::expected<void, WriteError> WholeFileWriter::Write(std::span<const char> bytes) {
+  const auto written = file_.WriteAll(bytes);
+  if (!written) {
+    return std::unexpected(Failed(WriteStep::kWrite, written.error()));
+  }
+  return {};
+}
+
+std::expected<void, WriteError> WholeFileWriter::Commit() {
+  if (temporary_name_.empty()) {
+    return CommitInPlace();
+  }
+  if (const auto synced = file_.SyncToDisk(); !synced) {
+    Abandon();
+    return std::unexpected(Failed(WriteStep::kSync, synced.error()));
+  }
+  if (const auto closed = file_.Close(); !closed) {
+    Abandon();
+    return std::unexpected(Failed(WriteStep::kWrite, closed.error()));
+  }
+  return Replace();
+}
+
+std::expected<void, WriteError> WholeFileWriter::CommitInPlace() {
+  const auto synced = file_.SyncToDisk();
+  if (!synced && !CannotBeSynced(synced.error())) {
+    file_.CloseQuietly();
+    return std::unexpected(Failed(WriteStep::kSync, synced.error()));
+  }
+  if (const auto closed = file_.Close(); !closed) {
+    return std::unexpected(Failed(WriteStep::kWrite, closed.error()));
+  }
+  return {};
+}
+
+WriteError WholeFileWriter::Failed(WriteStep step, std::error_code reason) const {
+  return {step, target_, reason};
+}
+
+std::expected<void, WriteError> WriteWholeFile(const std::filesystem::path& target,
+                                               std::span<const char> bytes,
+                                               ExistingTarget existing) {
+  auto writer = WholeFileWriter::Open(target, existing);
+  if (!writer) {
+    return std::unexpected(writer.error());
+  }
+  if (const auto written = writer->Write(bytes); !written) {
+    return written;
+  }
+  return writer->Commit();
+}
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+// The one way both programs write a file: whole or not at all.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <system_error>
+
+#include "platform/file_handle.h"
+#include "platform/temporary_file_cleanup.h"
+
+namespace platform {
+
+// Where writing a file failed; the caller turns it into its own sentence.
+enum class WriteStep : std::uint8_t {
+  kInspect,     // finding what the name stands for: a folder, a loop of links, a name too long
+  kCreate,      // creating the temporary file in the target's folder
+  kOpen,        // opening a pipe or a device that is written in place
+  kWrite,       // writing, or closing, which reports a late write error
+  kSync,        // waiting for the disk to hold the bytes, before the rename
+  kReplace,     // renaming the temporary file onto the target
+  kSyncFolder,  // waiting for the disk to hold the rename: the target has its new content already
+};
+
+struct WriteError {
+  WriteStep step;
+  std::filesystem::path file;  // the file that was written: the name given, or its links' target
+  std::error_code reason;
+};
+
+// What happens to a name that stands for something other than a regular file.
+enum class ExistingTarget : std::uint8_t {
+  // The name as a user gave it: a link leads to the file to write (created when missing) and
+  // stays a link; a pipe or a device is written in place, never replaced.
+  kFollow,
+  // A name that comes from elsewhere, such as an archive's entry: whatever stands under it in its
+  // folder, a link included, is replaced by the new file, so nothing outside the folder is
+  // written and no pipe is waited for.
+  kReplace,
+};
+
+// The bytes go to a temporary file in the target's folder, under a short name of its own (so it
+// fits wherever the target's name fits). Commit syncs it to the disk, renames it onto the target
+// and syncs the folder, so that the target holds its old content or the whole new one, also after
+// a crash. A failure, a writer dropped without Commit, and SIGINT, SIGTERM or SIGHUP ending the
+// process remove the temporary file. The replaced file's permission bits, and its owner and group
+// where the process may set them, carry over; a new file gets 0666 less the umask.
+class WholeFileWriter {
+ public:
+  [[nodiscard]] static std::expected<WholeFileWriter, WriteError> Open(
+      const std::filesystem::path& target, ExistingTarget existing = ExistingTarget::kFollow);
+
+  WholeFileWriter(WholeFileWriter&& other) noexcept;
+  WholeFileWriter& operator=(WholeFileWriter&&) = delete;
+  WholeFileWriter(const WholeFileWriter&) = delete;
+  WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+  ~WholeFileWriter();
+
+  // For a caller that writes through buffers of its own; its write errors are its own to report.
+  [[nodiscard]] FileHandle& File() { return file_; }
+  // The file the bytes are for: the name given, or the end of its chain of links.
+  [[nodiscard]] const std::filesystem::path& Target() const { return target_; }
+
+  [[nodiscard]] std::expected<void, WriteError> Write(std::span<const char> bytes);
+  // On failure the temporary file is gone at once, and a replaced file keeps its old content
+  // unless the step is kSyncFolder.
+  [[nodiscard]] std::expected<void, WriteError> Commit();
+
+ private:
+  WholeFileWriter(std::filesystem::path target, FileHandle file);
+
+  [[nodiscard]] static std::expected<WholeFileWriter, WriteError> OpenInPlace(
+      const std::filesystem::path& target);
+  [[nodiscard]] static std::expected<WholeFileWriter, WriteError> CreateBeside(
+      const std::filesystem::path& target, bool keep_attributes);
+  [[nodiscard]] std::expected<void, WriteError> CommitInPlace();
+  [[nodiscard]] std::expected<void, WriteError> Replace();
+  [[nodiscard]] WriteError Failed(WriteStep step, std::error_code reason) const;
+  void Abandon() noexcept;
+
+  std::filesystem::path target_;
+  FileHandle file_;
+  std::string temporary_name_;  // in the target's folder; empty when in place or once done
+#ifdef _WIN32
+  std::filesystem::path temporary_path_;
+#else
+  int folder_ = -1;  // the target's folder, the base of every call on the names in it
+  bool folder_syncs_ = false;
+  TemporaryFileRegistration cleanup_;
+#endif
+};
+
+// Open, Write and Commit in one.
+[[nodiscard]] std::expected<void, WriteError> WriteWholeFile(
+    const std::filesystem::path& target, std::span<const char> bytes,
+    ExistingTarget existing = ExistingTarget::kFollow);
+
+}  // namespace platform
