@@ -111,6 +111,7 @@ class UnpackGraphicsTest : public QObject {
     QCOMPARE(ReadFile(QDir(folder).filePath("pal.bmp")), QByteArray("xyz"));
   }
 
+#ifndef _WIN32
   // Without a Wine prefix or a home there is no drive C: to look in, and no archive to try.
   void WithoutDriveCTheMessageNamesTheArchive() {
     const Form1Settings settings = [] {
@@ -127,6 +128,7 @@ class UnpackGraphicsTest : public QObject {
              QStringList{"C:\\temp\\qorvant\\graphics.dat: cannot find drive C: neither "
                          "WINEPREFIX nor HOME is set"});
   }
+#endif
 
  private:
   QTemporaryDir directory_;
