@@ -6,20 +6,30 @@
 namespace mod_archive {
 
 BufferedWriter::BufferedWriter(platform::FileHandle& file)
-    : file_(file), block_(std::make_unique_for_overwrite<char[]>(kWriteBlockSize)) {}
+    : file_(file),
+      block_(static_cast<char*>(::operator new[](kWriteBlockSize, std::align_val_t{kPage}))) {}
 
-// Only for bytes that do not fit the room left in the block.
+// Only for bytes that do not fit the room left in the block: they fill it, and the rest goes on
+// in the next one.
 std::expected<void, std::error_code> BufferedWriter::WriteAcrossBlocks(
     std::span<const char> bytes) {
+  const std::size_t room = kWriteBlockSize - size_;
+  std::memcpy(block_.get() + size_, bytes.data(), room);
+  size_ = kWriteBlockSize;
+  bytes = bytes.subspan(room);
   const auto flushed = Flush();
   if (!flushed) {
     return flushed;
   }
-  if (bytes.size() >= kWriteBlockSize) {
-    return file_.WriteAll(bytes);
+  const std::size_t whole_blocks = bytes.size() - bytes.size() % kWriteBlockSize;
+  if (whole_blocks > 0) {
+    const auto written = file_.WriteAll(bytes.first(whole_blocks));
+    if (!written) {
+      return written;
+    }
   }
-  std::memcpy(block_.get(), bytes.data(), bytes.size());
-  size_ = bytes.size();
+  std::memcpy(block_.get(), bytes.data() + whole_blocks, bytes.size() - whole_blocks);
+  size_ = bytes.size() - whole_blocks;
   return {};
 }
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mod_archive/internal/chunking.h"
+
 namespace mod_archive {
 
 namespace {
@@ -19,9 +21,21 @@ double WithinRange(double u) {
 
 }  // namespace
 
+Chunk RandomSource::NextChunk(std::uint64_t remaining) {
+  return CutChunk(
+      remaining, [this] { return ChunkLengthFromDraw(Next()); },
+      [this] { return ContinuationFromDraw(Next()); });
+}
+
 double Mt19937RandomSource::Next() {
   // x / 2^32 is exact in a double, so every platform draws the same values.
   return static_cast<double>(engine_()) / 4294967296.0;
+}
+
+Chunk Mt19937RandomSource::NextChunk(std::uint64_t remaining) {
+  return CutChunk(
+      remaining, [this] { return ChunkLengthFromWord(engine_()); },
+      [this] { return ContinuationFromWord(engine_()); });
 }
 
 RandomSource& ProcessRandomSource() {
@@ -29,8 +43,8 @@ RandomSource& ProcessRandomSource() {
   return source;
 }
 
-// Both run for every chunk of at most 256 bytes. Truncation is floor() for values of at least
-// 0, and costs a third of floor(), which without SSE4.1 is a long chain of dependent steps.
+// Truncation is floor() for values of at least 0, and costs a third of floor(), which without
+// SSE4.1 is a long chain of dependent steps.
 int ChunkLengthFromDraw(double u) {
   // For u = x / 2^32 the product 200 u is exact, so truncation sees the true value.
   const int length = static_cast<int>(200.0 * WithinRange(u)) + 55;

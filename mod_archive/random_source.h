@@ -1,15 +1,26 @@
 // The packer's pseudo-random source: one sequence per process, never seeded.
 #pragma once
 
+#include <cstdint>
+
 #include "mod_archive/internal/mt19937.h"
 
 namespace mod_archive {
+
+struct Chunk {
+  std::uint8_t length_byte;   // the chunk carries length_byte + 1 data bytes
+  std::uint8_t continuation;  // 0 ends the entry
+};
 
 class RandomSource {
  public:
   virtual ~RandomSource() = default;
   // The next draw u, 0 <= u < 1.
   virtual double Next() = 0;
+  // The next chunk of a file that still has `remaining` bytes to store (at least 1), from one
+  // draw for its length and, unless that ends the random chunks, one for its continuation byte.
+  // A source may form the bytes from its draws in a faster way that gives the same bytes.
+  virtual Chunk NextChunk(std::uint64_t remaining);
 };
 
 // The sequence of std::mt19937 with its default seed; u = x / 2^32 for each
@@ -18,6 +29,9 @@ class RandomSource {
 class Mt19937RandomSource final : public RandomSource {
  public:
   double Next() override;
+  // From the 32-bit outputs themselves, in integers: two conversions to double and back per
+  // chunk cost more than the rest of the packer's work on it.
+  Chunk NextChunk(std::uint64_t remaining) override;
 
  private:
   Mt19937 engine_;
@@ -30,5 +44,18 @@ RandomSource& ProcessRandomSource();
 int ChunkLengthFromDraw(double u);
 // Continuation byte: 254 u + 1 rounded to nearest, ties to even, 1 to 255.
 int ContinuationFromDraw(double u);
+
+// The same two bytes for the draw u = x / 2^32, exactly, in 64-bit integers: 200 x and 254 x
+// stay below 2^40, and the 32 bits below the point of 254 x are its fraction.
+constexpr int ChunkLengthFromWord(std::uint32_t x) {
+  return static_cast<int>((std::uint64_t{200} * x) >> 32) + 55;
+}
+constexpr int ContinuationFromWord(std::uint32_t x) {
+  const std::uint64_t value = std::uint64_t{254} * x + (std::uint64_t{1} << 32);
+  // Adding just under a half, and one more when the whole part is odd, carries into the whole
+  // part exactly when the fraction is above a half, or is a half and the whole part odd.
+  const std::uint64_t odd = (value >> 32) & 1U;
+  return static_cast<int>((value + (std::uint64_t{1} << 31) - 1 + odd) >> 32);
+}
 
 }  // namespace mod_archive

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <expected>
 #include <memory>
+#include <new>
 #include <span>
 #include <system_error>
 
@@ -47,8 +48,15 @@ class BufferedWriter {
  private:
   [[nodiscard]] std::expected<void, std::error_code> WriteAcrossBlocks(std::span<const char> bytes);
 
+  // Page-aligned, as the reader's block, and always handed over whole: the file then grows by
+  // whole pages, and no page is written in two parts.
+  static constexpr std::size_t kPage = 4096;
+  struct AlignedDelete {
+    void operator()(char* block) const { ::operator delete[](block, std::align_val_t{kPage}); }
+  };
+
   platform::FileHandle& file_;
-  std::unique_ptr<char[]> block_;
+  std::unique_ptr<char[], AlignedDelete> block_;
   std::size_t size_ = 0;
 };
 

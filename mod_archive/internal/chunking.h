@@ -7,15 +7,26 @@
 
 namespace mod_archive {
 
-struct Chunk {
-  std::uint8_t length_byte;   // the chunk carries length_byte + 1 data bytes
-  std::uint8_t continuation;  // 0 ends the entry
-};
-
 // The next chunk of a file that still has `remaining` bytes to store (at
 // least 1). Draws a length and, unless that ends the random chunks, a
 // continuation byte. A random chunk must leave at least one byte for the last
 // chunk, so the chunks carry exactly the file's bytes and nothing more.
-[[nodiscard]] Chunk NextChunk(std::uint64_t remaining, RandomSource& random);
+[[nodiscard]] inline Chunk NextChunk(std::uint64_t remaining, RandomSource& random) {
+  return random.NextChunk(remaining);
+}
+
+// The rule above, for a source's own way of forming a length (55 to 254) and a continuation
+// byte (1 to 255) from its next draw.
+template <typename DrawLength, typename DrawContinuation>
+[[nodiscard]] Chunk CutChunk(std::uint64_t remaining, DrawLength draw_length,
+                             DrawContinuation draw_continuation) {
+  const int length = draw_length();
+  if (static_cast<std::uint64_t>(length) + 1 >= remaining) {
+    // At most 255 bytes remain here, since length is at most 254.
+    return {static_cast<std::uint8_t>(remaining - 1), 0};
+  }
+  const int continuation = draw_continuation();
+  return {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(continuation)};
+}
 
 }  // namespace mod_archive
