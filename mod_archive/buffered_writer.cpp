@@ -33,6 +33,19 @@ std::expected<void, std::error_code> BufferedWriter::WriteAcrossBlocks(
   return {};
 }
 
+std::expected<void, std::error_code> BufferedWriter::WriteFramedAcrossBlocks(
+    std::uint8_t before, std::span<const char> bytes, std::uint8_t after) {
+  const auto first = WriteByte(before);
+  if (!first) {
+    return first;
+  }
+  const auto middle = Write(bytes);
+  if (!middle) {
+    return middle;
+  }
+  return WriteByte(after);
+}
+
 std::expected<void, std::error_code> BufferedWriter::Flush() {
   const auto written = file_.WriteAll(std::span<const char>(block_.get(), size_));
   size_ = 0;

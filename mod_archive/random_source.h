@@ -21,6 +21,17 @@ class RandomSource {
   // draw for its length and, unless that ends the random chunks, one for its continuation byte.
   // A source may form the bytes from its draws in a faster way that gives the same bytes.
   virtual Chunk NextChunk(std::uint64_t remaining);
+
+  // The engine whose words x give this source's draws u = x / 2^32, if it has one: the packer
+  // then forms its chunks from the words inline, without a call per chunk.
+  [[nodiscard]] Mt19937* Words() const { return words_; }
+
+ protected:
+  RandomSource() = default;
+  explicit RandomSource(Mt19937& words) : words_(&words) {}
+
+ private:
+  Mt19937* words_ = nullptr;
 };
 
 // The sequence of std::mt19937 with its default seed; u = x / 2^32 for each
@@ -28,6 +39,10 @@ class RandomSource {
 // platform.
 class Mt19937RandomSource final : public RandomSource {
  public:
+  Mt19937RandomSource() : RandomSource(engine_) {}
+  Mt19937RandomSource(const Mt19937RandomSource&) = delete;
+  Mt19937RandomSource& operator=(const Mt19937RandomSource&) = delete;
+
   double Next() override;
   // From the 32-bit outputs themselves, in integers: two conversions to double and back per
   // chunk cost more than the rest of the packer's work on it.

@@ -42,11 +42,30 @@ class BufferedWriter {
     const char value = static_cast<char>(byte);
     return WriteAcrossBlocks(std::span<const char>(&value, 1));
   }
+  // `bytes` with one byte before and one after, as a chunk of the archive is laid out: one check
+  // of the room instead of three, for the packer's million chunks per 150 MiB.
+  [[nodiscard]] std::expected<void, std::error_code> WriteFramed(std::uint8_t before,
+                                                                 std::span<const char> bytes,
+                                                                 std::uint8_t after) {
+    if (bytes.size() + 2 <= kWriteBlockSize - size_) {
+      char* const at = block_.get() + size_;
+      at[0] = static_cast<char>(before);
+      if (!bytes.empty()) {
+        std::memcpy(at + 1, bytes.data(), bytes.size());
+      }
+      at[bytes.size() + 1] = static_cast<char>(after);
+      size_ += bytes.size() + 2;
+      return {};
+    }
+    return WriteFramedAcrossBlocks(before, bytes, after);
+  }
   // Hands every collected byte to the file.
   [[nodiscard]] std::expected<void, std::error_code> Flush();
 
  private:
   [[nodiscard]] std::expected<void, std::error_code> WriteAcrossBlocks(std::span<const char> bytes);
+  [[nodiscard]] std::expected<void, std::error_code> WriteFramedAcrossBlocks(
+      std::uint8_t before, std::span<const char> bytes, std::uint8_t after);
 
   // Page-aligned, as the reader's block, and always handed over whole: the file then grows by
   // whole pages, and no page is written in two parts.

@@ -11,7 +11,16 @@ namespace mod_archive {
 // least 1). Draws a length and, unless that ends the random chunks, a
 // continuation byte. A random chunk must leave at least one byte for the last
 // chunk, so the chunks carry exactly the file's bytes and nothing more.
+template <typename DrawLength, typename DrawContinuation>
+[[nodiscard]] Chunk CutChunk(std::uint64_t remaining, DrawLength draw_length,
+                             DrawContinuation draw_continuation);
+
 [[nodiscard]] inline Chunk NextChunk(std::uint64_t remaining, RandomSource& random) {
+  if (Mt19937* const words = random.Words()) {
+    return CutChunk(
+        remaining, [words] { return ChunkLengthFromWord((*words)()); },
+        [words] { return ContinuationFromWord((*words)()); });
+  }
   return random.NextChunk(remaining);
 }
 
