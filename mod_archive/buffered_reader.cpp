@@ -8,8 +8,7 @@
 namespace mod_archive {
 
 BufferedReader::BufferedReader(platform::FileHandle file)
-    : file_(std::move(file)),
-      storage_(static_cast<char*>(::operator new[](kStorageSize, std::align_val_t{kPage}))) {}
+    : file_(std::move(file)), storage_(kStorageSize) {}
 
 std::expected<std::span<const char>, std::error_code> BufferedReader::ReadAcrossBlocks(
     std::size_t count) {
@@ -21,7 +20,7 @@ std::expected<std::span<const char>, std::error_code> BufferedReader::ReadAcross
     }
   }
   const std::size_t available = std::min(count, end_ - begin_);
-  const std::span<const char> piece(storage_.get() + begin_, available);
+  const std::span<const char> piece(storage_.Data() + begin_, available);
   begin_ += available;
   offset_ += available;
   return piece;
@@ -30,11 +29,11 @@ std::expected<std::span<const char>, std::error_code> BufferedReader::ReadAcross
 std::expected<void, std::error_code> BufferedReader::Refill(std::size_t count) {
   // Fewer than `count` bytes are left, so they fit the room in front of the block.
   const std::size_t left = end_ - begin_;
-  std::memmove(storage_.get() + kCarryRoom - left, storage_.get() + begin_, left);
+  std::memmove(storage_.Data() + kCarryRoom - left, storage_.Data() + begin_, left);
   begin_ = kCarryRoom - left;
   end_ = kCarryRoom;
   while (end_ - begin_ < count && !at_end_) {
-    const auto read = file_.ReadSome(std::span<char>(storage_.get() + end_, kStorageSize - end_));
+    const auto read = file_.ReadSome(std::span<char>(storage_.Data() + end_, kStorageSize - end_));
     if (!read) {
       return std::unexpected(read.error());
     }

@@ -5,16 +5,14 @@
 
 namespace mod_archive {
 
-BufferedWriter::BufferedWriter(platform::FileHandle& file)
-    : file_(file),
-      block_(static_cast<char*>(::operator new[](kWriteBlockSize, std::align_val_t{kPage}))) {}
+BufferedWriter::BufferedWriter(platform::FileHandle& file) : file_(file), block_(kWriteBlockSize) {}
 
 // Only for bytes that do not fit the room left in the block: they fill it, and the rest goes on
 // in the next one.
 std::expected<void, std::error_code> BufferedWriter::WriteAcrossBlocks(
     std::span<const char> bytes) {
   const std::size_t room = kWriteBlockSize - size_;
-  std::memcpy(block_.get() + size_, bytes.data(), room);
+  std::memcpy(block_.Data() + size_, bytes.data(), room);
   size_ = kWriteBlockSize;
   bytes = bytes.subspan(room);
   const auto flushed = Flush();
@@ -28,7 +26,7 @@ std::expected<void, std::error_code> BufferedWriter::WriteAcrossBlocks(
       return written;
     }
   }
-  std::memcpy(block_.get(), bytes.data() + whole_blocks, bytes.size() - whole_blocks);
+  std::memcpy(block_.Data(), bytes.data() + whole_blocks, bytes.size() - whole_blocks);
   size_ = bytes.size() - whole_blocks;
   return {};
 }
@@ -47,7 +45,7 @@ std::expected<void, std::error_code> BufferedWriter::WriteFramedAcrossBlocks(
 }
 
 std::expected<void, std::error_code> BufferedWriter::Flush() {
-  const auto written = file_.WriteAll(std::span<const char>(block_.get(), size_));
+  const auto written = file_.WriteAll(std::span<const char>(block_.Data(), size_));
   size_ = 0;
   return written;
 }

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mod_archive/internal/chunking.h"
-
 namespace mod_archive {
 
 namespace {
@@ -21,21 +19,9 @@ double WithinRange(double u) {
 
 }  // namespace
 
-Chunk RandomSource::NextChunk(std::uint64_t remaining) {
-  return CutChunk(
-      remaining, [this] { return ChunkLengthFromDraw(Next()); },
-      [this] { return ContinuationFromDraw(Next()); });
-}
-
 double Mt19937RandomSource::Next() {
   // x / 2^32 is exact in a double, so every platform draws the same values.
   return static_cast<double>(engine_()) / 4294967296.0;
-}
-
-Chunk Mt19937RandomSource::NextChunk(std::uint64_t remaining) {
-  return CutChunk(
-      remaining, [this] { return ChunkLengthFromWord(engine_()); },
-      [this] { return ContinuationFromWord(engine_()); });
 }
 
 RandomSource& ProcessRandomSource() {

@@ -7,28 +7,21 @@
 
 namespace mod_archive {
 
-struct Chunk {
-  std::uint8_t length_byte;   // the chunk carries length_byte + 1 data bytes
-  std::uint8_t continuation;  // 0 ends the entry
-};
-
 class RandomSource {
  public:
   virtual ~RandomSource() = default;
   // The next draw u, 0 <= u < 1.
   virtual double Next() = 0;
-  // The next chunk of a file that still has `remaining` bytes to store (at least 1), from one
-  // draw for its length and, unless that ends the random chunks, one for its continuation byte.
-  // A source may form the bytes from its draws in a faster way that gives the same bytes.
-  virtual Chunk NextChunk(std::uint64_t remaining);
 
-  // The engine whose words x give this source's draws u = x / 2^32, if it has one: the packer
-  // then forms its chunks from the words inline, without a call per chunk.
+  // The engine whose next word x gives the next draw u = x / 2^32, for a source that has one:
+  // the packer then forms its bytes from the words, in integers. Null for any other source.
   [[nodiscard]] Mt19937* Words() const { return words_; }
 
  protected:
   RandomSource() = default;
   explicit RandomSource(Mt19937& words) : words_(&words) {}
+  RandomSource(const RandomSource&) = default;
+  RandomSource& operator=(const RandomSource&) = default;
 
  private:
   Mt19937* words_ = nullptr;
@@ -40,13 +33,11 @@ class RandomSource {
 class Mt19937RandomSource final : public RandomSource {
  public:
   Mt19937RandomSource() : RandomSource(engine_) {}
+  // A copy would draw from the original's engine.
   Mt19937RandomSource(const Mt19937RandomSource&) = delete;
   Mt19937RandomSource& operator=(const Mt19937RandomSource&) = delete;
 
   double Next() override;
-  // From the 32-bit outputs themselves, in integers: two conversions to double and back per
-  // chunk cost more than the rest of the packer's work on it.
-  Chunk NextChunk(std::uint64_t remaining) override;
 
  private:
   Mt19937 engine_;
@@ -61,13 +52,13 @@ int ChunkLengthFromDraw(double u);
 int ContinuationFromDraw(double u);
 
 // The same two bytes for the draw u = x / 2^32, exactly, in 64-bit integers: 200 x and 254 x
-// stay below 2^40, and the 32 bits below the point of 254 x are its fraction.
+// stay below 2^40, and the low 32 bits of 254 x are the fraction of 254 u.
 constexpr int ChunkLengthFromWord(std::uint32_t x) {
   return static_cast<int>((std::uint64_t{200} * x) >> 32) + 55;
 }
 constexpr int ContinuationFromWord(std::uint32_t x) {
   const std::uint64_t value = std::uint64_t{254} * x + (std::uint64_t{1} << 32);
-  // Adding just under a half, and one more when the whole part is odd, carries into the whole
+  // Just under a half added, and one more when the whole part is odd, carries into the whole
   // part exactly when the fraction is above a half, or is a half and the whole part odd.
   const std::uint64_t odd = (value >> 32) & 1U;
   return static_cast<int>((value + (std::uint64_t{1} << 31) - 1 + odd) >> 32);

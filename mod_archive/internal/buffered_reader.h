@@ -4,11 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <expected>
-#include <memory>
-#include <new>
 #include <span>
 #include <system_error>
 
+#include "mod_archive/internal/page_aligned_block.h"
 #include "platform/file_handle.h"
 
 // 128 KiB, as cp and cat use: 1 MiB blocks were no faster and, touched only by large files,
@@ -29,7 +28,7 @@ class BufferedReader {
     // Inline for the usual case, a piece already in the block: an archive is read a few bytes
     // at a time, and a call per piece cost as much as the system's copying.
     if (end_ - begin_ >= count) {
-      const std::span<const char> piece(storage_.get() + begin_, count);
+      const std::span<const char> piece(storage_.Data() + begin_, count);
       begin_ += count;
       offset_ += count;
       return piece;
@@ -40,7 +39,7 @@ class BufferedReader {
   // The bytes already in the block, for a caller that walks many small fields at once without
   // a call per field; Skip(count) then hands out the first `count` of them.
   [[nodiscard]] std::span<const char> Buffered() const {
-    return {storage_.get() + begin_, end_ - begin_};
+    return {storage_.Data() + begin_, end_ - begin_};
   }
   void Skip(std::size_t count) {
     begin_ += count;
@@ -51,23 +50,20 @@ class BufferedReader {
   [[nodiscard]] std::uint64_t Offset() const { return offset_; }
 
  private:
-  // The system copies into a page-aligned buffer a third faster than into one 16 bytes off, as
-  // malloc returns it, so every block is read to the same aligned place. The few unread bytes of
-  // the previous block move to the room in front of it, so a piece never straddles two blocks.
-  static constexpr std::size_t kPage = 4096;
+  // Each block is read whole to one page-aligned place, so file position and buffer share their
+  // offset within a page: a read into a buffer 1 to 31 bytes past that offset, as malloc's 16-byte
+  // header puts it, took half as long again (the system's copy on AMD processors, whose loads then
+  // alias its stores). The few unread bytes of the previous block move to the room in front of
+  // it, so a piece never straddles two blocks.
   static constexpr std::size_t kCarryRoom = kLargestPiece;
   static constexpr std::size_t kStorageSize = kCarryRoom + kReadBlockSize;
-
-  struct AlignedDelete {
-    void operator()(char* storage) const { ::operator delete[](storage, std::align_val_t{kPage}); }
-  };
 
   [[nodiscard]] std::expected<std::span<const char>, std::error_code> ReadAcrossBlocks(
       std::size_t count);
   [[nodiscard]] std::expected<void, std::error_code> Refill(std::size_t count);
 
   platform::FileHandle file_;
-  std::unique_ptr<char[], AlignedDelete> storage_;
+  PageAlignedBlock storage_;
   std::size_t begin_ = kCarryRoom;  // offsets into storage_; the block starts at kCarryRoom
   std::size_t end_ = kCarryRoom;
   bool at_end_ = false;

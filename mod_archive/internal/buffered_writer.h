@@ -5,11 +5,10 @@
 #include <cstdint>
 #include <cstring>
 #include <expected>
-#include <memory>
-#include <new>
 #include <span>
 #include <system_error>
 
+#include "mod_archive/internal/page_aligned_block.h"
 #include "platform/file_handle.h"
 
 // 128 KiB, as cp and cat use: 1 MiB blocks were no faster and, touched only by large files,
@@ -27,7 +26,7 @@ class BufferedWriter {
     // Inline for the usual case, room in the block: archives are written a chunk at a time.
     if (bytes.size() <= kWriteBlockSize - size_) {
       if (!bytes.empty()) {
-        std::memcpy(block_.get() + size_, bytes.data(), bytes.size());
+        std::memcpy(block_.Data() + size_, bytes.data(), bytes.size());
         size_ += bytes.size();
       }
       return {};
@@ -36,7 +35,7 @@ class BufferedWriter {
   }
   [[nodiscard]] std::expected<void, std::error_code> WriteByte(std::uint8_t byte) {
     if (size_ < kWriteBlockSize) {
-      block_[size_++] = static_cast<char>(byte);
+      block_.Data()[size_++] = static_cast<char>(byte);
       return {};
     }
     const char value = static_cast<char>(byte);
@@ -48,7 +47,7 @@ class BufferedWriter {
                                                                  std::span<const char> bytes,
                                                                  std::uint8_t after) {
     if (bytes.size() + 2 <= kWriteBlockSize - size_) {
-      char* const at = block_.get() + size_;
+      char* const at = block_.Data() + size_;
       at[0] = static_cast<char>(before);
       if (!bytes.empty()) {
         std::memcpy(at + 1, bytes.data(), bytes.size());
@@ -67,15 +66,10 @@ class BufferedWriter {
   [[nodiscard]] std::expected<void, std::error_code> WriteFramedAcrossBlocks(
       std::uint8_t before, std::span<const char> bytes, std::uint8_t after);
 
-  // Page-aligned, as the reader's block, and always handed over whole: the file then grows by
-  // whole pages, and no page is written in two parts.
-  static constexpr std::size_t kPage = 4096;
-  struct AlignedDelete {
-    void operator()(char* block) const { ::operator delete[](block, std::align_val_t{kPage}); }
-  };
-
+  // Page-aligned, as the reader's block, and handed over whole: the file then grows by whole
+  // pages, and no page is written in two parts.
   platform::FileHandle& file_;
-  std::unique_ptr<char[], AlignedDelete> block_;
+  PageAlignedBlock block_;
   std::size_t size_ = 0;
 };
 

@@ -7,25 +7,13 @@
 
 namespace mod_archive {
 
-// The next chunk of a file that still has `remaining` bytes to store (at
-// least 1). Draws a length and, unless that ends the random chunks, a
-// continuation byte. A random chunk must leave at least one byte for the last
-// chunk, so the chunks carry exactly the file's bytes and nothing more.
-template <typename DrawLength, typename DrawContinuation>
-[[nodiscard]] Chunk CutChunk(std::uint64_t remaining, DrawLength draw_length,
-                             DrawContinuation draw_continuation);
+struct Chunk {
+  std::uint8_t length_byte;   // the chunk carries length_byte + 1 data bytes
+  std::uint8_t continuation;  // 0 ends the entry
+};
 
-[[nodiscard]] inline Chunk NextChunk(std::uint64_t remaining, RandomSource& random) {
-  if (Mt19937* const words = random.Words()) {
-    return CutChunk(
-        remaining, [words] { return ChunkLengthFromWord((*words)()); },
-        [words] { return ContinuationFromWord((*words)()); });
-  }
-  return random.NextChunk(remaining);
-}
-
-// The rule above, for a source's own way of forming a length (55 to 254) and a continuation
-// byte (1 to 255) from its next draw.
+// The rule of NextChunk, for a way of forming a length (55 to 254) and a continuation byte
+// (1 to 255) from the source's next draw.
 template <typename DrawLength, typename DrawContinuation>
 [[nodiscard]] Chunk CutChunk(std::uint64_t remaining, DrawLength draw_length,
                              DrawContinuation draw_continuation) {
@@ -36,6 +24,24 @@ template <typename DrawLength, typename DrawContinuation>
   }
   const int continuation = draw_continuation();
   return {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(continuation)};
+}
+
+// The next chunk of a file that still has `remaining` bytes to store (at
+// least 1). Draws a length and, unless that ends the random chunks, a
+// continuation byte. A random chunk must leave at least one byte for the last
+// chunk, so the chunks carry exactly the file's bytes and nothing more.
+//
+// Inline, and from the engine's words where the source has them: a call and two conversions to
+// double per chunk took a fifth of a pack's own time.
+[[nodiscard]] inline Chunk NextChunk(std::uint64_t remaining, RandomSource& random) {
+  if (Mt19937* const words = random.Words()) {
+    return CutChunk(
+        remaining, [words] { return ChunkLengthFromWord((*words)()); },
+        [words] { return ContinuationFromWord((*words)()); });
+  }
+  return CutChunk(
+      remaining, [&random] { return ChunkLengthFromDraw(random.Next()); },
+      [&random] { return ContinuationFromDraw(random.Next()); });
 }
 
 }  // namespace mod_archive
