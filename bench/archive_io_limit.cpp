@@ -19,6 +19,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -105,8 +106,10 @@ std::vector<Output> OutputsLike(const std::string& directory, std::span<char* co
       Fail(file);
     }
     const std::size_t slash = file.find_last_of('/');
-    const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
-    outputs.push_back({directory + "/" + name, status.st_size});
+    std::string path = directory;
+    path += '/';
+    path += slash == std::string::npos ? file : file.substr(slash + 1);
+    outputs.push_back({std::move(path), status.st_size});
   }
   return outputs;
 }
@@ -121,7 +124,8 @@ int Unpack(const std::string& archive, const std::string& directory, std::span<c
   while (const std::size_t count = ReadSome(in, buffer, archive)) {
     std::span<const char> block = buffer.first(count);
     while (!block.empty() && out >= 0) {
-      const std::size_t piece = static_cast<std::size_t>(std::min<off_t>(left, block.size()));
+      const std::size_t piece =
+          static_cast<std::size_t>(std::min(left, static_cast<off_t>(block.size())));
       WriteAll(out, block.first(piece), output->path);
       block = block.subspan(piece);
       left -= static_cast<off_t>(piece);
