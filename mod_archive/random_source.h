@@ -20,8 +20,6 @@ class RandomSource {
  protected:
   RandomSource() = default;
   explicit RandomSource(Mt19937& words) : words_(&words) {}
-  RandomSource(const RandomSource&) = default;
-  RandomSource& operator=(const RandomSource&) = default;
 
  private:
   Mt19937* words_ = nullptr;

@@ -51,10 +51,10 @@ class BufferedReader {
 
  private:
   // Each block is read whole to one page-aligned place, so file position and buffer share their
-  // offset within a page: a read into a buffer 1 to 31 bytes past that offset, as malloc's 16-byte
-  // header puts it, took half as long again (the system's copy on AMD processors, whose loads then
-  // alias its stores). The few unread bytes of the previous block move to the room in front of
-  // it, so a piece never straddles two blocks.
+  // offset within a page: reads into a buffer 1 to 31 bytes past that offset, as malloc's 16-byte
+  // header puts it, took 1.6 times as long (bench/archive_io_limit.cpp, AMD EPYC, tmpfs). The few
+  // unread bytes of the previous block move to the room in front of it, so a piece never
+  // straddles two blocks.
   static constexpr std::size_t kCarryRoom = kLargestPiece;
   static constexpr std::size_t kStorageSize = kCarryRoom + kReadBlockSize;
 

@@ -66,9 +66,9 @@ class BufferedWriter {
   [[nodiscard]] std::expected<void, std::error_code> WriteFramedAcrossBlocks(
       std::uint8_t before, std::span<const char> bytes, std::uint8_t after);
 
+  platform::FileHandle& file_;
   // Page-aligned, as the reader's block, and handed over whole: the file then grows by whole
   // pages, and no page is written in two parts.
-  platform::FileHandle& file_;
   PageAlignedBlock block_;
   std::size_t size_ = 0;
 };

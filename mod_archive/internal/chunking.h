@@ -31,8 +31,8 @@ template <typename DrawLength, typename DrawContinuation>
 // continuation byte. A random chunk must leave at least one byte for the last
 // chunk, so the chunks carry exactly the file's bytes and nothing more.
 //
-// Inline, and from the engine's words where the source has them: a call and two conversions to
-// double per chunk took a fifth of a pack's own time.
+// Inline, and from the engine's words where the source has them: cutting 1 GiB so takes a fifth
+// of the time it takes through Next() and doubles (bench: CutChunks).
 [[nodiscard]] inline Chunk NextChunk(std::uint64_t remaining, RandomSource& random) {
   if (Mt19937* const words = random.Words()) {
     return CutChunk(
