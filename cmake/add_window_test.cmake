@@ -1,13 +1,41 @@
 # add_window_test(<program> <library> <name>): a Qt Test program <name>.cpp over <library>, run
-# on the offscreen platform. Targets and tests carry the program's name, since both windows
-# have tests of the same names.
+# on the offscreen platform (in the Windows build under Wine). Targets and tests carry the
+# program's name, since both windows have tests of the same names.
 function(add_window_test program library name)
   set(target ${program}_${name})
   add_executable(${target} ${name}.cpp)
   target_link_libraries(${target} PRIVATE ${library} Qt6::Test plumora_warnings)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  link_offscreen_platform(${target})
   add_test(NAME ${program}_window.${name} COMMAND ${target})
   # An inherited GTK platform theme aborts Qt on a headless machine.
   set_tests_properties(${program}_window.${name} PROPERTIES
     ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen;QT_QPA_PLATFORMTHEME=unset:")
+endfunction()
+
+# A static Qt holds only the plugins linked into the program, and links by default only the
+# platform's own (windows): the offscreen platform must be asked for.
+function(link_offscreen_platform target)
+  get_target_property(qt_core_type Qt6::Core TYPE)
+  if(qt_core_type STREQUAL "STATIC_LIBRARY")
+    qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+  endif()
+endfunction()
+
+# add_real_window_test(<target> <test name> <artifact>...): a Qt Test program that shows the real
+# window on a virtual X display (Xvfb), on Linux through xcb, in the Windows build through Wine's
+# X11 driver in a prefix of its own; skipped (status 77) where Xvfb is missing.
+function(add_real_window_test target test_name)
+  if(CMAKE_CROSSCOMPILING AND WIN32)
+    add_test(NAME ${test_name}
+      COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/run-under-xvfb $<TARGET_FILE:${target}>)
+    set(platform windows)
+  else()
+    add_test(NAME ${test_name}
+      COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/run_under_xvfb.sh $<TARGET_FILE:${target}>)
+    set(platform xcb)
+  endif()
+  set_tests_properties(${test_name} PROPERTIES
+    SKIP_RETURN_CODE 77
+    ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:${platform};QT_QPA_PLATFORMTHEME=unset:")
 endfunction()

@@ -1,7 +1,8 @@
-# Toolchain for cross-building the core libraries, command lines and tests for 64-bit Windows.
-#   cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DWITH_GUI=OFF
+# Toolchain for cross-building both programs and their tests for 64-bit Windows.
+#   cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
 # Uses Debian's g++-mingw-w64-x86-64 (POSIX threads variant, which std::thread needs) and runs the
-# built programs, the tests and their discovery under Wine.
+# built programs, the tests and their discovery under Wine. The windows link the static Qt of
+# scripts/build-qt-windows (cmake/window_qt.cmake finds it); -DWITH_GUI=OFF builds without.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

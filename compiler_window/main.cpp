@@ -10,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/fixed_path.h"
 #include "platform/utf8_arguments.h"
+#include "platform/windows_console.h"
 
 int main(int argc, char** argv) {
   // The command line must run where no display exists, so it comes before anything of the
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
                                    platform::NoDisplayReason(compiler_cli::kProgramName),
                                    std::cerr);
   }
+  platform::LetGoOfOwnConsole();
   QApplication application(argc, argv);
   // Without a drive C: the window still opens; Save then says why it cannot write.
   compiler_window::Form1 form(std::make_unique<compiler_window::QtMessageBoxDialog>(),

@@ -11,6 +11,7 @@
 #include "platform/command_line_report.h"
 #include "platform/display.h"
 #include "platform/utf8_arguments.h"
+#include "platform/windows_console.h"
 
 int main(int argc, char** argv) {
   // The command line must run where no display exists, so it comes before anything of the
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
                                    platform::NoDisplayReason(mod_creator_cli::kProgramName),
                                    std::cerr);
   }
+  platform::LetGoOfOwnConsole();
   QApplication application(argc, argv);
   mod_creator_window::Form1 form(std::make_unique<mod_creator_window::QtFileDialog>(),
                                  std::make_unique<mod_creator_window::QtMessageBoxDialog>(),

@@ -51,8 +51,9 @@ class CorrectErrorEndToEndTest : public QObject {
 
  private slots:
   void FaultyLineIsCorrectedAndSaved() {
-    if (QGuiApplication::platformName() != "xcb") {
-      QSKIP("needs an X display (run under xvfb-run with QT_QPA_PLATFORM=xcb)");
+    const QString platform = QGuiApplication::platformName();
+    if (platform != "xcb" && platform != "windows") {
+      QSKIP("needs a display (X under xvfb-run with QT_QPA_PLATFORM=xcb, or Windows)");
     }
     QTemporaryDir folder;
     QVERIFY(folder.isValid());

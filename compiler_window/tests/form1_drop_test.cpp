@@ -69,10 +69,11 @@ QByteArray LongFrameRecords(int count) {
   return frame.repeated(count);
 }
 
-// The system's words for a file that is not there.
+// The system's words for a file that is not there, in a folder that is (a missing folder has
+// other words on Windows).
 QString MissingFileReason() {
 #ifdef _WIN32
-  QFile missing(QStringLiteral("C:/no such folder/no such file.txt"));
+  QFile missing(QDir::temp().filePath(QStringLiteral("no such file.txt")));
   return missing.open(QIODevice::ReadOnly) ? QString() : missing.errorString();
 #else
   return QStringLiteral("No such file or directory");

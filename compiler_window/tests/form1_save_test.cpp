@@ -1,9 +1,12 @@
 // Save: compiling Text1 into the window's buffer and writing the character file whole, or
 // showing the one message that says why not.
+// The file system's failures and a file's identity are tested where POSIX gives the means.
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -47,6 +51,7 @@ void WriteWholeFileForTest(const QString& path, const QByteArray& content) {
   QCOMPARE(file.write(content), content.size());
 }
 
+#ifndef _WIN32
 // Which file a path names and when it last changed: a file that was opened for writing, or
 // replaced by a new one, differs in one of them.
 struct FileIdentity {
@@ -67,6 +72,7 @@ std::optional<FileIdentity> IdentityOf(const QString& path) {
   }
   return FileIdentity{status.st_ino, status.st_mtim, status.st_size};
 }
+#endif
 
 // What a user of the default setting sees first: the whole file in Text1 and one click.
 const char kKnightScript[] =
@@ -198,13 +204,17 @@ class Form1SaveTest : public QObject {
   void ScriptErrorLeavesAnExistingFileUnopened() {
     const QByteArray old_content = Bytes({0x01, 0x02, 0x03});
     WriteWholeFileForTest(output_, old_content);
+#ifndef _WIN32
     const auto before = IdentityOf(output_);
     QVERIFY(before.has_value());
+#endif
 
     Save("[die]\nsetrect 1");
 
     QCOMPARE(shown_.size(), 1);
+#ifndef _WIN32
     QVERIFY(IdentityOf(output_) == before);
+#endif
     QCOMPARE(ReadWholeFile(output_), old_content);
   }
 
@@ -234,6 +244,7 @@ class Form1SaveTest : public QObject {
     QCOMPARE(ReadWholeFile(output_), kKnightBytes);
   }
 
+#ifndef _WIN32
   void UnwritablePathNamesTheFileAndTheReason_data() {
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("reason");
@@ -334,6 +345,7 @@ class Form1SaveTest : public QObject {
     QCOMPARE(shown_[0].text, QString("Cannot write file %1:\nPermission denied.").arg(path));
     QCOMPARE(ReadWholeFile(path), QByteArray("old"));
   }
+#endif
 
  private:
   void OpenWindow(const QString& output) {
@@ -343,28 +355,33 @@ class Form1SaveTest : public QObject {
   }
 
   // Pastes `script` into Text1 and clicks Save.
-  void Save(const QString& script, std::optional<rlim_t> file_size_limit = std::nullopt) {
+  void Save(const QString& script, std::optional<std::int64_t> file_size_limit = std::nullopt) {
     form_->findChild<QPlainTextEdit*>("Text1")->setPlainText(script);
     ClickSave(file_size_limit);
   }
 
   // With files limited to `file_size_limit` bytes while the click runs.
-  void ClickSave(std::optional<rlim_t> file_size_limit = std::nullopt) {
+  void ClickSave(std::optional<std::int64_t> file_size_limit = std::nullopt) {
     auto* save = form_->findChild<QPushButton*>("cmdSave");
     QVERIFY(save != nullptr);
+#ifdef _WIN32
+    QVERIFY(!file_size_limit);
+    QTest::mouseClick(save, Qt::LeftButton);
+#else
     rlimit old_limit{};
     if (file_size_limit) {
       // Past the limit a write fails with EFBIG instead of ending the process.
       ::signal(SIGXFSZ, SIG_IGN);
       QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
       rlimit limit = old_limit;
-      limit.rlim_cur = *file_size_limit;
+      limit.rlim_cur = static_cast<rlim_t>(*file_size_limit);
       QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
     }
     QTest::mouseClick(save, Qt::LeftButton);
     if (file_size_limit) {
       QCOMPARE(::setrlimit(RLIMIT_FSIZE, &old_limit), 0);
     }
+#endif
   }
 
   std::unique_ptr<QTemporaryDir> folder_;

@@ -159,7 +159,7 @@ class Form1ListEditingTest : public QObject {
     DropFiles(List(),
               {QUrl::fromLocalFile(before), QUrl::fromLocalFile(mod), QUrl::fromLocalFile(after)});
 
-    QStringList expected{"/mods/first.bmp", before};
+    QStringList expected{before};
 #ifndef _WIN32
     expected.append(mod + "/A.txt");
 #endif
@@ -169,7 +169,9 @@ class Form1ListEditingTest : public QObject {
     expected.append(mod + "/link.txt");
 #endif
     expected.append(after);
-    QCOMPARE(Entries(List()), Native(expected));
+    // The dialog's name stays as the dialog gave it; dropped files are written as the system
+    // writes paths.
+    QCOMPARE(Entries(List()), QStringList{"/mods/first.bmp"} + Native(expected));
     QCoreApplication::processEvents();
     QVERIFY(under_test_.message_box->Texts().isEmpty());
   }

@@ -1,5 +1,6 @@
 // The list of files: Add, Remove, a cancelled open dialog, and files dropped on the list.
 #include <QApplication>
+#include <QDir>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
@@ -84,14 +85,16 @@ class Form1ListTest : public QObject {
     QCOMPARE(List().count(), 0);
   }
 
-  // A drop carries the file manager's URLs; only local files name a path.
+  // A drop carries the file manager's URLs; only local files name a path, written as the system
+  // writes paths.
   void DroppedFilesAreAppendedInDropOrder() {
     under_test_.dlgMain->Choose("/mods/first.bmp");
     ClickButton("cmdAdd");
     DropFiles(List(), {QUrl::fromLocalFile("/mods/b.txt"), QUrl("https://example.org/remote.bmp"),
                        QUrl::fromLocalFile("/mods/a.txt"), QUrl::fromLocalFile("/mods/b.txt")});
-    QCOMPARE(Entries(List()),
-             (QStringList{"/mods/first.bmp", "/mods/b.txt", "/mods/a.txt", "/mods/b.txt"}));
+    const QString a = QDir::toNativeSeparators("/mods/a.txt");
+    const QString b = QDir::toNativeSeparators("/mods/b.txt");
+    QCOMPARE(Entries(List()), (QStringList{"/mods/first.bmp", b, a, b}));
   }
 
   void DropIsACopySoTheFileManagerKeepsItsFiles() {

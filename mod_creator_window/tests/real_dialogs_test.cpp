@@ -65,7 +65,7 @@ class RealDialogsTest : public QObject {
       TypeFileName(dialog, chosen);
     });
     QVERIFY(dlgMain.ShowOpen());
-    QCOMPARE(dlgMain.FileName(), chosen);
+    QCOMPARE(dlgMain.FileName(), QDir::toNativeSeparators(chosen));
   }
 
   // Several names in the name box, quoted, as the dialog itself writes a multiple selection there.
@@ -93,7 +93,7 @@ class RealDialogsTest : public QObject {
       TypeFileName(dialog, directory_.filePath("my.dat"));
     });
     QVERIFY(dlgMain.ShowSave());
-    QCOMPARE(dlgMain.FileName(), directory_.filePath("my.dat"));
+    QCOMPARE(dlgMain.FileName(), QDir::toNativeSeparators(directory_.filePath("my.dat")));
   }
 
   // As with the common dialog, a cancel leaves the last chosen name in place.
@@ -104,7 +104,7 @@ class RealDialogsTest : public QObject {
     QVERIFY(dlgMain.ShowSave());
     WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
     QVERIFY(!dlgMain.ShowOpen());
-    QCOMPARE(dlgMain.FileName(), directory_.filePath("my.dat"));
+    QCOMPARE(dlgMain.FileName(), QDir::toNativeSeparators(directory_.filePath("my.dat")));
   }
 
   void MessageBoxHasTheCaptionNoIconAndOneOkButton() {

@@ -93,6 +93,9 @@ class UnpackGraphicsTest : public QObject {
   // Without paths of its own the window finds the game's archive in the Wine
   // prefix, as a user's window does.
   void DefaultPathsAreTheGamesFolderOnDriveC() {
+#ifdef _WIN32
+    QSKIP("on Windows the game's folder is C:\\temp\\qorvant itself, not one to redirect");
+#endif
     const QByteArray old_prefix = qgetenv("WINEPREFIX");
     qputenv("WINEPREFIX", QFile::encodeName(directory_.path()));
     const QString folder = directory_.filePath("drive_c/temp/qorvant");
@@ -108,6 +111,7 @@ class UnpackGraphicsTest : public QObject {
     QCOMPARE(ReadFile(QDir(folder).filePath("pal.bmp")), QByteArray("xyz"));
   }
 
+#ifndef _WIN32
   // Without a Wine prefix or a home there is no drive C: to look in, and no archive to try.
   void WithoutDriveCTheMessageNamesTheArchive() {
     const Form1Settings settings = [] {
@@ -124,6 +128,7 @@ class UnpackGraphicsTest : public QObject {
              QStringList{"C:\\temp\\qorvant\\graphics.dat: cannot find drive C: neither "
                          "WINEPREFIX nor HOME is set"});
   }
+#endif
 
  private:
   QTemporaryDir directory_;

@@ -23,8 +23,9 @@ class WindowScreenshotTest : public QObject {
 
  private slots:
   void RealWindowIsDrawnOnTheDisplay() {
-    if (QGuiApplication::platformName() != "xcb") {
-      QSKIP("needs an X display (run under xvfb-run with QT_QPA_PLATFORM=xcb)");
+    const QString platform = QGuiApplication::platformName();
+    if (platform != "xcb" && platform != "windows") {
+      QSKIP("needs a display (X under xvfb-run with QT_QPA_PLATFORM=xcb, or Windows)");
     }
     Form1 form(std::make_unique<QtFileDialog>(), std::make_unique<QtMessageBoxDialog>(),
                mod_archive::ProcessRandomSource());
