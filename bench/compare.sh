@@ -51,7 +51,7 @@ make_set() {
 echo "generating data"
 make_set "$work/big" 64 $((16 * 1024 * 1024))
 make_set "$work/small" 255 4096
-# The limit reads an archive of the format, as large as the one bundlesmith unpacks.
+# For the limit's unpack: an archive of the format, as large as the one bundlesmith unpacks.
 for set in big small; do
   "$bundlesmith" pack "$work/$set.reference.dat" "$work/$set"/*
 done
@@ -79,7 +79,7 @@ pack_with() {  # pack_with TOOL SET ARCHIVE
 unpack_with() {  # unpack_with TOOL SET ARCHIVE OUT
   local archive="$3" out="$4"
   case "$1" in
-    limit) "$limit" unpack "$work/$2.reference.dat" "$out" "$work/$2"/* ;;
+    limit) "$limit" unpack "$archive" "$out" "$work/$2"/* ;;
     tar) tar xf "$archive" -C "$out" ;;
     bsdtar) bsdtar xf "$archive" -C "$out" ;;
     7z) 7z x -bd -bso0 -bsp0 "-o$out" "$archive" ;;
@@ -112,6 +112,11 @@ time_round() {
     archive="$work/archive.${extension[$tool]}"
     rm -rf "$work"/archive.* "$out" && mkdir "$out"
     times[$set pack $tool]+=" $(seconds_of pack_with "$tool" "$set" "$archive")"
+    # The limit reads an archive of the format, fresh as every other tool's own: a page read for
+    # the first time since it was written costs the system more than one read before.
+    if [[ $tool == limit ]]; then
+      cp "$work/$set.reference.dat" "$archive"
+    fi
     times[$set unpack $tool]+=" $(seconds_of unpack_with "$tool" "$set" "$archive" "$out")"
     # The limit copies the reference archive's bytes as they come, framing included.
     [[ $tool == limit ]] || cmp -s "$out/file0.bin" "$work/$set/file0.bin" ||
@@ -165,6 +170,16 @@ for set in big small; do
           "$(awk -v a="$mine" -v f="${medians[$fastest]}" 'BEGIN { print a < f }')")")
       done
     fi
+  done
+done
+
+echo
+echo "Each round's seconds, in the order run"
+for set in big small; do
+  for operation in pack unpack; do
+    for tool in "${tools[@]}"; do
+      printf '%-22s %-11s%s\n' "$set $operation" "${label[$tool]}" "${times[$set $operation $tool]}"
+    done
   done
 done
 
