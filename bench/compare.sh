@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Times `bundlesmith pack` and `unpack` against tar and cp on the same files, measures its peak
-# memory for a 1 MiB and a 1 GiB archive, and shows that compiling a script 8 times as long
-# takes at most 9 times as long. Usage: bench/compare.sh [RUNS] (default 5).
+# Times `bundlesmith pack` and `unpack` against the least input and output the format needs
+# (bench/archive_io_limit.cpp) and against the archivers a modder might use instead: tar, bsdtar,
+# 7z -mx0 and zip -0 / unzip, all in one run. Measures bundlesmith's peak memory for a 1 MiB and a
+# 1 GiB archive, and shows that compiling a script 8 times as long takes at most 9 times as long.
+# Usage: bench/compare.sh [RUNS] (default 5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export LC_ALL=C  # a '.' in EPOCHREALTIME and in awk's numbers
@@ -9,14 +11,18 @@ export LC_ALL=C  # a '.' in EPOCHREALTIME and in awk's numbers
 runs="${1:-5}"
 build_dir="${BENCH_BUILD_DIR:-build-bench}"
 
-scripts/setup --all  # installs only what is missing; `time` gives the peak memory
+scripts/setup --all  # installs only what is missing: the archivers, and `time` for the peak memory
 # -O2: GCC 12 at -O3 stops the build with false -Wrestrict warnings in std::string.
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
   -DWITH_GUI=OFF -DWITH_TESTS=OFF -DWITH_BENCHMARKS=ON >/dev/null
-cmake --build "$build_dir" --target bundlesmith script_compiler_benchmarks
+cmake --build "$build_dir" --target bundlesmith archive_io_limit no_sync_preload \
+  script_compiler_benchmarks
 bundlesmith="$PWD/$build_dir/bin/bundlesmith"
+limit="$PWD/$build_dir/bin/archive_io_limit"
+no_sync="$PWD/$build_dir/bench/libno_sync_preload.so"
 
-# Sources, an archive, a tar file and one copy exist at once: four times the 1 GiB set.
+# The sources, a reference archive for the limit's unpack, one tool's archive and what it
+# unpacked exist at once: four times the 1 GiB set, and room to spare.
 needed=$((5 * 1024 * 1024 * 1024))
 work_base=""
 for candidate in /dev/shm "${TMPDIR:-/tmp}"; do
@@ -45,6 +51,43 @@ make_set() {
 echo "generating data"
 make_set "$work/big" 64 $((16 * 1024 * 1024))
 make_set "$work/small" 255 4096
+# For the limit's unpack: an archive of the format, as large as the one bundlesmith unpacks.
+for set in big small; do
+  "$bundlesmith" pack "$work/$set.reference.dat" "$work/$set"/*
+done
+
+# Each tool packs SET's files into ARCHIVE, or unpacks ARCHIVE into the empty folder OUT.
+# Names only, no folders, in every archive, as bundlesmith stores them.
+tools=(limit tar bsdtar 7z zip bundlesmith bundlesmith-nosync)
+declare -A label=([limit]=limit [tar]=tar [bsdtar]=bsdtar [7z]="7z -mx0" [zip]="zip/unzip"
+  [bundlesmith]=bundlesmith [bundlesmith-nosync]="no fsync")
+# 7z and zip add their own extension to a name without one.
+declare -A extension=([limit]=dat [tar]=tar [bsdtar]=tar [7z]=7z [zip]=zip [bundlesmith]=dat
+  [bundlesmith-nosync]=dat)
+pack_with() {  # pack_with TOOL SET ARCHIVE
+  local source="$work/$2" archive="$3"
+  case "$1" in
+    limit) "$limit" pack "$archive" "$source"/* ;;
+    tar) tar cf "$archive" -C "$source" . ;;
+    bsdtar) bsdtar cf "$archive" -C "$source" . ;;
+    7z) (cd "$source" && 7z a -mx0 -bd -bso0 -bsp0 "$archive" ./*) ;;
+    zip) (cd "$source" && zip -0 -q "$archive" ./*) ;;
+    bundlesmith) "$bundlesmith" pack "$archive" "$source"/* ;;
+    bundlesmith-nosync) LD_PRELOAD="$no_sync" "$bundlesmith" pack "$archive" "$source"/* ;;
+  esac
+}
+unpack_with() {  # unpack_with TOOL SET ARCHIVE OUT
+  local archive="$3" out="$4"
+  case "$1" in
+    limit) "$limit" unpack "$archive" "$out" "$work/$2"/* ;;
+    tar) tar xf "$archive" -C "$out" ;;
+    bsdtar) bsdtar xf "$archive" -C "$out" ;;
+    7z) 7z x -bd -bso0 -bsp0 "-o$out" "$archive" ;;
+    zip) unzip -q "$archive" -d "$out" ;;
+    bundlesmith) "$bundlesmith" unpack "$archive" "$out" ;;
+    bundlesmith-nosync) LD_PRELOAD="$no_sync" "$bundlesmith" unpack "$archive" "$out" ;;
+  esac
+}
 
 seconds_of() {
   local start="$EPOCHREALTIME"
@@ -59,59 +102,84 @@ median() {
 }
 
 declare -A times
-targets=()
-record() {  # record SET OPERATION TOOL COMMAND...
-  local key="$1 $2 $3"
-  shift 3
-  times[$key]+=" $(seconds_of "$@")"
-}
-
-# Each tool starts from the same state: its output removed, outside the timing.
+# One round: every tool in a new random order packs and unpacks the set. Only the sources, the
+# reference archive and the tool's own output exist meanwhile, so each starts with the same free
+# memory.
 time_round() {
-  local set="$1"
-  local source="$work/$set" out="$work/out"
-  local -a files=("$source"/*)
-  rm -f "$work/$set.dat"
-  record "$set" pack bundlesmith "$bundlesmith" pack "$work/$set.dat" "${files[@]}"
-  rm -f "$work/$set.tar"
-  record "$set" pack tar tar cf "$work/$set.tar" -C "$source" .
-  rm -rf "$out"
-  record "$set" pack cp cp -r "$source" "$out"
-  rm -rf "$out" && mkdir "$out"
-  record "$set" unpack bundlesmith "$bundlesmith" unpack "$work/$set.dat" "$out"
-  rm -rf "$out" && mkdir "$out"
-  record "$set" unpack tar tar xf "$work/$set.tar" -C "$out"
-  rm -rf "$out"
-  record "$set" unpack cp cp -r "$source" "$out"
-  rm -rf "$out"
+  local set="$1" out="$work/out"
+  local tool archive
+  for tool in $(printf '%s\n' "${tools[@]}" | shuf); do
+    archive="$work/archive.${extension[$tool]}"
+    rm -rf "$work"/archive.* "$out" && mkdir "$out"
+    times[$set pack $tool]+=" $(seconds_of pack_with "$tool" "$set" "$archive")"
+    # The limit reads an archive of the format, fresh as every other tool's own: a page read for
+    # the first time since it was written costs the system more than one read before.
+    if [[ $tool == limit ]]; then
+      cp "$work/$set.reference.dat" "$archive"
+    fi
+    times[$set unpack $tool]+=" $(seconds_of unpack_with "$tool" "$set" "$archive" "$out")"
+    # The limit copies the reference archive's bytes as they come, framing included.
+    [[ $tool == limit ]] || cmp -s "$out/file0.bin" "$work/$set/file0.bin" ||
+      { echo "compare.sh: $tool did not give back $set/file0.bin" >&2; exit 1; }
+  done
+  rm -rf "$work"/archive.* "$out"
 }
 
-echo "timing $runs interleaved runs"
+echo "timing $runs rounds"
 for ((run = 1; run <= runs; ++run)); do
   time_round big
   time_round small
 done
-cmp <("$bundlesmith" list "$work/big.dat" | cut -f1 | sort -u) <(echo 16777216) >/dev/null ||
-  { echo "compare.sh: the 1 GiB archive does not list 64 files of 16 MiB" >&2; exit 1; }
 
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 verdict() { awk -v holds="$1" 'BEGIN { print (holds ? "meets" : "MISSES") }'; }
+peers=(tar bsdtar 7z zip)
+targets=()
 
 echo
-echo "Median wall-clock seconds of $runs runs, in $work_base"
-printf '%-26s %11s %8s %8s %9s %9s\n' "set / operation" bundlesmith tar "cp -r" "vs cp -r" "vs tar"
+echo "Median wall-clock seconds of $runs rounds, in $work_base (bundlesmith syncs the archive it packs; \"no fsync\" is"
+echo "the same program with fsync and fdatasync made no-ops)"
+printf '%-22s' "set / operation"
+for tool in "${tools[@]}"; do printf ' %11s' "${label[$tool]}"; done
+printf ' %9s %9s %11s\n' "vs limit" "vs peer" "fastest peer"
+declare -A medians
 for set in big small; do
   for operation in pack unpack; do
-    ours=$(echo "${times[$set $operation bundlesmith]}" | median)
-    tar_time=$(echo "${times[$set $operation tar]}" | median)
-    cp_time=$(echo "${times[$set $operation cp]}" | median)
-    label=$([[ $set == big ]] && echo "64 x 16 MiB" || echo "255 x 4 KiB")
-    printf '%-26s %11.3f %8.3f %8.3f %8.2fx %8.2fx\n' "$label $operation" "$ours" "$tar_time" \
-      "$cp_time" "$(awk -v a="$ours" -v b="$cp_time" 'BEGIN { print a / b }')" \
-      "$(awk -v a="$ours" -v b="$tar_time" 'BEGIN { print a / b }')"
+    for tool in "${tools[@]}"; do
+      medians[$tool]=$(echo "${times[$set $operation $tool]}" | median)
+    done
+    fastest=tar
+    for peer in "${peers[@]}"; do
+      if awk -v a="${medians[$peer]}" -v b="${medians[$fastest]}" 'BEGIN { exit !(a < b) }'; then
+        fastest=$peer
+      fi
+    done
+    printf '%-22s' "$([[ $set == big ]] && echo "64 x 16 MiB" || echo "255 x 4 KiB") $operation"
+    for tool in "${tools[@]}"; do printf ' %11.3f' "${medians[$tool]}"; done
+    ours=${medians[bundlesmith]}
+    printf ' %8sx %8sx %11s\n' "$(ratio "$ours" "${medians[limit]}")" \
+      "$(ratio "$ours" "${medians[$fastest]}")" "${label[$fastest]}"
     if [[ $set == big ]]; then
-      targets+=("1 GiB $operation at most 1.25 x cp -r and less than tar: $(verdict \
-        "$(awk -v a="$ours" -v c="$cp_time" -v t="$tar_time" 'BEGIN { print a <= 1.25 * c && a < t }')")")
+      bound=$([[ $operation == pack ]] && echo 1.15 || echo 1.05)
+      for variant in bundlesmith bundlesmith-nosync; do
+        mine=${medians[$variant]}
+        targets+=("1 GiB $operation ($variant) at most $bound x the limit: $(ratio "$mine" "${medians[limit]}")x, $(verdict \
+          "$(awk -v a="$mine" -v l="${medians[limit]}" -v b="$bound" 'BEGIN { print a <= b * l }')")")
+        targets+=("1 GiB $operation ($variant) faster than tar, bsdtar, 7z and zip: $(ratio "$mine" \
+          "${medians[$fastest]}")x ${label[$fastest]}, $(verdict \
+          "$(awk -v a="$mine" -v f="${medians[$fastest]}" 'BEGIN { print a < f }')")")
+      done
     fi
+  done
+done
+
+echo
+echo "Each round's seconds, in the order run"
+for set in big small; do
+  for operation in pack unpack; do
+    for tool in "${tools[@]}"; do
+      printf '%-22s %-11s%s\n' "$set $operation" "${label[$tool]}" "${times[$set $operation $tool]}"
+    done
   done
 done
 
@@ -122,21 +190,22 @@ echo
 echo "Peak resident memory of bundlesmith (KiB)"
 printf '%-10s %14s %14s %8s\n' "" "1 MiB archive" "1 GiB archive" ratio
 for operation in pack unpack; do
-  rm -rf "$work/out" && mkdir "$work/out"
+  rm -rf "$work/out" "$work/archive" && mkdir "$work/out"
   if [[ $operation == pack ]]; then
-    small=$(peak_kib "$bundlesmith" pack "$work/small.dat" "$work/small"/*)
-    big=$(peak_kib "$bundlesmith" pack "$work/big.dat" "$work/big"/*)
+    small=$(peak_kib "$bundlesmith" pack "$work/archive" "$work/small"/*)
+    rm -f "$work/archive"
+    big=$(peak_kib "$bundlesmith" pack "$work/archive" "$work/big"/*)
   else
-    small=$(peak_kib "$bundlesmith" unpack "$work/small.dat" "$work/out")
+    small=$(peak_kib "$bundlesmith" unpack "$work/small.reference.dat" "$work/out")
     rm -rf "$work/out" && mkdir "$work/out"
-    big=$(peak_kib "$bundlesmith" unpack "$work/big.dat" "$work/out")
+    big=$(peak_kib "$bundlesmith" unpack "$work/big.reference.dat" "$work/out")
   fi
-  ratio=$(awk -v a="$big" -v b="$small" 'BEGIN { print a / b }')
-  printf '%-10s %14d %14d %7.3fx\n' "$operation" "$small" "$big" "$ratio"
+  peak_ratio=$(ratio "$big" "$small")
+  printf '%-10s %14d %14d %7.3fx\n' "$operation" "$small" "$big" "$peak_ratio"
   targets+=("peak memory of a 1 GiB $operation within 10% of a 1 MiB one: $(verdict \
-    "$(awk -v r="$ratio" 'BEGIN { print r <= 1.10 }')")")
+    "$(awk -v r="$peak_ratio" 'BEGIN { print r <= 1.10 }')")")
 done
-rm -rf "$work/out"
+rm -rf "$work/out" "$work/archive"
 
 echo
 echo "Compiling scripts 8 times as long (CPU time, median of 9 repetitions)"
@@ -148,10 +217,10 @@ for pair in "CompileLongScript 125000 1000000" "CompileFrameHeavyScript 1000 800
   median_of() {
     echo "$csv" | awk -F, -v name="\"$benchmark/${1}_median\"" '$1 == name { print $4 }'
   }
-  ratio=$(awk -v a="$(median_of "$long")" -v b="$(median_of "$short")" 'BEGIN { print a / b }')
-  printf '%-52s %8.2fx\n' "$benchmark/$long vs $benchmark/$short" "$ratio"
+  compile_ratio=$(ratio "$(median_of "$long")" "$(median_of "$short")")
+  printf '%-52s %8.2fx\n' "$benchmark/$long vs $benchmark/$short" "$compile_ratio"
   targets+=("$benchmark/$long at most 9 x $benchmark/$short: $(verdict \
-    "$(awk -v r="$ratio" 'BEGIN { print r <= 9 }')")")
+    "$(awk -v r="$compile_ratio" 'BEGIN { print r <= 9 }')")")
 done
 
 echo

@@ -7,6 +7,7 @@
 
 #include "bench/source_files.h"
 #include "mod_archive/error_text.h"
+#include "mod_archive/internal/chunking.h"
 #include "mod_archive/pack.h"
 #include "mod_archive/random_source.h"
 #include "mod_archive/unpack.h"
@@ -81,6 +82,37 @@ void Unpack(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * setup.TotalBytes());
 }
+
+// The same draws without the engine's words, as a source other than the process's gives them.
+class DrawsOnly final : public mod_archive::RandomSource {
+ public:
+  double Next() override { return source_.Next(); }
+
+ private:
+  mod_archive::Mt19937RandomSource source_;
+};
+
+// Cutting 16 MiB into chunks, without reading or writing: the packer's own work per chunk.
+template <typename Source>
+void CutChunks(benchmark::State& state) {
+  constexpr std::uint64_t kFileSize = std::uint64_t{16} << 20;
+  Source random;
+  for ([[maybe_unused]] auto _ : state) {
+    std::uint64_t remaining = kFileSize;
+    while (true) {
+      const mod_archive::Chunk chunk = mod_archive::NextChunk(remaining, random);
+      benchmark::DoNotOptimize(chunk);
+      remaining -= chunk.length_byte + 1U;
+      if (chunk.continuation == 0) {
+        break;
+      }
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kFileSize));
+}
+
+BENCHMARK(CutChunks<mod_archive::Mt19937RandomSource>)->Unit(benchmark::kMillisecond);
+BENCHMARK(CutChunks<DrawsOnly>)->Unit(benchmark::kMillisecond);
 
 constexpr std::int64_t kKiB = 1024;
 constexpr std::int64_t kMiB = 1024 * kKiB;

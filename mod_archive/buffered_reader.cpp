@@ -8,11 +8,11 @@
 namespace mod_archive {
 
 BufferedReader::BufferedReader(platform::FileHandle file)
-    : file_(std::move(file)), block_(std::make_unique_for_overwrite<char[]>(kReadBlockSize)) {}
+    : file_(std::move(file)), storage_(kStorageSize) {}
 
 std::expected<std::span<const char>, std::error_code> BufferedReader::ReadAcrossBlocks(
     std::size_t count) {
-  count = std::min(count, kReadBlockSize);
+  count = std::min(count, kLargestPiece);
   if (end_ - begin_ < count) {
     const auto refilled = Refill(count);
     if (!refilled) {
@@ -20,19 +20,20 @@ std::expected<std::span<const char>, std::error_code> BufferedReader::ReadAcross
     }
   }
   const std::size_t available = std::min(count, end_ - begin_);
-  const std::span<const char> piece(block_.get() + begin_, available);
+  const std::span<const char> piece(storage_.Data() + begin_, available);
   begin_ += available;
   offset_ += available;
   return piece;
 }
 
 std::expected<void, std::error_code> BufferedReader::Refill(std::size_t count) {
-  // The unread tail moves to the front, so a piece never straddles two blocks.
-  std::memmove(block_.get(), block_.get() + begin_, end_ - begin_);
-  end_ -= begin_;
-  begin_ = 0;
-  while (end_ < count && !at_end_) {
-    const auto read = file_.ReadSome(std::span<char>(block_.get() + end_, kReadBlockSize - end_));
+  // Fewer than `count` bytes are left, so they fit the room in front of the block.
+  const std::size_t left = end_ - begin_;
+  std::memmove(storage_.Data() + kCarryRoom - left, storage_.Data() + begin_, left);
+  begin_ = kCarryRoom - left;
+  end_ = kCarryRoom;
+  while (end_ - begin_ < count && !at_end_) {
+    const auto read = file_.ReadSome(std::span<char>(storage_.Data() + end_, kStorageSize - end_));
     if (!read) {
       return std::unexpected(read.error());
     }

@@ -50,15 +50,7 @@ std::expected<void, std::error_code> PutName(BufferedWriter& writer, const std::
 
 std::expected<void, std::error_code> PutChunk(BufferedWriter& writer, const Chunk& chunk,
                                               std::span<const char> data) {
-  const auto length = writer.WriteByte(chunk.length_byte);
-  if (!length) {
-    return length;
-  }
-  const auto bytes = writer.Write(data);
-  if (!bytes) {
-    return bytes;
-  }
-  return writer.WriteByte(chunk.continuation);
+  return writer.WriteFramed(chunk.length_byte, data, chunk.continuation);
 }
 
 class ProgressReport {

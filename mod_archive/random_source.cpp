@@ -29,8 +29,8 @@ RandomSource& ProcessRandomSource() {
   return source;
 }
 
-// Both run for every chunk of at most 256 bytes. Truncation is floor() for values of at least
-// 0, and costs a third of floor(), which without SSE4.1 is a long chain of dependent steps.
+// Truncation is floor() for values of at least 0, and costs a third of floor(), which without
+// SSE4.1 is a long chain of dependent steps.
 int ChunkLengthFromDraw(double u) {
   // For u = x / 2^32 the product 200 u is exact, so truncation sees the true value.
   const int length = static_cast<int>(200.0 * WithinRange(u)) + 55;

@@ -1,6 +1,8 @@
 // The packer's pseudo-random source: one sequence per process, never seeded.
 #pragma once
 
+#include <cstdint>
+
 #include "mod_archive/internal/mt19937.h"
 
 namespace mod_archive {
@@ -10,6 +12,17 @@ class RandomSource {
   virtual ~RandomSource() = default;
   // The next draw u, 0 <= u < 1.
   virtual double Next() = 0;
+
+  // The engine whose next word x gives the next draw u = x / 2^32, for a source that has one:
+  // the packer then forms its bytes from the words, in integers. Null for any other source.
+  [[nodiscard]] Mt19937* Words() const { return words_; }
+
+ protected:
+  RandomSource() = default;
+  explicit RandomSource(Mt19937& words) : words_(&words) {}
+
+ private:
+  Mt19937* words_ = nullptr;
 };
 
 // The sequence of std::mt19937 with its default seed; u = x / 2^32 for each
@@ -17,6 +30,11 @@ class RandomSource {
 // platform.
 class Mt19937RandomSource final : public RandomSource {
  public:
+  Mt19937RandomSource() : RandomSource(engine_) {}
+  // A copy would draw from the original's engine.
+  Mt19937RandomSource(const Mt19937RandomSource&) = delete;
+  Mt19937RandomSource& operator=(const Mt19937RandomSource&) = delete;
+
   double Next() override;
 
  private:
@@ -30,5 +48,18 @@ RandomSource& ProcessRandomSource();
 int ChunkLengthFromDraw(double u);
 // Continuation byte: 254 u + 1 rounded to nearest, ties to even, 1 to 255.
 int ContinuationFromDraw(double u);
+
+// The same two bytes for the draw u = x / 2^32, exactly, in 64-bit integers: 200 x and 254 x
+// stay below 2^40, and the low 32 bits of 254 x are the fraction of 254 u.
+constexpr int ChunkLengthFromWord(std::uint32_t x) {
+  return static_cast<int>((std::uint64_t{200} * x) >> 32) + 55;
+}
+constexpr int ContinuationFromWord(std::uint32_t x) {
+  const std::uint64_t value = std::uint64_t{254} * x + (std::uint64_t{1} << 32);
+  // Just under a half added, and one more when the whole part is odd, carries into the whole
+  // part exactly when the fraction is above a half, or is a half and the whole part odd.
+  const std::uint64_t odd = (value >> 32) & 1U;
+  return static_cast<int>((value + (std::uint64_t{1} << 31) - 1 + odd) >> 32);
+}
 
 }  // namespace mod_archive

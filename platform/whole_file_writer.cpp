@@ -39,10 +39,13 @@ std::uint64_t DeviceBits() {
   }
 }
 
+// The system's randomness once per process: reading it for every file was the largest cost of
+// unpacking many small files. The clock and the counter make each call's bits differ.
 std::uint64_t RandomBits() {
+  static const std::uint64_t process_bits = DeviceBits();
   static std::atomic<std::uint64_t> counter{0};
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-         (counter.fetch_add(1) * 0x9E3779B97F4A7C15ULL) ^ DeviceBits();
+         (counter.fetch_add(1) * 0x9E3779B97F4A7C15ULL) ^ process_bits;
 }
 
 // 23 bytes whatever the target is called, so that it fits wherever the target's name fits; hidden

@@ -16,23 +16,11 @@
 
 #include "compiler_window/form1.h"
 #include "compiler_window/message_box_dialog.h"
+#include "compiler_window/tests/file_bytes.h"
 
 namespace compiler_window {
 
 namespace {
-
-QByteArray Bytes(std::initializer_list<unsigned char> bytes) {
-  QByteArray result;
-  for (const unsigned char byte : bytes) {
-    result.append(static_cast<char>(byte));
-  }
-  return result;
-}
-
-QByteArray ReadWholeFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Keys as a user presses them, into whatever has the focus.
 void TypeLines(const QStringList& lines) {

@@ -22,6 +22,7 @@
 
 #include "compiler_window/form1.h"
 #include "compiler_window/tests/fake_message_box.h"
+#include "compiler_window/tests/file_bytes.h"
 #include "script_compiler/compile_script.h"
 #include "script_compiler/decompile.h"
 #include "script_compiler/file_buffer.h"
@@ -51,11 +52,6 @@ QByteArray Compiled(const char* script) {
 
 // The script as Text1 shows it: the box has no CR LF, only line breaks.
 QString AsShown(QString script) { return script.replace("\r\n", "\n"); }
-
-QByteArray ReadWholeFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool WriteWholeFile(const QString& path, const QByteArray& content) {
   QFile file(path);

@@ -13,6 +13,7 @@
 
 #include "compiler_window/form1.h"
 #include "compiler_window/tests/fake_message_box.h"
+#include "compiler_window/tests/file_bytes.h"
 
 namespace compiler_window {
 
@@ -23,11 +24,6 @@ QString ScriptOfLines(int count, int faulty_line, const QString& faulty) {
   QStringList lines(count, QStringLiteral("[die]"));
   lines[faulty_line - 1] = faulty;
   return lines.join('\n');
-}
-
-QByteArray ReadWholeFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace

@@ -21,29 +21,13 @@
 
 #include "compiler_window/form1.h"
 #include "compiler_window/tests/fake_message_box.h"
+#include "compiler_window/tests/file_bytes.h"
 #include "platform/fixed_path.h"
 #include "platform/testing/scoped_variable.h"
 
 namespace compiler_window {
 
 namespace {
-
-QByteArray Bytes(std::initializer_list<unsigned char> bytes) {
-  QByteArray result;
-  for (const unsigned char byte : bytes) {
-    result.append(static_cast<char>(byte));
-  }
-  return result;
-}
-
-// Empty for a missing file too, so tests that expect no bytes check first that the file exists.
-QByteArray ReadWholeFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    return {};
-  }
-  return file.readAll();
-}
 
 void WriteWholeFileForTest(const QString& path, const QByteArray& content) {
   QFile file(path);

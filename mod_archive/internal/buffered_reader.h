@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <expected>
-#include <memory>
 #include <span>
 #include <system_error>
 
+#include "mod_archive/internal/page_aligned_block.h"
 #include "platform/file_handle.h"
 
 // 128 KiB, as cp and cat use: 1 MiB blocks were no faster and, touched only by large files,
@@ -15,18 +15,20 @@
 namespace mod_archive {
 
 inline constexpr std::size_t kReadBlockSize = std::size_t{1} << 17;
+// The most one Read hands out: a name, or a chunk with its continuation byte, fits many times.
+inline constexpr std::size_t kLargestPiece = std::size_t{1} << 12;
 
 class BufferedReader {
  public:
   explicit BufferedReader(platform::FileHandle file);
 
-  // The next `count` bytes (at most kReadBlockSize), fewer only where the file
+  // The next `count` bytes (at most kLargestPiece), fewer only where the file
   // ends. The span stays valid until the next call.
   [[nodiscard]] std::expected<std::span<const char>, std::error_code> Read(std::size_t count) {
     // Inline for the usual case, a piece already in the block: an archive is read a few bytes
     // at a time, and a call per piece cost as much as the system's copying.
     if (end_ - begin_ >= count) {
-      const std::span<const char> piece(block_.get() + begin_, count);
+      const std::span<const char> piece(storage_.Data() + begin_, count);
       begin_ += count;
       offset_ += count;
       return piece;
@@ -37,7 +39,7 @@ class BufferedReader {
   // The bytes already in the block, for a caller that walks many small fields at once without
   // a call per field; Skip(count) then hands out the first `count` of them.
   [[nodiscard]] std::span<const char> Buffered() const {
-    return {block_.get() + begin_, end_ - begin_};
+    return {storage_.Data() + begin_, end_ - begin_};
   }
   void Skip(std::size_t count) {
     begin_ += count;
@@ -48,14 +50,22 @@ class BufferedReader {
   [[nodiscard]] std::uint64_t Offset() const { return offset_; }
 
  private:
+  // Each block is read whole to one page-aligned place, so file position and buffer share their
+  // offset within a page: reads into a buffer 1 to 31 bytes past that offset, as malloc's 16-byte
+  // header puts it, took 1.6 times as long (bench/archive_io_limit.cpp, AMD EPYC, tmpfs). The few
+  // unread bytes of the previous block move to the room in front of it, so a piece never
+  // straddles two blocks.
+  static constexpr std::size_t kCarryRoom = kLargestPiece;
+  static constexpr std::size_t kStorageSize = kCarryRoom + kReadBlockSize;
+
   [[nodiscard]] std::expected<std::span<const char>, std::error_code> ReadAcrossBlocks(
       std::size_t count);
   [[nodiscard]] std::expected<void, std::error_code> Refill(std::size_t count);
 
   platform::FileHandle file_;
-  std::unique_ptr<char[]> block_;
-  std::size_t begin_ = 0;
-  std::size_t end_ = 0;
+  PageAlignedBlock storage_;
+  std::size_t begin_ = kCarryRoom;  // offsets into storage_; the block starts at kCarryRoom
+  std::size_t end_ = kCarryRoom;
   bool at_end_ = false;
   std::uint64_t offset_ = 0;
 };

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <cstring>
 #include <expected>
-#include <memory>
 #include <span>
 #include <system_error>
 
+#include "mod_archive/internal/page_aligned_block.h"
 #include "platform/file_handle.h"
 
 // 128 KiB, as cp and cat use: 1 MiB blocks were no faster and, touched only by large files,
@@ -26,7 +26,7 @@ class BufferedWriter {
     // Inline for the usual case, room in the block: archives are written a chunk at a time.
     if (bytes.size() <= kWriteBlockSize - size_) {
       if (!bytes.empty()) {
-        std::memcpy(block_.get() + size_, bytes.data(), bytes.size());
+        std::memcpy(block_.Data() + size_, bytes.data(), bytes.size());
         size_ += bytes.size();
       }
       return {};
@@ -35,20 +35,41 @@ class BufferedWriter {
   }
   [[nodiscard]] std::expected<void, std::error_code> WriteByte(std::uint8_t byte) {
     if (size_ < kWriteBlockSize) {
-      block_[size_++] = static_cast<char>(byte);
+      block_.Data()[size_++] = static_cast<char>(byte);
       return {};
     }
     const char value = static_cast<char>(byte);
     return WriteAcrossBlocks(std::span<const char>(&value, 1));
+  }
+  // `bytes` with one byte before and one after, as a chunk of the archive is laid out: one check
+  // of the room instead of three, for the packer's million chunks per 150 MiB.
+  [[nodiscard]] std::expected<void, std::error_code> WriteFramed(std::uint8_t before,
+                                                                 std::span<const char> bytes,
+                                                                 std::uint8_t after) {
+    if (bytes.size() + 2 <= kWriteBlockSize - size_) {
+      char* const at = block_.Data() + size_;
+      at[0] = static_cast<char>(before);
+      if (!bytes.empty()) {
+        std::memcpy(at + 1, bytes.data(), bytes.size());
+      }
+      at[bytes.size() + 1] = static_cast<char>(after);
+      size_ += bytes.size() + 2;
+      return {};
+    }
+    return WriteFramedAcrossBlocks(before, bytes, after);
   }
   // Hands every collected byte to the file.
   [[nodiscard]] std::expected<void, std::error_code> Flush();
 
  private:
   [[nodiscard]] std::expected<void, std::error_code> WriteAcrossBlocks(std::span<const char> bytes);
+  [[nodiscard]] std::expected<void, std::error_code> WriteFramedAcrossBlocks(
+      std::uint8_t before, std::span<const char> bytes, std::uint8_t after);
 
   platform::FileHandle& file_;
-  std::unique_ptr<char[]> block_;
+  // Page-aligned, as the reader's block, and handed over whole: the file then grows by whole
+  // pages, and no page is written in two parts.
+  PageAlignedBlock block_;
   std::size_t size_ = 0;
 };
 

@@ -20,18 +20,6 @@
 
 namespace mod_creator_window {
 
-namespace {
-
-std::vector<std::filesystem::path> PathsOf(const QStringList& files) {
-  std::vector<std::filesystem::path> paths;
-  for (const QString& file : files) {
-    paths.push_back(PathFromText(file));
-  }
-  return paths;
-}
-
-}  // namespace
-
 class Form1SaveTest : public QObject {
   Q_OBJECT
 

@@ -45,14 +45,6 @@ void DragRow(QListWidget& list, int row, QPoint target) {
   QTest::qWait(at + 150);
 }
 
-std::vector<std::filesystem::path> PathsOf(const QStringList& files) {
-  std::vector<std::filesystem::path> paths;
-  for (const QString& file : files) {
-    paths.push_back(PathFromText(file));
-  }
-  return paths;
-}
-
 }  // namespace
 
 class ListDragTest : public QObject {

@@ -8,7 +8,9 @@
 #include <QStringList>
 #include <QTest>
 #include <deque>
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "mod_creator_window/file_dialog.h"
 #include "mod_creator_window/message_box_dialog.h"
@@ -105,6 +107,7 @@ inline QByteArray PatternedContent(int size, char seed) {
 #include <QUrl>
 
 #include "mod_creator_window/form1.h"
+#include "mod_creator_window/path_text.h"
 
 // The events a file manager's drag brings, in its order: the drop reaches
 // only a widget that accepted the drag on entering.
@@ -128,6 +131,15 @@ struct FormUnderTest {
 };
 
 // Shown and active, so that clicks and focus behave as for a user.
+// The paths that Save packs, from the list's texts.
+inline std::vector<std::filesystem::path> PathsOf(const QStringList& files) {
+  std::vector<std::filesystem::path> paths;
+  for (const QString& file : files) {
+    paths.push_back(mod_creator_window::PathFromText(file));
+  }
+  return paths;
+}
+
 inline FormUnderTest MakeForm(mod_archive::RandomSource& random,
                               mod_creator_window::Form1Settings settings = {}) {
   auto dialog = std::make_unique<FakeFileDialog>();
