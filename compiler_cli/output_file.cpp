@@ -6,37 +6,9 @@
 #include <utility>
 
 #include "platform/whole_file_writer.h"
+#include "platform/write_error_text.h"
 
 namespace compiler_cli {
-
-namespace {
-
-// The reasons as posewright has always given them, by the step that failed.
-std::string ReasonFor(const platform::WriteError& error) {
-  const std::string system_reason = error.reason.message();
-  switch (error.step) {
-    case platform::WriteStep::kInspect:
-      if (error.reason == std::errc::is_a_directory) {
-        return "cannot write: is a directory";
-      }
-      if (error.reason == std::errc::too_many_symbolic_link_levels) {
-        return "cannot write: " + system_reason;
-      }
-      return "cannot create: " + system_reason;
-    case platform::WriteStep::kCreate:
-      return "cannot create: " + system_reason;
-    case platform::WriteStep::kOpen:
-      return "cannot open: " + system_reason;
-    case platform::WriteStep::kWrite:
-    case platform::WriteStep::kSync:
-    case platform::WriteStep::kReplace:
-    case platform::WriteStep::kSyncFolder:
-      break;
-  }
-  return "cannot write: " + system_reason;
-}
-
-}  // namespace
 
 std::expected<void, CommandError> WriteFileWhole(const std::filesystem::path& path,
                                                  const std::string& display_name,
@@ -54,7 +26,8 @@ std::expected<void, CommandError> WriteFileWhole(const std::filesystem::path& pa
   const std::string bytes = std::move(content).str();
   const auto written = platform::WriteWholeFile(path, bytes);
   if (!written) {
-    return std::unexpected(CommandError{display_name, ReasonFor(written.error())});
+    return std::unexpected(
+        CommandError{display_name, platform::WriteErrorReason(written.error())});
   }
   return {};
 }

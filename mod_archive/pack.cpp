@@ -11,6 +11,7 @@
 #include "mod_archive/internal/pack_sources.h"
 #include "platform/utf8_path.h"
 #include "platform/whole_file_writer.h"
+#include "platform/write_error_text.h"
 
 namespace mod_archive {
 
@@ -25,10 +26,7 @@ PackError Failed(PackErrorCode code, const std::filesystem::path& file, const st
 
 PackError ArchiveWriteFailed(const std::filesystem::path& archive,
                              const platform::WriteError& error) {
-  const char* const action = error.step == platform::WriteStep::kCreate
-                                 ? "cannot create a file beside it: "
-                                 : "cannot write: ";
-  return Failed(PackErrorCode::kWriteFailed, archive, action + error.reason.message());
+  return Failed(PackErrorCode::kWriteFailed, archive, platform::WriteErrorReason(error));
 }
 
 // The fields of the layout, in order, stopping at the first write that fails.

@@ -10,6 +10,7 @@
 #include "mod_archive/internal/buffered_writer.h"
 #include "platform/utf8_path.h"
 #include "platform/whole_file_writer.h"
+#include "platform/write_error_text.h"
 
 namespace mod_archive {
 
@@ -58,8 +59,7 @@ class DirectorySink final : public EntrySink {
         return std::unexpected(WriteFailed(directory_, "cannot create a file in this folder: " +
                                                            created.error().reason.message()));
       }
-      return std::unexpected(
-          WriteFailed(target, "cannot create: " + created.error().reason.message()));
+      return std::unexpected(WriteFailed(target, platform::WriteErrorReason(created.error())));
     }
     entry_ = std::make_unique<OpenEntry>(std::move(*created), target);
     return {};
@@ -84,7 +84,7 @@ class DirectorySink final : public EntrySink {
     const auto committed = entry->output.Commit();
     if (!committed) {
       return std::unexpected(
-          WriteFailed(entry->target, "cannot create: " + committed.error().reason.message()));
+          WriteFailed(entry->target, platform::WriteErrorReason(committed.error())));
     }
     return {};
   }

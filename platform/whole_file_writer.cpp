@@ -68,6 +68,17 @@ bool NamesAFileItself(const std::filesystem::path& target) {
   return !name.empty() && name != "." && name != "..";
 }
 
+// A replaced file is made anew, so the file's own write permission is never asked by the system:
+// it is asked here, so that a file the user protected is not replaced behind their back.
+bool IsReadOnly(const std::filesystem::path& file) {
+#ifdef _WIN32
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+#else
+  return access(file.c_str(), W_OK) != 0 && errno == EACCES;
+#endif
+}
+
 }  // namespace
 
 #ifdef _WIN32
@@ -370,6 +381,10 @@ std::expected<WholeFileWriter, WriteError> WholeFileWriter::Open(
     case internal::TargetKind::kPipeOrDevice:
       return OpenInPlace(found->path);
     case internal::TargetKind::kRegularFile:
+      if (existing == ExistingTarget::kFollow && IsReadOnly(found->path)) {
+        return std::unexpected(WriteError{WriteStep::kCheckAccess, found->path,
+                                          std::make_error_code(std::errc::permission_denied)});
+      }
       return CreateBeside(found->path, true);
     case internal::TargetKind::kMissing:
       break;

@@ -13,15 +13,16 @@
 
 namespace platform {
 
-// Where writing a file failed; the caller turns it into its own sentence.
+// Where writing a file failed; WriteErrorText (write_error_text.h) turns it into the sentence.
 enum class WriteStep : std::uint8_t {
-  kInspect,     // finding what the name stands for: a folder, a loop of links, a name too long
-  kCreate,      // creating the temporary file in the target's folder
-  kOpen,        // opening a pipe or a device that is written in place
-  kWrite,       // writing, or closing, which reports a late write error
-  kSync,        // waiting for the disk to hold the bytes, before the rename
-  kReplace,     // renaming the temporary file onto the target
-  kSyncFolder,  // waiting for the disk to hold the rename: the target has its new content already
+  kInspect,      // finding what the name stands for: a folder, a loop of links, a name too long
+  kCheckAccess,  // the file exists and the user may not write it: it is never replaced
+  kCreate,       // creating the temporary file in the target's folder
+  kOpen,         // opening a pipe or a device that is written in place
+  kWrite,        // writing, or closing, which reports a late write error
+  kSync,         // waiting for the disk to hold the bytes, before the rename
+  kReplace,      // renaming the temporary file onto the target
+  kSyncFolder,   // waiting for the disk to hold the rename: the target has its new content already
 };
 
 struct WriteError {
@@ -33,11 +34,12 @@ struct WriteError {
 // What happens to a name that stands for something other than a regular file.
 enum class ExistingTarget : std::uint8_t {
   // The name as a user gave it: a link leads to the file to write (created when missing) and
-  // stays a link; a pipe or a device is written in place, never replaced.
+  // stays a link; a pipe or a device is written in place, never replaced; a file that the user
+  // may not write is refused, as the shell refuses to write it.
   kFollow,
   // A name that comes from elsewhere, such as an archive's entry: whatever stands under it in its
   // folder, a link included, is replaced by the new file, so nothing outside the folder is
-  // written and no pipe is waited for.
+  // written and no pipe is waited for; a read-only file of that name is replaced too.
   kReplace,
 };
 

@@ -83,11 +83,12 @@ TEST(OutputFileTest, RefusesTargetsThatCannotBeFiles) {
     std::filesystem::path path;
     std::string reason;
   } cases[] = {
-      {"a directory", directory.Path() / "folder", "cannot write: is a directory"},
+      {"a directory", directory.Path() / "folder",
+       "cannot write: " + std::make_error_code(std::errc::is_a_directory).message()},
       {"a name ending in a separator", directory.Path() / "new" / "",
        "cannot write: not a file name"},
       {"a missing folder", directory.Path() / "missing" / "out.chr",
-       "cannot create: No such file or directory"},
+       "cannot create a file beside it: No such file or directory"},
 #ifndef _WIN32
       {"a link to itself", directory.Path() / "loop.chr",
        "cannot write: Too many levels of symbolic links"},

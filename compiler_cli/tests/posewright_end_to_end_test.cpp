@@ -226,7 +226,7 @@ TEST_F(PosewrightTest, Commands) {
        "",
        1,
        "",
-       "posewright: {dir}/missing/out.chr: cannot create: No such file or directory\n",
+       "posewright: {dir}/missing/out.chr: cannot create a file beside it: No such file or directory\n",
        {{"in.txt", kScriptLf}}},
       {"decompile to standard output",
        {{"in.chr", kCharacterFile}},
@@ -335,7 +335,7 @@ TEST_F(PosewrightTest, DefaultOutputIsTheCharacterFileInDriveC) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.standard_error,
             "posewright: C:\\char.chr (" + prefix +
-                "/drive_c/char.chr): cannot create: No such file or directory\n");
+                "/drive_c/char.chr): cannot create a file beside it: No such file or directory\n");
 
   std::filesystem::create_directories(prefix + "/drive_c");
   run = RunPosewright({"compile", "{dir}/in.txt"});

@@ -234,9 +234,10 @@ class Form1SaveTest : public QObject {
     QTest::addColumn<QString>("reason");
 
     QTest::newRow("missing folder") << "missing/char.chr"
-                                    << "No such file or directory";
-    QTest::newRow("a file where the folder should be") << "plain/char.chr"
-                                                       << "Not a directory";
+                                    << "Cannot create a file beside it: No such file or directory";
+    QTest::newRow("a file where the folder should be")
+        << "plain/char.chr"
+        << "Cannot create a file beside it: Not a directory";
   }
 
   void UnwritablePathNamesTheFileAndTheReason() {
@@ -267,7 +268,7 @@ class Form1SaveTest : public QObject {
     qunsetenv("WINEPREFIX");
     QCOMPARE(shown_.size(), 1);
     QCOMPARE(shown_[0].text, QString("Cannot write file C:\\char.chr (%1/drive_c/char.chr):\n"
-                                     "No such file or directory.")
+                                     "Cannot create a file beside it: No such file or directory.")
                                  .arg(prefix));
     QVERIFY(!QDir(prefix).exists());
   }
@@ -305,7 +306,8 @@ class Form1SaveTest : public QObject {
     Save(kKnightScript, kKnightBytes.size() - 1);
 
     QCOMPARE(shown_.size(), 1);
-    QCOMPARE(shown_[0].text, QString("Cannot write file %1:\nFile too large.").arg(output_));
+    QCOMPARE(shown_[0].text,
+             QString("Cannot write file %1:\nCannot write: File too large.").arg(output_));
     QVERIFY(IdentityOf(output_) == before);
     QCOMPARE(ReadWholeFile(output_), old_content);
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{"char.chr"});
@@ -326,7 +328,9 @@ class Form1SaveTest : public QObject {
 
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(shown_.size(), 1);
-    QCOMPARE(shown_[0].text, QString("Cannot write file %1:\nPermission denied.").arg(path));
+    QCOMPARE(shown_[0].text,
+             QString("Cannot write file %1:\nCannot create a file beside it: Permission denied.")
+                 .arg(path));
     QCOMPARE(ReadWholeFile(path), QByteArray("old"));
   }
 #endif

@@ -440,7 +440,7 @@ TEST_F(UnpackTest, EntryNamedLikeAFolderFailsAndLeavesNoTemporaryFile) {
   ASSERT_FALSE(unpacked.has_value());
   EXPECT_EQ(unpacked.error().code, UnpackErrorCode::kWriteFailed);
   EXPECT_EQ(unpacked.error().file, out_ / "a.txt");
-  EXPECT_EQ(UnpackErrorText(unpacked.error()).rfind(Shown(out_ / "a.txt") + ": cannot create: ", 0),
+  EXPECT_EQ(UnpackErrorText(unpacked.error()).rfind(Shown(out_ / "a.txt") + ": cannot write: ", 0),
             0u)
       << UnpackErrorText(unpacked.error());
   EXPECT_EQ(EntryNames(out_), std::vector<std::string>{"a.txt"});

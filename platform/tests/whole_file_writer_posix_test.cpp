@@ -128,7 +128,8 @@ TEST_P(WholeFileWriterModeTest, ReplacedFileKeepsItsModeAndANewOneFollowsTheUmas
     ASSERT_EQ(chmod(target_.c_str(), static_cast<mode_t>(GetParam().old_mode)), 0);
   }
   const mode_t old_umask = umask(GetParam().umask_value);
-  const auto written = WriteWholeFile(target_, std::string("new"));
+  // Replacing, as unpacking does: the read-only file would be refused otherwise.
+  const auto written = WriteWholeFile(target_, std::string("new"), ExistingTarget::kReplace);
   umask(old_umask);
   ASSERT_TRUE(written.has_value()) << written.error().reason.message();
   EXPECT_EQ(ReadBytes(target_), "new");

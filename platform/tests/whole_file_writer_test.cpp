@@ -10,6 +10,10 @@
 
 #include "platform/testing/temporary_folder.h"
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -101,6 +105,33 @@ TEST_F(WholeFileWriterTest, FolderIsRefusedBeforeAnythingIsMade) {
   EXPECT_EQ(writer.error().step, WriteStep::kInspect);
   EXPECT_EQ(writer.error().reason, std::errc::is_a_directory);
   EXPECT_TRUE(EntryNames(target_).empty());
+}
+
+// A file the user protected is not replaced behind their back, as the shell refuses to write it;
+// an archive's entry, which stands in a folder the user chose to unpack into, replaces it.
+TEST_F(WholeFileWriterTest, ReadOnlyFileIsRefusedUnlessItIsToBeReplaced) {
+#ifndef _WIN32
+  if (geteuid() == 0) {
+    GTEST_SKIP() << "root may write a read-only file";
+  }
+#endif
+  WriteBytes(target_, "old");
+  const auto read_only = std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                         std::filesystem::perms::others_write;
+  std::filesystem::permissions(target_, read_only, std::filesystem::perm_options::remove);
+
+  const auto refused = WriteWholeFile(target_, Bytes("new"));
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(refused.error().step, WriteStep::kCheckAccess);
+  EXPECT_EQ(refused.error().file, target_);
+  EXPECT_EQ(ReadBytes(target_), "old");
+  EXPECT_EQ(EntryNames(folder_.Path()), std::vector<std::string>{"out.bin"});
+
+  const auto replaced = WriteWholeFile(target_, Bytes("new"), ExistingTarget::kReplace);
+  ASSERT_TRUE(replaced.has_value()) << replaced.error().reason.message();
+  EXPECT_EQ(ReadBytes(target_), "new");
+  std::filesystem::permissions(target_, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
 }
 
 TEST_F(WholeFileWriterTest, MissingFolderIsACreateFailureAndStaysMissing) {
