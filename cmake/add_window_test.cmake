@@ -35,7 +35,9 @@ function(add_real_window_test target test_name)
       COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/run_under_xvfb.sh $<TARGET_FILE:${target}>)
     set(platform xcb)
   endif()
+  # xvfb-run -a picks a free display number, but two started at once can pick the same one.
   set_tests_properties(${test_name} PROPERTIES
     SKIP_RETURN_CODE 77
+    RESOURCE_LOCK virtual_display
     ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:${platform};QT_QPA_PLATFORMTHEME=unset:")
 endfunction()
