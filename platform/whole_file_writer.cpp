@@ -104,10 +104,11 @@ std::error_code WindowsError(DWORD code) {
   }
 }
 
-// The NUL device and consoles have nothing to flush, and say so.
+// The NUL device and consoles have nothing to flush, and say so (Wine's NUL by refusing access).
 bool CannotBeSynced(const std::error_code& error) {
   return error.category() == std::system_category() &&
-         (error.value() == ERROR_INVALID_FUNCTION || error.value() == ERROR_INVALID_HANDLE);
+         (error.value() == ERROR_INVALID_FUNCTION || error.value() == ERROR_INVALID_HANDLE ||
+          error.value() == ERROR_ACCESS_DENIED);
 }
 
 }  // namespace
@@ -122,9 +123,11 @@ std::expected<WholeFileWriter, WriteError> WholeFileWriter::CreateBeside(
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     std::string name = TemporaryName();
     std::filesystem::path path = target.parent_path() / name;
+    const EndingSignalsHeldBack held_back;
     auto file = FileHandle::CreateNew(path);
     if (file) {
       WholeFileWriter writer(target, std::move(*file));
+      writer.cleanup_ = TemporaryFileRegistration::Register(path);
       writer.temporary_name_ = std::move(name);
       writer.temporary_path_ = std::move(path);
       return writer;
@@ -147,12 +150,14 @@ std::expected<WholeFileWriter, WriteError> WholeFileWriter::OpenInPlace(
 }
 
 std::expected<void, WriteError> WholeFileWriter::Replace() {
+  const EndingSignalsHeldBack held_back;
   if (MoveFileExW(temporary_path_.c_str(), target_.c_str(),
                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
     const std::error_code error = WindowsError(GetLastError());
     Abandon();
     return std::unexpected(Failed(WriteStep::kReplace, error));
   }
+  cleanup_.End();
   temporary_name_.clear();
   temporary_path_.clear();
   return {};
@@ -161,8 +166,10 @@ std::expected<void, WriteError> WholeFileWriter::Replace() {
 void WholeFileWriter::Abandon() noexcept {
   file_.CloseQuietly();
   if (!temporary_name_.empty()) {
+    const EndingSignalsHeldBack held_back;
     std::error_code ignored;
     std::filesystem::remove(temporary_path_, ignored);
+    cleanup_.End();
     temporary_name_.clear();
   }
 }
@@ -171,7 +178,8 @@ WholeFileWriter::WholeFileWriter(WholeFileWriter&& other) noexcept
     : target_(std::move(other.target_)),
       file_(std::move(other.file_)),
       temporary_name_(std::exchange(other.temporary_name_, {})),
-      temporary_path_(std::exchange(other.temporary_path_, {})) {}
+      temporary_path_(std::exchange(other.temporary_path_, {})),
+      cleanup_(std::move(other.cleanup_)) {}
 
 WholeFileWriter::~WholeFileWriter() { Abandon(); }
 
@@ -394,9 +402,7 @@ WholeFileWriter::WholeFileWriter(std::filesystem::path target, FileHandle file)
 
 std::expected<WholeFileWriter, WriteError> WholeFileWriter::Open(
     const std::filesystem::path& target, ExistingTarget existing) {
-#ifndef _WIN32
   InstallTemporaryFileCleanup();
-#endif
   const auto found = internal::FindWriteTarget(target, existing);
   if (!found) {
     return std::unexpected(WriteError{WriteStep::kInspect, target, found.error()});

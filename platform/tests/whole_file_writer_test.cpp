@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/internal/console_control_handler.h"
+#include "platform/internal/write_target.h"
 #include "platform/testing/temporary_folder.h"
 
 #ifndef _WIN32
@@ -162,6 +164,51 @@ TEST_F(WholeFileWriterTest, FailedRenameRemovesTheTemporaryFile) {
 }
 
 #ifdef _WIN32
+// NUL and CON are in every folder, though the file system calls them missing: they are written in
+// place, with no temporary file that could never be renamed onto them.
+TEST_F(WholeFileWriterTest, DevicesAreWrittenInPlace) {
+  for (const std::filesystem::path& device :
+       {std::filesystem::path("NUL"), std::filesystem::path("nul"), folder_ / "NUL"}) {
+    const auto written = WriteWholeFile(device, Bytes("x"));
+    EXPECT_TRUE(written.has_value()) << device << ": " << written.error().reason.message();
+  }
+  EXPECT_EQ(EntryNames(folder_.Path()), std::vector<std::string>{});
+  for (const char* device : {"CON", "CONOUT$", "NUL"}) {
+    const auto found = internal::FindWriteTarget(device, ExistingTarget::kFollow);
+    ASSERT_TRUE(found.has_value()) << device;
+    EXPECT_EQ(found->kind, internal::TargetKind::kPipeOrDevice) << device;
+    // An archive's entry of such a name is never written to the device.
+    EXPECT_EQ(internal::FindWriteTarget(device, ExistingTarget::kReplace)->kind,
+              internal::TargetKind::kMissing)
+        << device;
+  }
+}
+
+// Ctrl-C, Ctrl-Break, a closed console, logoff and shutdown reach the handler, which the child
+// calls itself (Wine sends no console events to a process without a console) and then ends as the
+// system's handler would.
+TEST_F(WholeFileWriterTest, ConsoleEventRemovesTheTemporaryFileAndKeepsTheOldOne) {
+  WriteBytes(target_, "old");
+  for (const bool event_before_open : {false, true}) {
+    EXPECT_EXIT(
+        {
+          if (event_before_open) {
+            internal::RemoveTemporaryFilesOnConsoleEvent(CTRL_C_EVENT);
+          }
+          auto writer = WholeFileWriter::Open(target_);
+          if (!writer || !writer->Write(Bytes(std::string(1 << 20, 'n')))) {
+            ExitProcess(1);
+          }
+          internal::RemoveTemporaryFilesOnConsoleEvent(CTRL_BREAK_EVENT);
+          ExitProcess(3);
+        },
+        ::testing::ExitedWithCode(3), "")
+        << "event before open: " << event_before_open;
+    EXPECT_EQ(EntryNames(folder_.Path()), std::vector<std::string>{"out.bin"});
+    EXPECT_EQ(ReadBytes(target_), "old");
+  }
+}
+
 // Windows refuses to replace a file that another program holds open without sharing its deletion.
 TEST_F(WholeFileWriterTest, TargetHeldOpenKeepsItsContentAndLeavesNoTemporary) {
   WriteBytes(target_, "old");
