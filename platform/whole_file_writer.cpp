@@ -7,10 +7,13 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <random>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/internal/write_target.h"
 
@@ -20,6 +23,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/xattr.h>
+#endif
 #endif
 
 namespace platform {
@@ -266,6 +272,45 @@ std::expected<void, std::error_code> CarryOver(int descriptor, const Attributes&
   return {};
 }
 
+#ifdef __linux__
+// Extended attributes, ACLs among them (system.posix_acl_access), as far as the file system and
+// the process's rights allow: an attribute refused here (a trusted.* one without the right, one
+// the new file's file system lacks) stays behind, as a copy leaves it. The old file is reached
+// through its folder, without opening it for reading, which its mode may forbid.
+void CarryOverExtendedAttributes(int folder, const std::filesystem::path& name, int descriptor) {
+  const int old_file = openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  if (old_file < 0) {
+    return;
+  }
+  const std::string path = "/proc/self/fd/" + std::to_string(old_file);
+  std::vector<char> names;
+  ssize_t length = 0;
+  while ((length = listxattr(path.c_str(), nullptr, 0)) > 0) {
+    names.resize(static_cast<std::size_t>(length));
+    length = listxattr(path.c_str(), names.data(), names.size());
+    if (length >= 0 || errno != ERANGE) {
+      break;
+    }
+  }
+  names.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+  std::vector<char> value;
+  for (std::size_t start = 0; start < names.size();) {
+    const char* attribute = names.data() + start;
+    start += std::strlen(attribute) + 1;
+    const ssize_t size = getxattr(path.c_str(), attribute, nullptr, 0);
+    if (size < 0) {
+      continue;
+    }
+    value.resize(static_cast<std::size_t>(size));
+    const ssize_t read = getxattr(path.c_str(), attribute, value.data(), value.size());
+    if (read >= 0) {
+      fsetxattr(descriptor, attribute, value.data(), static_cast<std::size_t>(read), 0);
+    }
+  }
+  close(old_file);
+}
+#endif
+
 struct CreatedFile {
   FileHandle file;
   std::string name;
@@ -327,6 +372,10 @@ std::expected<WholeFileWriter, WriteError> WholeFileWriter::CreateBeside(
     if (!carried) {
       return failed(carried.error());
     }
+#ifdef __linux__
+    // After the mode: an ACL holds the group bits of the mode it came with.
+    CarryOverExtendedAttributes(writer.folder_, target.filename(), writer.file_.Descriptor());
+#endif
   }
   return writer;
 }

@@ -48,8 +48,9 @@ enum class ExistingTarget : std::uint8_t {
 // and syncs the folder, so that the target holds its old content or the whole new one, also after
 // a crash. A failure, a writer dropped without Commit, and the process ended from outside (a
 // signal such as SIGINT, SIGTERM or SIGHUP; Ctrl-C or a closed console on Windows) remove the
-// temporary file. The replaced file's permission bits, and its owner and group where the process
-// may set them, carry over; a new file gets 0666 less the umask. A device is written in place: on
+// temporary file. The replaced file's permission bits, its owner and group where the process may
+// set them, and on Linux its extended attributes and ACLs carry over; a new file gets 0666 less
+// the umask. A device is written in place: on
 // Windows NUL and CON too, which exist in every folder.
 class WholeFileWriter {
  public:

@@ -6,9 +6,12 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -158,6 +161,65 @@ TEST_F(WholeFileWriterPosixTest, ReplacedFileKeepsItsOwnerAndGroup) {
   EXPECT_EQ(status.st_mode & 07777, 0640u);
   EXPECT_EQ(ReadBytes(target_), "new");
 }
+
+// Extended attributes as a user sets them, and an ACL that lets one more user read, as setfacl
+// stores it: version 2, then (tag, permissions, id) sorted by tag.
+struct AttributeCase {
+  const char* label;
+  const char* name;
+  std::string value;
+};
+
+std::string AclEntry(std::uint16_t tag, std::uint16_t permissions, std::uint32_t id) {
+  std::string entry;
+  for (const std::uint32_t field : {std::uint32_t{tag}, std::uint32_t{permissions}}) {
+    entry += static_cast<char>(field & 0xff);
+    entry += static_cast<char>(field >> 8);
+  }
+  for (int shift = 0; shift < 32; shift += 8) {
+    entry += static_cast<char>((id >> shift) & 0xff);
+  }
+  return entry;
+}
+
+std::string AclReadableBy(std::uint32_t user) {
+  std::string acl = std::string("\x02\0\0\0", 4);
+  acl += AclEntry(0x01, 6, 0xffffffff);  // the owner
+  acl += AclEntry(0x02, 4, user);        // one named user
+  acl += AclEntry(0x04, 4, 0xffffffff);  // the group
+  acl += AclEntry(0x10, 4, 0xffffffff);  // the mask
+  acl += AclEntry(0x20, 0, 0xffffffff);  // others
+  return acl;
+}
+
+const AttributeCase kAttributes[] = {
+    {"UserAttribute", "user.plumora.note", "kept"},
+    {"Acl", "system.posix_acl_access", AclReadableBy(65534)},
+};
+
+class WholeFileWriterAttributeTest : public WholeFileWriterPosixTest,
+                                     public ::testing::WithParamInterface<AttributeCase> {};
+
+TEST_P(WholeFileWriterAttributeTest, ReplacedFileKeepsItsExtendedAttributes) {
+  WriteBytes(target_, "old");
+  ASSERT_EQ(chmod(target_.c_str(), 0640), 0);
+  const std::string& value = GetParam().value;
+  if (setxattr(target_.c_str(), GetParam().name, value.data(), value.size(), 0) != 0) {
+    GTEST_SKIP() << "this file system takes no " << GetParam().name << ": " << strerror(errno);
+  }
+  const auto written = WriteWholeFile(target_, std::string("new"));
+  ASSERT_TRUE(written.has_value()) << written.error().reason.message();
+  EXPECT_EQ(ReadBytes(target_), "new");
+  std::string kept(value.size() + 16, '\0');
+  const ssize_t size = getxattr(target_.c_str(), GetParam().name, kept.data(), kept.size());
+  ASSERT_GE(size, 0) << strerror(errno);
+  kept.resize(static_cast<std::size_t>(size));
+  EXPECT_EQ(kept, value);
+  EXPECT_EQ(ModeOf(target_), 0640u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Attributes, WholeFileWriterAttributeTest, ::testing::ValuesIn(kAttributes),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // --- Links: followed to their final target, which is created when missing; the links stay -----
 
@@ -449,9 +511,14 @@ TEST_F(WholeFileWriterPosixTest, RenameInAFolderThatCannotBeReadIsMadeDurable) {
   ASSERT_EQ(chmod(locked.c_str(), 0333), 0);
   const std::filesystem::path trace = folder_ / "trace.log";
 
+  // LeakSanitizer refuses to run under ptrace.
+  const char* asan_options = std::getenv("ASAN_OPTIONS");
+  const std::string no_leak_check =
+      std::string("ASAN_OPTIONS=") + (asan_options ? asan_options : "") + ":detect_leaks=0";
   Child child = SpawnProgram(
       {"strace", "-f", "-qq", "-e", "trace=fsync,fdatasync,syncfs,sync,rename,renameat,renameat2",
-       "-o", trace.string(), WRITER_CHILD_PATH, "write-as-user", (locked / "out.bin").string()});
+       "-E", no_leak_check, "-o", trace.string(), WRITER_CHILD_PATH, "write-as-user",
+       (locked / "out.bin").string()});
   const int status = WaitFor(child);
   ASSERT_EQ(chmod(locked.c_str(), 0700), 0);
 
