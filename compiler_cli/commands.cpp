@@ -6,16 +6,45 @@
 
 #include "compiler_cli/internal/input_file.h"
 #include "compiler_cli/internal/output_file.h"
-#include "compiler_cli/internal/script_text.h"
 #include "platform/fixed_path.h"
 #include "platform/utf8_path.h"
 #include "script_compiler/compile_script.h"
 #include "script_compiler/decompile.h"
+#include "script_compiler/error_text.h"
 #include "script_compiler/file_buffer.h"
+#include "script_compiler/script_file.h"
 
 namespace compiler_cli {
 
 namespace {
+
+// The command line's words for the core's refusals of an input file.
+std::string DecodeReason(const script_compiler::DecodeError& error) {
+  return "byte " + std::to_string(error.offset) + ": " + script_compiler::DecodeErrorText(error);
+}
+
+std::string ScriptFileReason(const script_compiler::ScriptFileError& error) {
+  switch (error.code) {
+    case script_compiler::ScriptFileErrorCode::kFileTooLarge:
+      return "larger than " + std::to_string(error.limit) + " bytes";
+    case script_compiler::ScriptFileErrorCode::kNotUtf8:
+      return "not UTF-8 text: byte " + std::to_string(error.offset) + " starts no UTF-8 character";
+    case script_compiler::ScriptFileErrorCode::kNotACharacterFile:
+      return DecodeReason(error.decode);
+    case script_compiler::ScriptFileErrorCode::kScriptTooLarge:
+      return "its script would be larger than " + std::to_string(error.limit) + " bytes";
+  }
+  return "cannot read";
+}
+
+// A script file reads as the window's text box would hold it, except that a lone CR stays an
+// ordinary character, as the compiler takes it; bytes that are not UTF-8 reach the compiler, which
+// works on bytes.
+constexpr script_compiler::ScriptFileRules kScriptFileRules = {
+    .lone_carriage_return = script_compiler::LoneCarriageReturn::kCharacter,
+    .invalid_utf8 = script_compiler::InvalidUtf8::kKept,
+    .max_file_bytes = script_compiler::kNoLimit,
+};
 
 std::expected<void, CommandError> WriteOutput(const std::string& out, const WriteContent& write) {
   if (out == kStandardStream) {
@@ -33,11 +62,18 @@ std::expected<void, CommandError> RunCompile(const std::string& script,
     return std::unexpected(content.error());
   }
 
+  const std::expected<std::string, script_compiler::ScriptFileError> text =
+      script_compiler::ScriptTextOfFile(*content, kScriptFileRules);
+  if (!text) {
+    return std::unexpected(CommandError{InputDisplayName(script), ScriptFileReason(text.error())});
+  }
+
   script_compiler::FileBuffer buffer;
   const std::expected<void, script_compiler::CompileError> compiled =
-      script_compiler::CompileScript(ScriptTextOf(*content), buffer);
+      script_compiler::CompileScript(*text, buffer);
   if (!compiled) {
-    return std::unexpected(CommandError{InputDisplayName(script), compiled.error().message});
+    return std::unexpected(CommandError{InputDisplayName(script),
+                                        script_compiler::CompileErrorText(compiled.error())});
   }
 
   const WriteContent write = [&buffer](std::ostream& stream) {
@@ -70,10 +106,8 @@ std::expected<void, CommandError> RunDecompile(const std::string& character_file
   const std::expected<std::vector<script_compiler::CharacterRecord>, script_compiler::DecodeError>
       records = script_compiler::DecodeCharacterFile(bytes);
   if (!records) {
-    const script_compiler::DecodeError& error = records.error();
     return std::unexpected(
-        CommandError{InputDisplayName(character_file),
-                     "byte " + std::to_string(error.offset) + ": " + error.message});
+        CommandError{InputDisplayName(character_file), DecodeReason(records.error())});
   }
 
   const WriteContent write = [&records](std::ostream& stream) {
