@@ -6,45 +6,18 @@
 
 #include "compiler_cli/internal/input_file.h"
 #include "compiler_cli/internal/output_file.h"
+#include "compiler_cli/internal/refusal_text.h"
+#include "compiler_cli/internal/script_input.h"
 #include "platform/fixed_path.h"
 #include "platform/utf8_path.h"
 #include "script_compiler/compile_script.h"
 #include "script_compiler/decompile.h"
 #include "script_compiler/error_text.h"
 #include "script_compiler/file_buffer.h"
-#include "script_compiler/script_file.h"
 
 namespace compiler_cli {
 
 namespace {
-
-// The command line's words for the core's refusals of an input file.
-std::string DecodeReason(const script_compiler::DecodeError& error) {
-  return "byte " + std::to_string(error.offset) + ": " + script_compiler::DecodeErrorText(error);
-}
-
-std::string ScriptFileReason(const script_compiler::ScriptFileError& error) {
-  switch (error.code) {
-    case script_compiler::ScriptFileErrorCode::kFileTooLarge:
-      return "larger than " + std::to_string(error.limit) + " bytes";
-    case script_compiler::ScriptFileErrorCode::kNotUtf8:
-      return "not UTF-8 text: byte " + std::to_string(error.offset) + " starts no UTF-8 character";
-    case script_compiler::ScriptFileErrorCode::kNotACharacterFile:
-      return DecodeReason(error.decode);
-    case script_compiler::ScriptFileErrorCode::kScriptTooLarge:
-      return "its script would be larger than " + std::to_string(error.limit) + " bytes";
-  }
-  return "cannot read";
-}
-
-// A script file reads as the window's text box would hold it, except that a lone CR stays an
-// ordinary character, as the compiler takes it; bytes that are not UTF-8 reach the compiler, which
-// works on bytes.
-constexpr script_compiler::ScriptFileRules kScriptFileRules = {
-    .lone_carriage_return = script_compiler::LoneCarriageReturn::kCharacter,
-    .invalid_utf8 = script_compiler::InvalidUtf8::kKept,
-    .max_file_bytes = script_compiler::kNoLimit,
-};
 
 std::expected<void, CommandError> WriteOutput(const std::string& out, const WriteContent& write) {
   if (out == kStandardStream) {
@@ -57,15 +30,9 @@ std::expected<void, CommandError> WriteOutput(const std::string& out, const Writ
 
 std::expected<void, CommandError> RunCompile(const std::string& script,
                                              const std::optional<std::string>& out) {
-  const std::expected<std::string, CommandError> content = ReadInput(script);
-  if (!content) {
-    return std::unexpected(content.error());
-  }
-
-  const std::expected<std::string, script_compiler::ScriptFileError> text =
-      script_compiler::ScriptTextOfFile(*content, kScriptFileRules);
+  const std::expected<std::string, CommandError> text = ReadScript(script, kScriptFileRules);
   if (!text) {
-    return std::unexpected(CommandError{InputDisplayName(script), ScriptFileReason(text.error())});
+    return std::unexpected(text.error());
   }
 
   script_compiler::FileBuffer buffer;

@@ -77,9 +77,11 @@ QString ReasonOf(const script_compiler::ScriptFileError& error) {
 
 std::expected<QString, QString> ScriptOfDroppedFile(const QString& path) {
   const bool character_file = IsCharacterFile(path);
-  // One byte past the longest character file is enough for the decoder to refuse a longer one.
+  // One byte past the longest character file is enough for the decoder to refuse a longer one, and
+  // one past the rules' limit for the script check.
   const auto bytes =
-      ReadStart(path, character_file ? script_compiler::kMaxFileLength : kMaxDroppedScriptBytes);
+      ReadStart(path, character_file ? script_compiler::kMaxFileLength
+                                     : static_cast<qsizetype>(kScriptFileRules.max_file_bytes));
   if (!bytes) {
     return std::unexpected(bytes.error());
   }

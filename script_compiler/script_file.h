@@ -16,6 +16,10 @@ namespace script_compiler {
 
 inline constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
 
+// The largest script file that the command line compiles: far above any real script, and a bound
+// on what a device or an endless pipe named as the script makes it read.
+inline constexpr std::size_t kMaxScriptFileBytes = std::size_t{256} * 1024 * 1024;
+
 // How a CR that no LF follows reads. LF and CR LF always end a line.
 enum class LoneCarriageReturn : std::uint8_t {
   kEndsLine,   // as a text box shows it, which cannot hold one inside a line
