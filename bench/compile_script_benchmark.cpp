@@ -6,6 +6,7 @@
 
 #include "bench/character_scripts.h"
 #include "script_compiler/compile_script.h"
+#include "script_compiler/error_text.h"
 #include "script_compiler/file_buffer.h"
 
 namespace {
@@ -34,7 +35,7 @@ void Compile(benchmark::State& state, const std::string& script) {
     buffer.i_FileLen = 0;
     const auto compiled = script_compiler::CompileScript(script, buffer);
     if (!compiled) {
-      state.SkipWithError(compiled.error().message.c_str());
+      state.SkipWithError(script_compiler::CompileErrorText(compiled.error()).c_str());
       return;
     }
     benchmark::DoNotOptimize(buffer.b_File.data());

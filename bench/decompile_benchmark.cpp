@@ -7,7 +7,8 @@
 
 #include "bench/character_scripts.h"
 #include "script_compiler/compile_script.h"
-#include "script_compiler/decompile.h"
+#include "script_compiler/error_text.h"
+#include "script_compiler/script_file.h"
 
 namespace {
 
@@ -15,15 +16,16 @@ void Decompile(benchmark::State& state, const std::string& script) {
   script_compiler::FileBuffer buffer;
   const auto compiled = script_compiler::CompileScript(script, buffer);
   if (!compiled) {
-    state.SkipWithError(compiled.error().message.c_str());
+    state.SkipWithError(script_compiler::CompileErrorText(compiled.error()).c_str());
     return;
   }
   const std::vector<std::uint8_t> file(buffer.Content().begin(), buffer.Content().end());
   std::size_t script_size = 0;
   for ([[maybe_unused]] auto _ : state) {
-    const auto decompiled = script_compiler::DecompileCharacterFile(file);
+    const auto decompiled =
+        script_compiler::ScriptTextOfCharacterFile(file, script_compiler::kNoLimit);
     if (!decompiled) {
-      state.SkipWithError(decompiled.error().message.c_str());
+      state.SkipWithError(script_compiler::DecodeErrorText(decompiled.error().decode).c_str());
       return;
     }
     script_size = decompiled->size();

@@ -6,11 +6,13 @@
 
 #include "compiler_cli/internal/input_file.h"
 #include "compiler_cli/internal/output_file.h"
-#include "compiler_cli/internal/script_text.h"
+#include "compiler_cli/internal/refusal_text.h"
+#include "compiler_cli/internal/script_input.h"
 #include "platform/fixed_path.h"
 #include "platform/utf8_path.h"
 #include "script_compiler/compile_script.h"
 #include "script_compiler/decompile.h"
+#include "script_compiler/error_text.h"
 #include "script_compiler/file_buffer.h"
 
 namespace compiler_cli {
@@ -28,16 +30,17 @@ std::expected<void, CommandError> WriteOutput(const std::string& out, const Writ
 
 std::expected<void, CommandError> RunCompile(const std::string& script,
                                              const std::optional<std::string>& out) {
-  const std::expected<std::string, CommandError> content = ReadInput(script);
-  if (!content) {
-    return std::unexpected(content.error());
+  const std::expected<std::string, CommandError> text = ReadScript(script, kScriptFileRules);
+  if (!text) {
+    return std::unexpected(text.error());
   }
 
   script_compiler::FileBuffer buffer;
   const std::expected<void, script_compiler::CompileError> compiled =
-      script_compiler::CompileScript(ScriptTextOf(*content), buffer);
+      script_compiler::CompileScript(*text, buffer);
   if (!compiled) {
-    return std::unexpected(CommandError{InputDisplayName(script), compiled.error().message});
+    return std::unexpected(CommandError{InputDisplayName(script),
+                                        script_compiler::CompileErrorText(compiled.error())});
   }
 
   const WriteContent write = [&buffer](std::ostream& stream) {
@@ -70,10 +73,8 @@ std::expected<void, CommandError> RunDecompile(const std::string& character_file
   const std::expected<std::vector<script_compiler::CharacterRecord>, script_compiler::DecodeError>
       records = script_compiler::DecodeCharacterFile(bytes);
   if (!records) {
-    const script_compiler::DecodeError& error = records.error();
     return std::unexpected(
-        CommandError{InputDisplayName(character_file),
-                     "byte " + std::to_string(error.offset) + ": " + error.message});
+        CommandError{InputDisplayName(character_file), DecodeReason(records.error())});
   }
 
   const WriteContent write = [&records](std::ostream& stream) {

@@ -2,27 +2,31 @@
 #include "compiler_window/dropped_file_script.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <ostream>
 #include <span>
-#include <streambuf>
 #include <string>
+#include <string_view>
 
-#include "compiler_window/utf8_validation.h"
-#include "script_compiler/decompile.h"
+#include "script_compiler/error_text.h"
 #include "script_compiler/file_buffer.h"
+#include "script_compiler/script_file.h"
 
 namespace compiler_window {
 
 namespace {
 
-constexpr QByteArrayView kByteOrderMark = "\xEF\xBB\xBF";
+constexpr auto kMaxScriptBytes = static_cast<std::size_t>(kMaxDroppedScriptBytes);
+
+// Text1 cannot hold a lone CR inside a line, nor show bytes that are not UTF-8.
+constexpr script_compiler::ScriptFileRules kScriptFileRules = {
+    .lone_carriage_return = script_compiler::LoneCarriageReturn::kEndsLine,
+    .invalid_utf8 = script_compiler::InvalidUtf8::kRefused,
+    .max_file_bytes = kMaxScriptBytes,
+};
 
 QString Tr(const char* text) { return QCoreApplication::translate("DroppedFile", text); }
 
@@ -49,82 +53,50 @@ std::expected<QByteArray, QString> ReadStart(const QString& path, qsizetype limi
   return bytes;
 }
 
-std::expected<QString, QString> ScriptOfText(const QByteArray& bytes) {
-  if (bytes.size() > kMaxDroppedScriptBytes) {
-    return std::unexpected(Tr("Larger than %1 MiB, more than the window takes")
-                               .arg(kMaxDroppedScriptBytes / (1024 * 1024)));
+// The window's words for every refusal of a dropped file's content.
+QString ReasonOf(const script_compiler::ScriptFileError& error) {
+  const auto mebibytes = [](std::size_t bytes) { return QString::number(bytes / (1024 * 1024)); };
+  switch (error.code) {
+    case script_compiler::ScriptFileErrorCode::kFileTooLarge:
+      return Tr("Larger than %1 MiB, more than the window takes").arg(mebibytes(error.limit));
+    case script_compiler::ScriptFileErrorCode::kNotUtf8:
+      return Tr("Not UTF-8 text: byte %1 starts no UTF-8 character")
+          .arg(QString::number(error.offset));
+    case script_compiler::ScriptFileErrorCode::kNotACharacterFile:
+      return Tr("Byte %1: %2")
+          .arg(QString::number(error.decode.offset),
+               QString::fromStdString(script_compiler::DecodeErrorText(error.decode)));
+    case script_compiler::ScriptFileErrorCode::kScriptTooLarge:
+      return Tr("Its script would be larger than %1 MiB, more than the window takes")
+          .arg(mebibytes(error.limit));
   }
-  const qsizetype start = bytes.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
-  const QByteArrayView text = QByteArrayView(bytes).sliced(start);
-  if (const auto invalid = FirstInvalidUtf8Byte(text)) {
-    return std::unexpected(Tr("Not UTF-8 text: byte %1 starts no UTF-8 character")
-                               .arg(QString::number(start + *invalid)));
-  }
-  return QString::fromUtf8(text);
-}
-
-// Holds at most `limit` characters; the stream stops writing once more are offered.
-class BoundedText final : public std::streambuf {
- public:
-  explicit BoundedText(std::size_t limit) : limit_(limit) {}
-
-  [[nodiscard]] bool Overflowed() const { return overflowed_; }
-  [[nodiscard]] const std::string& Text() const { return text_; }
-
- protected:
-  int_type overflow(int_type character) override {
-    if (traits_type::eq_int_type(character, traits_type::eof())) {
-      return traits_type::not_eof(character);
-    }
-    const char as_char = traits_type::to_char_type(character);
-    return xsputn(&as_char, 1) == 1 ? character : traits_type::eof();
-  }
-
-  std::streamsize xsputn(const char* characters, std::streamsize count) override {
-    const std::size_t offered = static_cast<std::size_t>(count);
-    const std::size_t taken = std::min(offered, limit_ - text_.size());
-    text_.append(characters, taken);
-    overflowed_ = overflowed_ || taken < offered;
-    return static_cast<std::streamsize>(taken);
-  }
-
- private:
-  std::size_t limit_;
-  std::string text_;
-  bool overflowed_ = false;
-};
-
-std::expected<QString, QString> ScriptOfCharacterFile(const QByteArray& bytes) {
-  const std::span content(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                          static_cast<std::size_t>(bytes.size()));
-  const auto records = script_compiler::DecodeCharacterFile(content);
-  if (!records) {
-    return std::unexpected(Tr("Byte %1: %2")
-                               .arg(QString::number(records.error().offset),
-                                    QString::fromStdString(records.error().message)));
-  }
-  // Frame padding lets a small file decompile to hundreds of MiB: writing stops at the limit.
-  BoundedText text(static_cast<std::size_t>(kMaxDroppedScriptBytes));
-  std::ostream stream(&text);
-  script_compiler::WriteDecompiledScript(*records, stream);
-  if (text.Overflowed()) {
-    return std::unexpected(Tr("Its script would be larger than %1 MiB, more than the window takes")
-                               .arg(kMaxDroppedScriptBytes / (1024 * 1024)));
-  }
-  return QString::fromStdString(text.Text());
+  return Tr("Not a script");
 }
 
 }  // namespace
 
 std::expected<QString, QString> ScriptOfDroppedFile(const QString& path) {
   const bool character_file = IsCharacterFile(path);
-  // One byte past the longest character file is enough for the decoder to refuse a longer one.
+  // One byte past the longest character file is enough for the decoder to refuse a longer one, and
+  // one past the rules' limit for the script check.
   const auto bytes =
-      ReadStart(path, character_file ? script_compiler::kMaxFileLength : kMaxDroppedScriptBytes);
+      ReadStart(path, character_file ? script_compiler::kMaxFileLength
+                                     : static_cast<qsizetype>(kScriptFileRules.max_file_bytes));
   if (!bytes) {
     return std::unexpected(bytes.error());
   }
-  return character_file ? ScriptOfCharacterFile(*bytes) : ScriptOfText(*bytes);
+  const auto size = static_cast<std::size_t>(bytes->size());
+  const auto script =
+      character_file
+          ? script_compiler::ScriptTextOfCharacterFile(
+                std::span(reinterpret_cast<const std::uint8_t*>(bytes->constData()), size),
+                kMaxScriptBytes)
+          : script_compiler::ScriptTextOfFile(std::string_view(bytes->constData(), size),
+                                              kScriptFileRules);
+  if (!script) {
+    return std::unexpected(ReasonOf(script.error()));
+  }
+  return QString::fromStdString(*script);
 }
 
 }  // namespace compiler_window

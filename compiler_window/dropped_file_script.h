@@ -11,9 +11,9 @@ namespace compiler_window {
 inline constexpr qsizetype kMaxDroppedScriptBytes = 4 * 1024 * 1024;
 
 // A character file (name ending in ".chr", any letter case) gives its decompiled script; any other
-// file is read as a script in UTF-8, its byte order mark dropped. Line ends stay as the file has
-// them: Text1 takes LF, CR LF and a lone CR alike as the end of a line. The error is the reason,
-// for a message that names the file.
+// file is read as a script in UTF-8, its byte order mark dropped, where LF, CR LF and a lone CR
+// alike end a line, as Text1 takes them. The error is the reason, for a message that names the
+// file.
 [[nodiscard]] std::expected<QString, QString> ScriptOfDroppedFile(const QString& path);
 
 }  // namespace compiler_window

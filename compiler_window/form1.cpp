@@ -6,6 +6,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
+#include <climits>
+#include <cstddef>
 #include <span>
 #include <utility>
 
@@ -17,6 +20,7 @@
 #include "compiler_window/text_box_script.h"
 #include "compiler_window/write_whole_file.h"
 #include "script_compiler/compile_script.h"
+#include "script_compiler/error_text.h"
 
 namespace compiler_window {
 
@@ -77,9 +81,11 @@ void Form1::Save() {
   buffer_.i_FileLen = 0;
   const auto compiled = script_compiler::CompileScript(ScriptTextOf(*Text1_->document()), buffer_);
   if (!compiled) {
-    message_box_->Show(caption, QString::fromStdString(compiled.error().message));
+    message_box_->Show(caption,
+                       QString::fromStdString(script_compiler::CompileErrorText(compiled.error())));
     buffer_.ClearFile();
-    SelectScriptLine(*Text1_, compiled.error().line);
+    SelectScriptLine(*Text1_,
+                     static_cast<int>(std::min<std::size_t>(compiled.error().line, INT_MAX)));
     return;
   }
 

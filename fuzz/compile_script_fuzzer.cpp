@@ -6,7 +6,8 @@
 
 #include "fuzz/fuzz_check.h"
 #include "script_compiler/compile_script.h"
-#include "script_compiler/decompile.h"
+#include "script_compiler/error_text.h"
+#include "script_compiler/script_file.h"
 
 namespace {
 
@@ -23,10 +24,11 @@ std::size_t LineCount(std::string_view script) {
 }
 
 void CheckError(const script_compiler::CompileError& error, std::string_view script) {
-  FuzzCheck(error.line >= 1 && static_cast<std::size_t>(error.line) <= LineCount(script),
-            "an error names a line of the script", error.message);
-  FuzzCheck(error.message.ends_with(" " + std::to_string(error.line)),
-            "a message ends with a blank and its line number", error.message);
+  const std::string message = script_compiler::CompileErrorText(error);
+  FuzzCheck(error.line >= 1 && error.line <= LineCount(script),
+            "an error names a line of the script", message);
+  FuzzCheck(message.ends_with(" " + std::to_string(error.line)),
+            "a message ends with a blank and its line number", message);
 }
 
 }  // namespace
@@ -43,13 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
-  const auto decompiled = script_compiler::DecompileCharacterFile(buffer.Content());
-  FuzzCheck(decompiled.has_value(), "every compiled file decompiles",
-            decompiled ? std::string() : decompiled.error().message);
+  const auto decompiled =
+      script_compiler::ScriptTextOfCharacterFile(buffer.Content(), script_compiler::kNoLimit);
+  FuzzCheck(
+      decompiled.has_value(), "every compiled file decompiles",
+      decompiled ? std::string() : script_compiler::DecodeErrorText(decompiled.error().decode));
   script_compiler::FileBuffer again;
   const auto recompiled = script_compiler::CompileScript(*decompiled, again);
   FuzzCheck(recompiled.has_value(), "a decompiled script compiles",
-            recompiled ? std::string() : recompiled.error().message);
+            recompiled ? std::string() : script_compiler::CompileErrorText(recompiled.error()));
   FuzzCheck(again.b_File == buffer.b_File, "a decompiled script compiles to the same bytes");
   return 0;
 }

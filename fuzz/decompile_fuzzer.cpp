@@ -9,16 +9,19 @@
 #include "fuzz/fuzz_check.h"
 #include "script_compiler/compile_script.h"
 #include "script_compiler/decompile.h"
+#include "script_compiler/error_text.h"
+#include "script_compiler/script_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);
   const auto records = script_compiler::DecodeCharacterFile(bytes);
-  const auto script = script_compiler::DecompileCharacterFile(bytes);
+  const auto script = script_compiler::ScriptTextOfCharacterFile(bytes, script_compiler::kNoLimit);
   FuzzCheck(records.has_value() == script.has_value(),
             "the decoder and the decompiler accept the same files");
   if (!script) {
-    FuzzCheck(script.error().offset <= size, "a refusal points into the file",
-              script.error().message);
+    const script_compiler::DecodeError& error = script.error().decode;
+    FuzzCheck(error.offset <= size, "a refusal points into the file",
+              script_compiler::DecodeErrorText(error));
     return 0;
   }
 
@@ -29,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   script_compiler::FileBuffer buffer;
   const auto compiled = script_compiler::CompileScript(*script, buffer);
   FuzzCheck(compiled.has_value(), "a decompiled script compiles",
-            compiled ? std::string() : compiled.error().message);
+            compiled ? std::string() : script_compiler::CompileErrorText(compiled.error()));
   FuzzCheck(buffer.b_File.size() == size &&
                 std::equal(buffer.b_File.begin(), buffer.b_File.end(), bytes.begin()),
             "a decompiled script compiles to exactly the bytes it came from");

@@ -3,8 +3,9 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
+
+#include "platform/utf8.h"
 
 namespace mod_archive {
 
@@ -37,67 +38,13 @@ std::optional<char> ByteOf(char32_t code_point) {
   return std::nullopt;
 }
 
-void AppendUtf8(std::string& text, char32_t code_point) {
-  if (code_point < 0x80) {
-    text += static_cast<char>(code_point);
-  } else if (code_point < 0x800) {
-    text += static_cast<char>(0xC0 | (code_point >> 6));
-    text += static_cast<char>(0x80 | (code_point & 0x3F));
-  } else {
-    // Every Windows-1252 character lies in the Basic Multilingual Plane.
-    text += static_cast<char>(0xE0 | (code_point >> 12));
-    text += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code_point & 0x3F));
-  }
-}
-
 }  // namespace
-
-std::optional<DecodedUtf8> DecodeUtf8(std::string_view text) {
-  const auto lead = static_cast<std::uint8_t>(text[0]);
-  std::size_t length = 0;
-  char32_t code_point = 0;
-  char32_t smallest = 0;
-  if (lead < 0x80) {
-    return DecodedUtf8{lead, 1};
-  }
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code_point = lead & 0x1F;
-    smallest = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code_point = lead & 0x0F;
-    smallest = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code_point = lead & 0x07;
-    smallest = 0x10000;
-  } else {
-    return std::nullopt;
-  }
-  if (text.size() < length) {
-    return std::nullopt;
-  }
-  for (std::size_t index = 1; index < length; ++index) {
-    const auto next = static_cast<std::uint8_t>(text[index]);
-    if ((next & 0xC0) != 0x80) {
-      return std::nullopt;
-    }
-    code_point = (code_point << 6) | (next & 0x3F);
-  }
-  if (code_point < smallest || code_point > 0x10FFFF ||
-      (code_point >= 0xD800 && code_point <= 0xDFFF)) {
-    return std::nullopt;
-  }
-  return DecodedUtf8{code_point, length};
-}
 
 std::expected<std::string, Windows1252Error> Windows1252FromUtf8(std::string_view utf8) {
   std::string result;
   result.reserve(utf8.size());
   while (!utf8.empty()) {
-    const std::optional<DecodedUtf8> decoded = DecodeUtf8(utf8);
+    const std::optional<platform::DecodedUtf8> decoded = platform::DecodeUtf8(utf8);
     if (!decoded) {
       return std::unexpected(Windows1252Error::kInvalidUtf8);
     }
@@ -115,7 +62,7 @@ std::string Utf8FromWindows1252(std::string_view windows1252) {
   std::string result;
   result.reserve(windows1252.size() * 2);
   for (const char byte : windows1252) {
-    AppendUtf8(result, CodePointOf(static_cast<unsigned char>(byte)));
+    platform::AppendUtf8(CodePointOf(static_cast<unsigned char>(byte)), result);
   }
   return result;
 }

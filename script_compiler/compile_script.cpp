@@ -1,11 +1,8 @@
 // Compiles a character script into the records of a character file.
 #include "script_compiler/compile_script.h"
 
-#include <algorithm>
 #include <array>
-#include <climits>
 #include <cstddef>
-#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,35 +17,13 @@ namespace script_compiler {
 
 namespace {
 
-constexpr std::string_view kUnrecognizedLabelMessage = "Unrecognized label ";
-constexpr std::string_view kLabelLineMessage = " on line ";
-constexpr std::string_view kFrameNotClosedMessage = "{ without } on line ";
-constexpr std::string_view kNotANumberMessage = "Parameter is not a number on line ";
-constexpr std::string_view kOutOfRangeMessage = "Parameter out of range (0 to 32767) on line ";
-constexpr std::string_view kFrameTooLongMessage = "Frame longer than 32767 lines on line ";
-constexpr std::string_view kFileTooLongMessage = "Character file exceeds 32767 bytes on line ";
-
-constexpr std::size_t kLineNumberDigits = std::numeric_limits<std::size_t>::digits10 + 1;
-
 using LineResult = std::expected<void, CompileError>;
 
-// `text` has room reserved for the number, so a message that holds a long label name is never
-// copied on its way out.
-CompileError MakeError(CompileErrorCode code, std::string text, std::size_t line_number) {
-  text += std::to_string(line_number);
-  // The message always holds the true number; only the field saturates on absurdly long scripts.
-  const int line = static_cast<int>(std::min<std::size_t>(line_number, INT_MAX));
-  return {code, std::move(text), line};
+std::unexpected<CompileError> Refuse(CompileErrorCode code, std::size_t line_number) {
+  return std::unexpected(CompileError{code, line_number, {}});
 }
 
-CompileError MakeError(CompileErrorCode code, std::string_view text, std::size_t line_number) {
-  std::string message;
-  message.reserve(text.size() + kLineNumberDigits);
-  message += text;
-  return MakeError(code, std::move(message), line_number);
-}
-
-// Appends the values of one line, turning each refusal into that line's message.
+// Appends the values of one line, turning each refusal into that line's error.
 class RecordWriter {
  public:
   RecordWriter(FileBuffer& buffer, std::size_t line_number)
@@ -57,8 +32,7 @@ class RecordWriter {
   // `value` is 0 to 32767.
   LineResult Append(int value) {
     if (!buffer_.PutByte(static_cast<std::int16_t>(value))) {
-      return std::unexpected(
-          MakeError(CompileErrorCode::kFileTooLong, kFileTooLongMessage, line_number_));
+      return Refuse(CompileErrorCode::kFileTooLong, line_number_);
     }
     return {};
   }
@@ -69,11 +43,9 @@ class RecordWriter {
       return Append(*number);
     }
     if (number.error() == NumberError::kNotANumber) {
-      return std::unexpected(
-          MakeError(CompileErrorCode::kNotANumber, kNotANumberMessage, line_number_));
+      return Refuse(CompileErrorCode::kNotANumber, line_number_);
     }
-    return std::unexpected(
-        MakeError(CompileErrorCode::kOutOfRange, kOutOfRangeMessage, line_number_));
+    return Refuse(CompileErrorCode::kOutOfRange, line_number_);
   }
 
  private:
@@ -83,20 +55,15 @@ class RecordWriter {
 
 LineResult CompileLabel(std::string_view line, std::size_t line_number, FileBuffer& buffer) {
   const std::string_view name = line.substr(1, line.size() - 2);
-  // The name is lowered straight into the message that would show it, so that even a label
-  // line as long as the script is held only once.
-  std::string message;
-  message.reserve(kUnrecognizedLabelMessage.size() + name.size() + kLabelLineMessage.size() +
-                  kLineNumberDigits);
-  message += kUnrecognizedLabelMessage;
-  AppendLowerCase(name, message);
-  const std::string_view s_Label =
-      std::string_view(message).substr(kUnrecognizedLabelMessage.size());
+  // The lowered name is the one the error shows, moved into it, so that even a label line as
+  // long as the script is lowered only once.
+  std::string s_Label;
+  s_Label.reserve(name.size());
+  AppendLowerCase(name, s_Label);
   const std::optional<int> label_code = FindLabelCode(s_Label);
   if (!label_code) {
-    message += kLabelLineMessage;
     return std::unexpected(
-        MakeError(CompileErrorCode::kUnrecognizedLabel, std::move(message), line_number));
+        CompileError{CompileErrorCode::kUnrecognizedLabel, line_number, std::move(s_Label)});
   }
   RecordWriter writer(buffer, line_number);
   if (LineResult result = writer.Append(static_cast<int>(RecordCode::kLabel)); !result) {
@@ -110,8 +77,7 @@ LineResult CompileFrame(std::string_view first_parameter, std::size_t line_numbe
                         ClosingLines& closing_lines, FileBuffer& buffer) {
   const std::optional<std::size_t> closing_line = closing_lines.After(line_number);
   if (!closing_line) {
-    return std::unexpected(
-        MakeError(CompileErrorCode::kFrameNotClosed, kFrameNotClosedMessage, line_number));
+    return Refuse(CompileErrorCode::kFrameNotClosed, line_number);
   }
   RecordWriter writer(buffer, line_number);
   if (LineResult result = writer.Append(static_cast<int>(RecordCode::kFrame)); !result) {
@@ -124,8 +90,7 @@ LineResult CompileFrame(std::string_view first_parameter, std::size_t line_numbe
   }
   const std::size_t line_count = *closing_line - line_number - 1;
   if (line_count > static_cast<std::size_t>(kMaxValue)) {
-    return std::unexpected(
-        MakeError(CompileErrorCode::kFrameTooLong, kFrameTooLongMessage, line_number));
+    return Refuse(CompileErrorCode::kFrameTooLong, line_number);
   }
   return writer.Append(static_cast<int>(line_count));
 }
@@ -173,7 +138,7 @@ LineResult CompileCommand(std::string_view line, std::size_t line_number,
   }
   const std::optional<Parameters> parameters = TakeParameters(tokens, format->parameter_count);
   if (!parameters) {
-    return std::unexpected(MakeError(format->count_error, format->count_message, line_number));
+    return Refuse(format->count_error, line_number);
   }
   if (format->layout == ParameterLayout::kFrame) {
     return CompileFrame(parameters->front(), line_number, closing_lines, buffer);

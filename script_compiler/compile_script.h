@@ -1,6 +1,7 @@
 // Compiles a character script into the records of a character file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <string>
@@ -25,10 +26,11 @@ enum class CompileErrorCode : std::uint8_t {
   kFileTooLong,
 };
 
+// The parts of the message that CompileErrorText (script_compiler/error_text.h) forms.
 struct CompileError {
   CompileErrorCode code;
-  std::string message;  // the complete text a user reads, line number included
-  int line;             // 1-based
+  std::size_t line;   // 1-based
+  std::string label;  // kUnrecognizedLabel: the name in lower case, as the message shows it
 };
 
 // Lines are separated by CR LF only. Appends to `buffer`, whose i_FileLen the

@@ -1,5 +1,5 @@
 // Reads the bytes of a character file back into its records.
-#include <string>
+#include <utility>
 
 #include "script_compiler/decompile.h"
 #include "script_compiler/file_buffer.h"
@@ -10,8 +10,8 @@ namespace script_compiler {
 
 namespace {
 
-std::unexpected<DecodeError> Refuse(DecodeErrorCode code, std::string message, std::size_t offset) {
-  return std::unexpected(DecodeError{code, std::move(message), offset});
+std::unexpected<DecodeError> Refuse(DecodeErrorCode code, std::size_t offset, int value = 0) {
+  return std::unexpected(DecodeError{code, offset, value});
 }
 
 bool IsLabelCode(int value) { return value >= 1 && value <= static_cast<int>(kLabelNames.size()); }
@@ -24,9 +24,9 @@ std::expected<int, DecodeError> ReadValue(std::span<const std::uint8_t> bytes,
     return *value;
   }
   if (value.error() == ValueReadError::kTruncated) {
-    return Refuse(DecodeErrorCode::kValueTruncated, "value cut off by the end of the file", start);
+    return Refuse(DecodeErrorCode::kValueTruncated, start);
   }
-  return Refuse(DecodeErrorCode::kValueTooLarge, "value above 32767", start);
+  return Refuse(DecodeErrorCode::kValueTooLarge, start);
 }
 
 std::expected<CharacterRecord, DecodeError> ReadRecord(std::span<const std::uint8_t> bytes,
@@ -38,8 +38,7 @@ std::expected<CharacterRecord, DecodeError> ReadRecord(std::span<const std::uint
   }
   const RecordFormat* format = FindRecordFormat(*code);
   if (format == nullptr) {
-    return Refuse(DecodeErrorCode::kUnknownRecordCode,
-                  "unknown record code " + std::to_string(*code), code_offset);
+    return Refuse(DecodeErrorCode::kUnknownRecordCode, code_offset, *code);
   }
 
   CharacterRecord record{*code, {}};
@@ -50,8 +49,7 @@ std::expected<CharacterRecord, DecodeError> ReadRecord(std::span<const std::uint
       return std::unexpected(value.error());
     }
     if (format->layout == ParameterLayout::kLabelName && !IsLabelCode(*value)) {
-      return Refuse(DecodeErrorCode::kUnknownLabelCode,
-                    "unknown label code " + std::to_string(*value), value_offset);
+      return Refuse(DecodeErrorCode::kUnknownLabelCode, value_offset, *value);
     }
     record.values.push_back(*value);
   }
@@ -63,8 +61,7 @@ std::expected<CharacterRecord, DecodeError> ReadRecord(std::span<const std::uint
 std::expected<std::vector<CharacterRecord>, DecodeError> DecodeCharacterFile(
     std::span<const std::uint8_t> bytes) {
   if (bytes.size() > static_cast<std::size_t>(kMaxFileLength)) {
-    return Refuse(DecodeErrorCode::kFileTooLong, "file longer than 32767 bytes",
-                  static_cast<std::size_t>(kMaxFileLength));
+    return Refuse(DecodeErrorCode::kFileTooLong, static_cast<std::size_t>(kMaxFileLength));
   }
   std::vector<CharacterRecord> records;
   std::size_t offset = 0;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <sstream>
 #include <string_view>
 
 #include "script_compiler/internal/record_table.h"
@@ -112,21 +111,12 @@ class ScriptLayout {
 void WriteDecompiledScript(std::span<const CharacterRecord> records, std::ostream& out) {
   ScriptLayout layout(out);
   for (const CharacterRecord& record : records) {
+    if (!out) {
+      return;
+    }
     layout.Place(record);
   }
   layout.Finish();
-}
-
-std::expected<std::string, DecodeError> DecompileCharacterFile(
-    std::span<const std::uint8_t> bytes) {
-  const std::expected<std::vector<CharacterRecord>, DecodeError> records =
-      DecodeCharacterFile(bytes);
-  if (!records) {
-    return std::unexpected(records.error());
-  }
-  std::ostringstream script;
-  WriteDecompiledScript(*records, script);
-  return std::move(script).str();
 }
 
 }  // namespace script_compiler

@@ -19,10 +19,11 @@ enum class DecodeErrorCode : std::uint8_t {
   kValueTooLarge,      // a value above 32767
 };
 
+// The parts of the reason that DecodeErrorText (script_compiler/error_text.h) forms.
 struct DecodeError {
   DecodeErrorCode code;
-  std::string message;  // the reason, without the offset
-  std::size_t offset;   // byte offset where the faulty value starts
+  std::size_t offset;  // byte offset where the faulty value starts
+  int value = 0;       // kUnknownRecordCode, kUnknownLabelCode: the code that is not known
 };
 
 struct CharacterRecord {
@@ -35,13 +36,10 @@ struct CharacterRecord {
 [[nodiscard]] std::expected<std::vector<CharacterRecord>, DecodeError> DecodeCharacterFile(
     std::span<const std::uint8_t> bytes);
 
-// A readable script, lines joined by CR LF, that CompileScript turns back into
-// exactly `bytes`.
-[[nodiscard]] std::expected<std::string, DecodeError> DecompileCharacterFile(
-    std::span<const std::uint8_t> bytes);
-
-// Writes the script of records as DecodeCharacterFile returns them, for output too large to hold
-// in memory: a frame's padding can run to tens of thousands of lines.
+// Writes the script of records as DecodeCharacterFile returns them: a readable script, lines joined
+// by CR LF, that CompileScript turns back into exactly their bytes. A stream, for output too large
+// to hold in memory: a frame's padding can run to tens of thousands of lines. Writing ends once
+// the stream fails, so that a stream that holds only so much ends the work too.
 void WriteDecompiledScript(std::span<const CharacterRecord> records, std::ostream& out);
 
 }  // namespace script_compiler

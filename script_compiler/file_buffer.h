@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-// Largest value and largest file the format's signed 16-bit fields can hold.
 namespace script_compiler {
 
+// Largest value and largest file the format's signed 16-bit fields can hold.
 inline constexpr int kMaxValue = 32767;
 inline constexpr int kMaxFileLength = 32767;
 

@@ -3,6 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+
+#include "platform/utf8.h"
 
 namespace script_compiler {
 
@@ -79,52 +82,30 @@ static_assert(kLowerCase[U'\u0130'] == U'i' && kLowerCase[U'\u0131'] == U'\u0131
 static_assert(kLowerCase[U'\u03A3'] == U'\u03C3' && kLowerCase[U'\u03A2'] == U'\u03A2');
 static_assert(kLowerCase[U'\u0401'] == U'\u0451' && kLowerCase[U'\u042F'] == U'\u044F');
 
-bool IsContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// Every code point below U+0800 that is not ASCII takes two bytes; leads C0 and C1 would be
-// overlong and are not well-formed.
-bool IsTwoByteLead(unsigned char byte) { return byte >= 0xC2 && byte <= 0xDF; }
-
-// The code point of the two-byte sequence that starts at `index`, or kTableEnd when none does.
-char32_t TwoByteCodePoint(std::string_view text, std::size_t index) {
-  const auto lead = static_cast<unsigned char>(text[index]);
-  if (!IsTwoByteLead(lead) || index + 1 == text.size()) {
-    return kTableEnd;
-  }
-  const auto next = static_cast<unsigned char>(text[index + 1]);
-  if (!IsContinuationByte(next)) {
-    return kTableEnd;
-  }
-  return static_cast<char32_t>(((lead & 0x1Fu) << 6) | (next & 0x3Fu));
-}
-
-void AppendUtf8(char32_t code_point, std::string& out) {
-  if (code_point < 0x80) {
-    out += static_cast<char>(code_point);
-    return;
-  }
-  out += static_cast<char>(0xC0 | (code_point >> 6));
-  out += static_cast<char>(0x80 | (code_point & 0x3F));
-}
-
 }  // namespace
 
 void AppendLowerCase(std::string_view text, std::string& out) {
-  for (std::size_t index = 0; index < text.size(); ++index) {
+  for (std::size_t index = 0; index < text.size();) {
     const auto byte = static_cast<unsigned char>(text[index]);
     if (byte < 0x80) {
       out += static_cast<char>(kLowerCase[byte]);
+      ++index;
       continue;
     }
-    const char32_t code_point = TwoByteCodePoint(text, index);
-    if (code_point >= kTableEnd) {
-      // Characters past the table and bytes that are not well-formed go through a byte at a
-      // time, unchanged: a continuation byte never starts a sequence of its own.
+    const std::optional<platform::DecodedUtf8> decoded = platform::DecodeUtf8(text.substr(index));
+    if (!decoded) {
+      // A byte that starts no well-formed sequence goes through on its own, unchanged; the
+      // bytes after it may still start one.
       out += text[index];
+      ++index;
       continue;
     }
-    AppendUtf8(kLowerCase[code_point], out);
-    ++index;
+    if (decoded->code_point < kTableEnd) {
+      platform::AppendUtf8(kLowerCase[decoded->code_point], out);
+    } else {
+      out += text.substr(index, decoded->length);
+    }
+    index += decoded->length;
   }
 }
 

@@ -9,9 +9,9 @@
 
 #include "compiler_cli/internal/command_error.h"
 
-// "-" names standard input.
 namespace compiler_cli {
 
+// "-" names standard input.
 inline constexpr std::string_view kStandardStream = "-";
 
 // The bytes of the file named by the UTF-8 argument `name`, read in binary. Reading stops after

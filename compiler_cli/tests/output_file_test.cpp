@@ -69,7 +69,7 @@ void MakeSocket(const std::filesystem::path& path) {
 #endif
 
 // Testing plan: one row for each step at which the writer can refuse before writing, with the
-// reason posewright has always given for it.
+// reason posewright gives for it.
 TEST(OutputFileTest, RefusesTargetsThatCannotBeFiles) {
   TemporaryFolder directory;
   std::filesystem::create_directory(directory.Path() / "folder");

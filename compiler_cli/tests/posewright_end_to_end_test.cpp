@@ -365,6 +365,18 @@ TEST_F(PosewrightTest, WithoutDriveCTheDefaultOutputIsRefused) {
 }
 #endif
 
+// A device that never ends is refused at the limit, not read until memory runs out.
+TEST_F(PosewrightTest, AnEndlessScriptIsRefusedAtTheLimit) {
+#ifndef __linux__
+  GTEST_SKIP() << "/dev/zero is a Linux device";
+#endif
+  const RunResult run = RunPosewright({"compile", "/dev/zero", "-o", "{dir}/out.chr"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.standard_error,
+            "posewright: /dev/zero: is larger than 256 MiB, the most a script may be\n");
+  EXPECT_TRUE(EntryNames(work_.Path()).empty());
+}
+
 TEST_F(PosewrightTest, DecompiledScriptCompilesBackToTheSameFile) {
   const std::string knight = std::string(kExamples) + "/knight.txt";
   ASSERT_EQ(RunPosewright({"compile", knight, "-o", "{dir}/first.chr"}).status, 0);

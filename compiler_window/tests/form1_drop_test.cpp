@@ -24,8 +24,8 @@
 #include "compiler_window/tests/fake_message_box.h"
 #include "compiler_window/tests/file_bytes.h"
 #include "script_compiler/compile_script.h"
-#include "script_compiler/decompile.h"
 #include "script_compiler/file_buffer.h"
+#include "script_compiler/script_file.h"
 
 namespace compiler_window {
 
@@ -177,9 +177,10 @@ class Form1DropTest : public QObject {
     QFETCH(QByteArray, content);
     const QString path = folder_->filePath(file_name);
     QVERIFY(WriteWholeFile(path, content));
-    const auto decompiled = script_compiler::DecompileCharacterFile(
+    const auto decompiled = script_compiler::ScriptTextOfCharacterFile(
         std::span(reinterpret_cast<const std::uint8_t*>(content.constData()),
-                  static_cast<std::size_t>(content.size())));
+                  static_cast<std::size_t>(content.size())),
+        script_compiler::kNoLimit);
     QVERIFY(decompiled.has_value());
 
     QVERIFY(DropUrls(*Text1().viewport(), {QUrl::fromLocalFile(path)}).accepted);

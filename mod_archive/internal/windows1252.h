@@ -1,12 +1,13 @@
 // Entry names of a mod archive: Windows-1252 bytes, converted from and to UTF-8.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/utf8.h"
 
 namespace mod_archive {
 
@@ -26,13 +27,8 @@ enum class Windows1252Error : std::uint8_t { kInvalidUtf8, kNotInWindows1252 };
 // two names that Windows takes for one file compare equal.
 [[nodiscard]] std::string LowerCaseWindows1252(std::string_view windows1252);
 
-struct DecodedUtf8 {
-  char32_t code_point;
-  std::size_t length;  // bytes of the sequence
-};
-
-// The character at the start of `utf8` (not empty); nothing for a malformed, overlong or
-// surrogate sequence, which a file name in UTF-8 never holds.
-[[nodiscard]] std::optional<DecodedUtf8> DecodeUtf8(std::string_view utf8);
+// The one UTF-8 decoder, under the names that the rest of the library reads it by.
+using platform::DecodedUtf8;
+using platform::DecodeUtf8;
 
 }  // namespace mod_archive

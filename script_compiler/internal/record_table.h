@@ -39,26 +39,25 @@ struct RecordFormat {
   std::size_t parameter_count;  // tokens after the keyword
   // Also how the decompiler separates the numbers: ", " reads back only where commas go.
   CommaRemoval comma_removal;
-  // A line whose parameter count differs is refused with this code and text (then its number).
+  // A line whose parameter count differs is refused with this code.
   CompileErrorCode count_error;
-  std::string_view count_message;
 };
 
 inline constexpr std::array<RecordFormat, 7> kRecordFormats = {{
     {RecordCode::kLabel, "", ParameterLayout::kLabelName, 0, CommaRemoval::kNo,
-     CompileErrorCode::kUnrecognizedLabel, ""},
+     CompileErrorCode::kUnrecognizedLabel},
     {RecordCode::kSetRect, "setrect", ParameterLayout::kNumbers, 5, CommaRemoval::kYes,
-     CompileErrorCode::kSetRectParameterCount, "Function SetRect requires 5 parameters. Line: "},
+     CompileErrorCode::kSetRectParameterCount},
     {RecordCode::kBigChain, "bigchain", ParameterLayout::kNumbers, 1, CommaRemoval::kNo,
-     CompileErrorCode::kBigChainParameterCount, "Function BigChain requires 1 parameter. Line: "},
+     CompileErrorCode::kBigChainParameterCount},
     {RecordCode::kFrame, "frame", ParameterLayout::kFrame, 2, CommaRemoval::kNo,
-     CompileErrorCode::kFrameParameterCount, "Missing parameter or { on line "},
+     CompileErrorCode::kFrameParameterCount},
     {RecordCode::kMove, "move", ParameterLayout::kNumbers, 5, CommaRemoval::kYes,
-     CompileErrorCode::kMoveParameterCount, "Move requires five parameters. Line: "},
+     CompileErrorCode::kMoveParameterCount},
     {RecordCode::kRotate, "rotate", ParameterLayout::kNumbers, 5, CommaRemoval::kYes,
-     CompileErrorCode::kRotateParameterCount, "Rotate requires five parameters. Line: "},
+     CompileErrorCode::kRotateParameterCount},
     {RecordCode::kDrawRect, "drawrect", ParameterLayout::kNumbers, 1, CommaRemoval::kNo,
-     CompileErrorCode::kDrawRectParameterCount, "DrawRect requires one parameter. Line: "},
+     CompileErrorCode::kDrawRectParameterCount},
 }};
 
 // The label names in the order of their codes: "header" is 1, "die" is 6.

@@ -7,9 +7,9 @@
 #include <span>
 #include <vector>
 
-// Bytes taken by the encoding of `value` (0 to 32767): floor(value / 255) + 1.
 namespace script_compiler {
 
+// Bytes taken by the encoding of `value` (0 to 32767): floor(value / 255) + 1.
 [[nodiscard]] constexpr int EncodedLength(int value) { return value / 255 + 1; }
 
 // Appends floor(value / 255) bytes 255, then value mod 255. `value` is 0 to 32767.

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "script_compiler/error_text.h"
 #include "script_compiler/tests/bytes.h"
 
 namespace script_compiler {
@@ -44,7 +45,7 @@ void ExpectBytes(const BytesCase& test_case) {
   SCOPED_TRACE(test_case.name);
   FileBuffer buffer;
   const std::expected<void, CompileError> result = CompileScript(test_case.script, buffer);
-  ASSERT_TRUE(result) << result.error().message;
+  ASSERT_TRUE(result) << CompileErrorText(result.error());
   EXPECT_EQ(HexOf(ContentOf(buffer)), HexOf(test_case.bytes));
 }
 
@@ -137,11 +138,13 @@ TEST(CompileScriptTest, ManyFramesShareOneClosingLine) {
   ExpectBytes({"300 frames", script, ContentOf(reference)});
 }
 
+// The parts of the message; its words are CompileErrorText's (error_text_test.cpp).
 struct ErrorCase {
   const char* name;
   std::string script;
-  std::string message;
   CompileErrorCode code;
+  std::size_t line;
+  std::string label = {};  // as the message shows it
 };
 
 void ExpectError(const ErrorCase& test_case) {
@@ -149,63 +152,51 @@ void ExpectError(const ErrorCase& test_case) {
   FileBuffer buffer;
   const std::expected<void, CompileError> result = CompileScript(test_case.script, buffer);
   ASSERT_FALSE(result);
-  EXPECT_EQ(result.error().message, test_case.message);
   EXPECT_EQ(result.error().code, test_case.code);
-  EXPECT_TRUE(test_case.message.ends_with(" " + std::to_string(result.error().line)));
+  EXPECT_EQ(result.error().line, test_case.line);
+  EXPECT_EQ(result.error().label, test_case.label);
 }
 
 TEST(CompileScriptTest, TheEightScriptErrors) {
   const ErrorCase cases[] = {
-      {"unknown label", "[walk]", "Unrecognized label walk on line 1",
-       CompileErrorCode::kUnrecognizedLabel},
-      {"label shown in lower case", Script({"", "[WALK]"}), "Unrecognized label walk on line 2",
-       CompileErrorCode::kUnrecognizedLabel},
-      {"label with blanks", "[ die ]", "Unrecognized label  die  on line 1",
-       CompileErrorCode::kUnrecognizedLabel},
-      {"label lowered beyond ASCII", "[ÉCLAIR]", "Unrecognized label éclair on line 1",
-       CompileErrorCode::kUnrecognizedLabel},
-      {"Greek and Cyrillic label", "[ΣΑΣ ЁЖ]", "Unrecognized label σασ ёж on line 1",
-       CompileErrorCode::kUnrecognizedLabel},
+      {"unknown label", "[walk]", CompileErrorCode::kUnrecognizedLabel, 1, "walk"},
+      {"label shown in lower case", Script({"", "[WALK]"}), CompileErrorCode::kUnrecognizedLabel, 2,
+       "walk"},
+      {"label with blanks", "[ die ]", CompileErrorCode::kUnrecognizedLabel, 1, " die "},
+      {"label lowered beyond ASCII", "[ÉCLAIR]", CompileErrorCode::kUnrecognizedLabel, 1, "éclair"},
+      {"Greek and Cyrillic label", "[ΣΑΣ ЁЖ]", CompileErrorCode::kUnrecognizedLabel, 1, "σασ ёж"},
       {"label bytes that are not UTF-8 are kept",
        "[\xC3"
        "DIE]",
-       "Unrecognized label \xC3"
-       "die on line 1",
-       CompileErrorCode::kUnrecognizedLabel},
-      {"empty label", "[]", "Unrecognized label  on line 1", CompileErrorCode::kUnrecognizedLabel},
-      {"label holding a line feed", "[die]\n[die]", "Unrecognized label die]\n[die on line 1",
-       CompileErrorCode::kUnrecognizedLabel},
-      {"setrect joined by commas", "setrect 1,2,3,4,5",
-       "Function SetRect requires 5 parameters. Line: 1", CompileErrorCode::kSetRectParameterCount},
-      {"setrect with six", "setrect 1 2 3 4 5 6", "Function SetRect requires 5 parameters. Line: 1",
-       CompileErrorCode::kSetRectParameterCount},
-      {"bigchain with none", "bigchain", "Function BigChain requires 1 parameter. Line: 1",
-       CompileErrorCode::kBigChainParameterCount},
-      {"frame with one", Script({"frame 1", "}"}), "Missing parameter or { on line 1",
-       CompileErrorCode::kFrameParameterCount},
-      {"frame with three", Script({"frame 1 { x", "}"}), "Missing parameter or { on line 1",
-       CompileErrorCode::kFrameParameterCount},
-      {"frame never closed", "frame 1 {", "{ without } on line 1",
-       CompileErrorCode::kFrameNotClosed},
-      {"frame closed only by '} '", Script({"frame 1 {", "} "}), "{ without } on line 1",
-       CompileErrorCode::kFrameNotClosed},
+       CompileErrorCode::kUnrecognizedLabel, 1,
+       "\xC3"
+       "die"},
+      {"empty label", "[]", CompileErrorCode::kUnrecognizedLabel, 1, ""},
+      {"label holding a line feed", "[die]\n[die]", CompileErrorCode::kUnrecognizedLabel, 1,
+       "die]\n[die"},
+      {"setrect joined by commas", "setrect 1,2,3,4,5", CompileErrorCode::kSetRectParameterCount,
+       1},
+      {"setrect with six", "setrect 1 2 3 4 5 6", CompileErrorCode::kSetRectParameterCount, 1},
+      {"bigchain with none", "bigchain", CompileErrorCode::kBigChainParameterCount, 1},
+      {"frame with one", Script({"frame 1", "}"}), CompileErrorCode::kFrameParameterCount, 1},
+      {"frame with three", Script({"frame 1 { x", "}"}), CompileErrorCode::kFrameParameterCount, 1},
+      {"frame never closed", "frame 1 {", CompileErrorCode::kFrameNotClosed, 1},
+      {"frame closed only by '} '", Script({"frame 1 {", "} "}), CompileErrorCode::kFrameNotClosed,
+       1},
       {"second frame never closed", Script({"frame 1 {", "}", "frame 2 {", "drawrect 1"}),
-       "{ without } on line 3", CompileErrorCode::kFrameNotClosed},
-      {"move with four", "move 1, 2, 3, 4", "Move requires five parameters. Line: 1",
-       CompileErrorCode::kMoveParameterCount},
-      {"rotate with trailing blank", "rotate 1 2 3 4 5 ",
-       "Rotate requires five parameters. Line: 1", CompileErrorCode::kRotateParameterCount},
-      {"drawrect with trailing blank", "drawrect 1 ", "DrawRect requires one parameter. Line: 1",
-       CompileErrorCode::kDrawRectParameterCount},
-      {"drawrect with two blanks", "drawrect  1", "DrawRect requires one parameter. Line: 1",
-       CompileErrorCode::kDrawRectParameterCount},
+       CompileErrorCode::kFrameNotClosed, 3},
+      {"move with four", "move 1, 2, 3, 4", CompileErrorCode::kMoveParameterCount, 1},
+      {"rotate with trailing blank", "rotate 1 2 3 4 5 ", CompileErrorCode::kRotateParameterCount,
+       1},
+      {"drawrect with trailing blank", "drawrect 1 ", CompileErrorCode::kDrawRectParameterCount, 1},
+      {"drawrect with two blanks", "drawrect  1", CompileErrorCode::kDrawRectParameterCount, 1},
       {"a long line of blanks after a keyword", "drawrect 1" + std::string(100000, ' '),
-       "DrawRect requires one parameter. Line: 1", CompileErrorCode::kDrawRectParameterCount},
+       CompileErrorCode::kDrawRectParameterCount, 1},
       {"fourth line after three good ones",
        Script({"[header]", "drawrect 1", "bigchain 2", "move 1"}),
-       "Move requires five parameters. Line: 4", CompileErrorCode::kMoveParameterCount},
-      {"only the first of two faults", Script({"", "[x]", "[y]"}), "Unrecognized label x on line 2",
-       CompileErrorCode::kUnrecognizedLabel},
+       CompileErrorCode::kMoveParameterCount, 4},
+      {"only the first of two faults", Script({"", "[x]", "[y]"}),
+       CompileErrorCode::kUnrecognizedLabel, 2, "x"},
   };
   for (const ErrorCase& test_case : cases) {
     ExpectError(test_case);
@@ -214,26 +205,17 @@ TEST(CompileScriptTest, TheEightScriptErrors) {
 
 TEST(CompileScriptTest, NumbersTheFormatCannotHold) {
   const ErrorCase cases[] = {
-      {"letters", "drawrect x", "Parameter is not a number on line 1",
-       CompileErrorCode::kNotANumber},
-      {"empty parameter", "setrect 1  2 3 4", "Parameter is not a number on line 1",
-       CompileErrorCode::kNotANumber},
-      {"only a comma", "move 1, 2, 3, 4, ,", "Parameter is not a number on line 1",
-       CompileErrorCode::kNotANumber},
-      {"bigchain keeps its commas", "bigchain 1,5", "Parameter is not a number on line 1",
-       CompileErrorCode::kNotANumber},
-      {"frame keeps its commas", Script({"frame 1, {", "}"}), "Parameter is not a number on line 1",
-       CompileErrorCode::kNotANumber},
-      {"line feed inside a parameter", "bigchain 1\n", "Parameter is not a number on line 1",
-       CompileErrorCode::kNotANumber},
-      {"negative", "drawrect -1", "Parameter out of range (0 to 32767) on line 1",
-       CompileErrorCode::kOutOfRange},
-      {"rounds past the top", "drawrect 32767.5", "Parameter out of range (0 to 32767) on line 1",
-       CompileErrorCode::kOutOfRange},
-      {"huge", Script({"", "drawrect 99999999999999999999.5"}),
-       "Parameter out of range (0 to 32767) on line 2", CompileErrorCode::kOutOfRange},
+      {"letters", "drawrect x", CompileErrorCode::kNotANumber, 1},
+      {"empty parameter", "setrect 1  2 3 4", CompileErrorCode::kNotANumber, 1},
+      {"only a comma", "move 1, 2, 3, 4, ,", CompileErrorCode::kNotANumber, 1},
+      {"bigchain keeps its commas", "bigchain 1,5", CompileErrorCode::kNotANumber, 1},
+      {"frame keeps its commas", Script({"frame 1, {", "}"}), CompileErrorCode::kNotANumber, 1},
+      {"line feed inside a parameter", "bigchain 1\n", CompileErrorCode::kNotANumber, 1},
+      {"negative", "drawrect -1", CompileErrorCode::kOutOfRange, 1},
+      {"rounds past the top", "drawrect 32767.5", CompileErrorCode::kOutOfRange, 1},
+      {"huge", Script({"", "drawrect 99999999999999999999.5"}), CompileErrorCode::kOutOfRange, 2},
       {"frame longer than 32767 lines", "frame 1 {\r\n" + Repeated("", 32768) + "}",
-       "Frame longer than 32767 lines on line 1", CompileErrorCode::kFrameTooLong},
+       CompileErrorCode::kFrameTooLong, 1},
   };
   for (const ErrorCase& test_case : cases) {
     ExpectError(test_case);
@@ -245,20 +227,17 @@ TEST(CompileScriptTest, NumbersTheFormatCannotHold) {
 TEST(CompileScriptTest, TheFirstFailingCheckOfALineGivesTheMessage) {
   const std::string long_frame_tail = "\r\n" + Repeated("", 32768) + "}";
   const ErrorCase cases[] = {
-      {"count before numbers", "setrect x y", "Function SetRect requires 5 parameters. Line: 1",
-       CompileErrorCode::kSetRectParameterCount},
-      {"frame count before closing line", "frame x", "Missing parameter or { on line 1",
-       CompileErrorCode::kFrameParameterCount},
-      {"closing line before the number", "frame x {", "{ without } on line 1",
-       CompileErrorCode::kFrameNotClosed},
+      {"count before numbers", "setrect x y", CompileErrorCode::kSetRectParameterCount, 1},
+      {"frame count before closing line", "frame x", CompileErrorCode::kFrameParameterCount, 1},
+      {"closing line before the number", "frame x {", CompileErrorCode::kFrameNotClosed, 1},
       {"parameters in order, not a number first", "setrect 1, x, -1, 2, 3",
-       "Parameter is not a number on line 1", CompileErrorCode::kNotANumber},
+       CompileErrorCode::kNotANumber, 1},
       {"parameters in order, out of range first", "setrect 1, -1, x, 2, 3",
-       "Parameter out of range (0 to 32767) on line 1", CompileErrorCode::kOutOfRange},
+       CompileErrorCode::kOutOfRange, 1},
       {"frame number before its line count", "frame x {" + long_frame_tail,
-       "Parameter is not a number on line 1", CompileErrorCode::kNotANumber},
+       CompileErrorCode::kNotANumber, 1},
       {"frame range before its line count", "frame 40000 {" + long_frame_tail,
-       "Parameter out of range (0 to 32767) on line 1", CompileErrorCode::kOutOfRange},
+       CompileErrorCode::kOutOfRange, 1},
   };
   for (const ErrorCase& test_case : cases) {
     ExpectError(test_case);
@@ -276,13 +255,12 @@ TEST(CompileScriptTest, FileSizeLimit) {
 
   const ErrorCase cases[] = {
       {"parameter one byte past", Repeated("drawrect 0", 16382) + "drawrect 510",
-       "Character file exceeds 32767 bytes on line 16383", CompileErrorCode::kFileTooLong},
-      {"record code one byte past", full + "\r\n[die]",
-       "Character file exceeds 32767 bytes on line 16384", CompileErrorCode::kFileTooLong},
+       CompileErrorCode::kFileTooLong, 16383},
+      {"record code one byte past", full + "\r\n[die]", CompileErrorCode::kFileTooLong, 16384},
       {"size before the parameter's number", full + "\r\n\r\ndrawrect x",
-       "Character file exceeds 32767 bytes on line 16385", CompileErrorCode::kFileTooLong},
+       CompileErrorCode::kFileTooLong, 16385},
       {"later lines that produce nothing are fine", full + "\r\n\r\njump\r\n}\r\n[header]",
-       "Character file exceeds 32767 bytes on line 16387", CompileErrorCode::kFileTooLong},
+       CompileErrorCode::kFileTooLong, 16387},
   };
   for (const ErrorCase& test_case : cases) {
     ExpectError(test_case);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "script_compiler/decompile.h"
+#include "script_compiler/error_text.h"
 #include "script_compiler/tests/bytes.h"
 
 namespace script_compiler {
@@ -20,7 +21,7 @@ TEST(DecodeCharacterFileTest, ReadsEveryRecord) {
   };
   const std::expected<std::vector<CharacterRecord>, DecodeError> records =
       DecodeCharacterFile(bytes);
-  ASSERT_TRUE(records) << records.error().message;
+  ASSERT_TRUE(records) << DecodeErrorText(records.error());
   EXPECT_EQ(*records, expected);
 }
 
@@ -35,42 +36,31 @@ struct RefusalCase {
   std::vector<std::uint8_t> bytes;
   DecodeErrorCode code;
   std::size_t offset;
-  std::string message;
+  int value = 0;  // the unknown code, for the reasons that name one
 };
 
 // Testing plan: every refusal names the offset where its faulty value starts, including a value
 // that is missing altogether (its offset is the file's end) and a code that itself needs runs.
 TEST(DecodeCharacterFileTest, RefusesFilesNoScriptCanProduce) {
   const RefusalCase cases[] = {
-      {"code 7", Hex("07"), DecodeErrorCode::kUnknownRecordCode, 0, "unknown record code 7"},
-      {"code 0 after a record", Hex("01 06 00"), DecodeErrorCode::kUnknownRecordCode, 2,
-       "unknown record code 0"},
-      {"code 9", Hex("09 00"), DecodeErrorCode::kUnknownRecordCode, 0, "unknown record code 9"},
-      {"code of two bytes", Hex("FF 01"), DecodeErrorCode::kUnknownRecordCode, 0,
-       "unknown record code 256"},
-      {"label code 0", Hex("01 00"), DecodeErrorCode::kUnknownLabelCode, 1, "unknown label code 0"},
-      {"label code 7", Hex("01 01 01 07"), DecodeErrorCode::kUnknownLabelCode, 3,
-       "unknown label code 7"},
-      {"label code 255", Hex("01 FF 00"), DecodeErrorCode::kUnknownLabelCode, 1,
-       "unknown label code 255"},
-      {"code alone", Hex("08"), DecodeErrorCode::kValueTruncated, 1,
-       "value cut off by the end of the file"},
-      {"record short of values", Hex("02 01 02"), DecodeErrorCode::kValueTruncated, 3,
-       "value cut off by the end of the file"},
-      {"value cut inside its runs", Hex("08 FF FF"), DecodeErrorCode::kValueTruncated, 1,
-       "value cut off by the end of the file"},
-      {"code cut inside its runs", Hex("FF"), DecodeErrorCode::kValueTruncated, 0,
-       "value cut off by the end of the file"},
-      {"value 32768", Hex("03") + Repeat(0xFF, 128) + Hex("80"), DecodeErrorCode::kValueTooLarge, 1,
-       "value above 32767"},
-      {"129 runs", Hex("04 00") + Repeat(0xFF, 129) + Hex("00"), DecodeErrorCode::kValueTooLarge, 2,
-       "value above 32767"},
-      {"code above 32767", Repeat(0xFF, 200), DecodeErrorCode::kValueTooLarge, 0,
-       "value above 32767"},
-      {"32768 bytes", Repeat(0x00, 32768), DecodeErrorCode::kFileTooLong, 32767,
-       "file longer than 32767 bytes"},
-      {"valid records past 32767 bytes", Repeat(0x08, 32768), DecodeErrorCode::kFileTooLong, 32767,
-       "file longer than 32767 bytes"},
+      {"code 7", Hex("07"), DecodeErrorCode::kUnknownRecordCode, 0, 7},
+      {"code 0 after a record", Hex("01 06 00"), DecodeErrorCode::kUnknownRecordCode, 2, 0},
+      {"code 9", Hex("09 00"), DecodeErrorCode::kUnknownRecordCode, 0, 9},
+      {"code of two bytes", Hex("FF 01"), DecodeErrorCode::kUnknownRecordCode, 0, 256},
+      {"label code 0", Hex("01 00"), DecodeErrorCode::kUnknownLabelCode, 1, 0},
+      {"label code 7", Hex("01 01 01 07"), DecodeErrorCode::kUnknownLabelCode, 3, 7},
+      {"label code 255", Hex("01 FF 00"), DecodeErrorCode::kUnknownLabelCode, 1, 255},
+      {"code alone", Hex("08"), DecodeErrorCode::kValueTruncated, 1},
+      {"record short of values", Hex("02 01 02"), DecodeErrorCode::kValueTruncated, 3},
+      {"value cut inside its runs", Hex("08 FF FF"), DecodeErrorCode::kValueTruncated, 1},
+      {"code cut inside its runs", Hex("FF"), DecodeErrorCode::kValueTruncated, 0},
+      {"value 32768", Hex("03") + Repeat(0xFF, 128) + Hex("80"), DecodeErrorCode::kValueTooLarge,
+       1},
+      {"129 runs", Hex("04 00") + Repeat(0xFF, 129) + Hex("00"), DecodeErrorCode::kValueTooLarge,
+       2},
+      {"code above 32767", Repeat(0xFF, 200), DecodeErrorCode::kValueTooLarge, 0},
+      {"32768 bytes", Repeat(0x00, 32768), DecodeErrorCode::kFileTooLong, 32767},
+      {"valid records past 32767 bytes", Repeat(0x08, 32768), DecodeErrorCode::kFileTooLong, 32767},
   };
   for (const RefusalCase& test_case : cases) {
     SCOPED_TRACE(test_case.name);
@@ -79,7 +69,7 @@ TEST(DecodeCharacterFileTest, RefusesFilesNoScriptCanProduce) {
     ASSERT_FALSE(records);
     EXPECT_EQ(records.error().code, test_case.code);
     EXPECT_EQ(records.error().offset, test_case.offset);
-    EXPECT_EQ(records.error().message, test_case.message);
+    EXPECT_EQ(records.error().value, test_case.value);
   }
 }
 
@@ -93,7 +83,7 @@ TEST(DecodeCharacterFileTest, AcceptsExactly32767Bytes) {
   ASSERT_EQ(bytes.size(), 32767u);
   const std::expected<std::vector<CharacterRecord>, DecodeError> records =
       DecodeCharacterFile(bytes);
-  ASSERT_TRUE(records) << records.error().message;
+  ASSERT_TRUE(records) << DecodeErrorText(records.error());
   EXPECT_EQ(records->size(), 16383u);
   EXPECT_EQ(records->back().values, std::vector<int>{255});
 }

@@ -1,4 +1,4 @@
-// Tests of DecompileCharacterFile: the script's layout, and compiling it back to the same bytes.
+// Tests of the decompiled script: its layout, and compiling it back to the same bytes.
 #include "script_compiler/decompile.h"
 
 #include <gtest/gtest.h>
@@ -6,16 +6,28 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "script_compiler/compile_script.h"
+#include "script_compiler/error_text.h"
+#include "script_compiler/script_file.h"
 #include "script_compiler/tests/bytes.h"
 
 namespace script_compiler {
 
 namespace {
+
+std::expected<std::string, ScriptFileError> Decompiled(std::span<const std::uint8_t> bytes) {
+  return ScriptTextOfCharacterFile(bytes, kNoLimit);
+}
+
+// Why `error` refused a character file, for a failed assertion.
+std::string ReasonOf(const ScriptFileError& error) {
+  return "byte " + std::to_string(error.decode.offset) + ": " + DecodeErrorText(error.decode);
+}
 
 struct LayoutCase {
   const char* name;
@@ -48,8 +60,8 @@ TEST(DecompileTest, OneLinePerRecordWithFramesAroundTheirLines) {
   };
   for (const LayoutCase& test_case : cases) {
     SCOPED_TRACE(test_case.name);
-    const std::expected<std::string, DecodeError> script = DecompileCharacterFile(test_case.bytes);
-    ASSERT_TRUE(script) << script.error().message;
+    const std::expected<std::string, ScriptFileError> script = Decompiled(test_case.bytes);
+    ASSERT_TRUE(script) << ReasonOf(script.error());
     EXPECT_EQ(*script, test_case.script);
   }
 }
@@ -82,10 +94,10 @@ TEST(DecompileTest, EveryRecordCompilesAndDecompilesAsWrittenOut) {
     SCOPED_TRACE(sample.line);
     FileBuffer buffer;
     const std::expected<void, CompileError> compiled = CompileScript(sample.line, buffer);
-    ASSERT_TRUE(compiled) << compiled.error().message;
+    ASSERT_TRUE(compiled) << CompileErrorText(compiled.error());
     EXPECT_EQ(HexOf(ContentOf(buffer)), HexOf(sample.bytes));
-    const std::expected<std::string, DecodeError> script = DecompileCharacterFile(sample.bytes);
-    ASSERT_TRUE(script) << script.error().message;
+    const std::expected<std::string, ScriptFileError> script = Decompiled(sample.bytes);
+    ASSERT_TRUE(script) << ReasonOf(script.error());
     EXPECT_EQ(*script, sample.line);
   }
 }
@@ -107,20 +119,20 @@ TEST(DecompileTest, OnlyTheWrittenOutCodesAreRecords) {
 }
 
 TEST(DecompileTest, RefusesWhatDecodingRefuses) {
-  const std::expected<std::string, DecodeError> script = DecompileCharacterFile(Hex("01 06 07"));
+  const std::expected<std::string, ScriptFileError> script = Decompiled(Hex("01 06 07"));
   ASSERT_FALSE(script);
-  EXPECT_EQ(script.error().code, DecodeErrorCode::kUnknownRecordCode);
-  EXPECT_EQ(script.error().offset, 2u);
+  EXPECT_EQ(script.error().code, ScriptFileErrorCode::kNotACharacterFile);
+  EXPECT_EQ(script.error().decode.code, DecodeErrorCode::kUnknownRecordCode);
+  EXPECT_EQ(script.error().decode.offset, 2u);
 }
 
 // Decompiles `bytes`, compiles the script, and checks that the same bytes come back.
 void ExpectRoundTrip(const std::vector<std::uint8_t>& bytes) {
-  const std::expected<std::string, DecodeError> script = DecompileCharacterFile(bytes);
-  ASSERT_TRUE(script) << "byte " << script.error().offset << ": " << script.error().message
-                      << " in " << HexOf(bytes);
+  const std::expected<std::string, ScriptFileError> script = Decompiled(bytes);
+  ASSERT_TRUE(script) << ReasonOf(script.error()) << " in " << HexOf(bytes);
   FileBuffer buffer;
   const std::expected<void, CompileError> compiled = CompileScript(*script, buffer);
-  ASSERT_TRUE(compiled) << compiled.error().message << " in " << HexOf(bytes);
+  ASSERT_TRUE(compiled) << CompileErrorText(compiled.error()) << " in " << HexOf(bytes);
   ASSERT_TRUE(ContentOf(buffer) == bytes)
       << HexOf(ContentOf(buffer)) << " instead of " << HexOf(bytes);
 }
