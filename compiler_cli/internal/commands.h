@@ -7,10 +7,10 @@
 
 #include "compiler_cli/internal/command_error.h"
 
-// SCRIPT "-" reads standard input; OUT defaults to C:\char.chr on this system, "-" is standard
-// output. A refused script writes nothing.
 namespace compiler_cli {
 
+// SCRIPT "-" reads standard input; OUT defaults to C:\char.chr on this system, "-" is standard
+// output. A refused script writes nothing.
 [[nodiscard]] std::expected<void, CommandError> RunCompile(const std::string& script,
                                                            const std::optional<std::string>& out);
 

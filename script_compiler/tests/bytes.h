@@ -10,9 +10,9 @@
 
 #include "script_compiler/file_buffer.h"
 
-// "01 06" or "0106": pairs of hexadecimal digits, blanks ignored.
 namespace script_compiler {
 
+// "01 06" or "0106": pairs of hexadecimal digits, blanks ignored.
 inline std::vector<std::uint8_t> Hex(std::string_view text) {
   std::vector<std::uint8_t> bytes;
   std::string digits;
