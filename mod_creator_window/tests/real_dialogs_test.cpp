@@ -186,8 +186,9 @@ class RealDialogsTest : public QObject {
     QVERIFY(seen.shown);
     QCOMPARE(seen.caption, QString("Plumora Mod Creator"));
 #ifdef _WIN32
-    // Windows refuses such a name before it looks for the file, with a reason of its own.
-    QVERIFY2(seen.text.startsWith(missing + ": cannot read: "), qPrintable(seen.text));
+    // No Windows file can have such a name (and its slash is a separator there): the reason is
+    // the system's, the name is shown as it was listed.
+    QVERIFY2(seen.text.startsWith(missing + ": "), qPrintable(seen.text));
 #else
     QCOMPARE(seen.text, missing + ": no such file");
 #endif
