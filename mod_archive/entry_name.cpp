@@ -49,44 +49,42 @@ bool IsReservedOnWindows(std::string_view name) {
   return (digit >= '1' && digit <= '9') || digit == '\xB9' || digit == '\xB2' || digit == '\xB3';
 }
 
-std::expected<void, std::string> CheckForWindows(std::string_view name) {
+std::expected<void, EntryNameRefusal> CheckForWindows(std::string_view name) {
   if (IsReservedOnWindows(name)) {
-    return std::unexpected("its name is a device name on Windows");
+    return std::unexpected(EntryNameRefusal::kDeviceName);
   }
   if (name.find_first_of("<>:\"|?*") != std::string_view::npos) {
-    return std::unexpected("its name holds one of < > : \" | ? *, which Windows refuses");
+    return std::unexpected(EntryNameRefusal::kWindowsCharacter);
   }
   if (std::ranges::any_of(name, IsControl)) {
-    return std::unexpected("its name holds a control character");
+    return std::unexpected(EntryNameRefusal::kControlCharacter);
   }
   if (name.back() == '.' || name.back() == ' ') {
-    return std::unexpected("its name ends in a dot or blank, which Windows drops");
+    return std::unexpected(EntryNameRefusal::kTrailingDotOrBlank);
   }
   return {};
 }
 
 }  // namespace
 
-std::expected<void, std::string> CheckEntryName(std::string_view name, NameRules rules) {
+std::expected<void, EntryNameRefusal> CheckEntryName(std::string_view name, NameRules rules) {
   if (name.empty()) {
-    return std::unexpected("its name is empty");
+    return std::unexpected(EntryNameRefusal::kEmpty);
   }
   if (name == "." || name == "..") {
-    return std::unexpected("its name is \"" + std::string(name) + "\", a folder");
+    return std::unexpected(EntryNameRefusal::kFolderName);
   }
   if (name.find_first_of("/\\") != std::string_view::npos) {
-    return std::unexpected("its name holds a path separator");
+    return std::unexpected(EntryNameRefusal::kPathSeparator);
   }
   if (name.find('\0') != std::string_view::npos) {
-    return std::unexpected("its name holds a NUL byte");
+    return std::unexpected(EntryNameRefusal::kNulByte);
   }
   if (rules == NameRules::kWindows) {
     return CheckForWindows(name);
   }
-  const std::size_t native_length = Utf8FromWindows1252(name).size();
-  if (native_length > kLongestPosixName) {
-    return std::unexpected("its name is " + std::to_string(native_length) +
-                           " bytes long in UTF-8; file names here hold at most 255");
+  if (Utf8FromWindows1252(name).size() > kLongestPosixName) {
+    return std::unexpected(EntryNameRefusal::kTooLongHere);
   }
   return {};
 }

@@ -4,12 +4,12 @@
 #include <QString>
 #include <QStringList>
 
+namespace mod_creator_window {
+
 // What the window relies on: each Show returns only when the user has closed
 // the dialog, true when a file was chosen; FileName then holds its full path.
 // The open dialog lets the user choose several files: FileNames holds all of
 // them in the dialog's order, and FileName the first.
-namespace mod_creator_window {
-
 class FileDialog {
  public:
   virtual ~FileDialog() = default;

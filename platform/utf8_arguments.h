@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-// On Windows, argv holds the arguments in the ANSI code page, which cannot spell every file
-// name; these come from the process's UTF-16 command line instead. Elsewhere argv is copied.
 namespace platform {
 
+// On Windows, argv holds the arguments in the ANSI code page, which cannot spell every file
+// name; these come from the process's UTF-16 command line instead. Elsewhere argv is copied.
 class Utf8Arguments {
  public:
   Utf8Arguments(int argc, char** argv);

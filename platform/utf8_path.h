@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-// On Windows the text becomes UTF-16; elsewhere its bytes are the path's bytes.
 namespace platform {
 
+// On Windows the text becomes UTF-16; elsewhere its bytes are the path's bytes.
 [[nodiscard]] std::filesystem::path PathFromUtf8(std::string_view text);
 
 // Nothing for a Windows name that is not valid UTF-16 (a lone surrogate).
