@@ -12,9 +12,7 @@ runs="${1:-5}"
 build_dir="${BENCH_BUILD_DIR:-build-bench}"
 
 scripts/setup --all  # installs only what is missing: the archivers, and `time` for the peak memory
-# -O2: GCC 12 at -O3 stops the build with false -Wrestrict warnings in std::string.
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
-  -DWITH_GUI=OFF -DWITH_TESTS=OFF -DWITH_BENCHMARKS=ON >/dev/null
+cmake --preset bench -B "$build_dir" >/dev/null
 cmake --build "$build_dir" --target bundlesmith archive_io_limit no_sync_preload \
   script_compiler_benchmarks
 bundlesmith="$PWD/$build_dir/bin/bundlesmith"

@@ -1,15 +1,15 @@
 # add_window_test(<program> <library> <name>): a Qt Test program <name>.cpp over <library>, run
-# on the offscreen platform (in the Windows build under Wine). Targets and tests carry the
-# program's name, since both windows have tests of the same names.
+# on the offscreen platform (in the Windows build under Wine). Targets carry the program's name
+# and tests the library's, since both windows have tests of the same names.
 function(add_window_test program library name)
   set(target ${program}_${name})
   add_executable(${target} ${name}.cpp)
   target_link_libraries(${target} PRIVATE ${library} Qt6::Test plumora_warnings)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
   link_offscreen_platform(${target})
-  add_test(NAME ${program}_window.${name} COMMAND ${target})
+  add_test(NAME ${library}.${name} COMMAND ${target})
   # An inherited GTK platform theme aborts Qt on a headless machine.
-  set_tests_properties(${program}_window.${name} PROPERTIES
+  set_tests_properties(${library}.${name} PROPERTIES
     ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen;QT_QPA_PLATFORMTHEME=unset:")
 endfunction()
 
@@ -32,10 +32,13 @@ function(add_real_window_test target test_name)
     set(platform windows)
   else()
     add_test(NAME ${test_name}
-      COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/run_under_xvfb.sh $<TARGET_FILE:${target}>)
+      COMMAND ${PROJECT_SOURCE_DIR}/window_common/testing/run_under_xvfb.sh
+              $<TARGET_FILE:${target}>)
     set(platform xcb)
   endif()
+  # xvfb-run -a picks a free display number, but two started at once can pick the same one.
   set_tests_properties(${test_name} PROPERTIES
     SKIP_RETURN_CODE 77
+    RESOURCE_LOCK virtual_display
     ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:${platform};QT_QPA_PLATFORMTHEME=unset:")
 endfunction()

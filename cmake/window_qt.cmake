@@ -12,8 +12,8 @@ if(CMAKE_CROSSCOMPILING AND WIN32)
       RESULT_VARIABLE cached_qt_result)
     if(NOT cached_qt_result EQUAL 0)
       message(FATAL_ERROR "The Windows build's windows need Qt built for Windows "
-        "(${cached_qt_error}). Build it once with scripts/build-qt-windows (about 4 minutes on "
-        "15 cores, 22 on 2), or configure with -DWITH_GUI=OFF for the command lines alone.")
+        "(${cached_qt_error}). Build it once with scripts/build-qt-windows (see the README's "
+        "Windows build section), or configure with -DWITH_GUI=OFF for the command lines alone.")
     endif()
     set(PLUMORA_QT_WINDOWS "${cached_qt}" CACHE PATH "Qt built for Windows")
   endif()

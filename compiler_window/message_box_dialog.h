@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "window_common/message_box.h"
+
 namespace compiler_window {
 
 class MessageBoxDialog {
@@ -13,10 +15,12 @@ class MessageBoxDialog {
   virtual void Show(const QString& caption, const QString& text) = 0;
 };
 
-// QMessageBox with no icon and one OK button, modal over the active window.
+// The message box that both programs show.
 class QtMessageBoxDialog final : public MessageBoxDialog {
  public:
-  void Show(const QString& caption, const QString& text) override;
+  void Show(const QString& caption, const QString& text) override {
+    window_common::ShowMessageBox(caption, text);
+  }
 };
 
 }  // namespace compiler_window

@@ -3,6 +3,8 @@
 
 #include <QDir>
 
+#include "window_common/path_text.h"
+
 namespace compiler_window {
 
 QString OutputFileName(const OutputPath& path) {
@@ -13,7 +15,7 @@ QString OutputFileName(const OutputPath& path) {
   if (fixed && *path == *fixed) {
     return QString::fromStdString(platform::DescribeFixedPath(platform::kCharacterFilePath));
   }
-  return QDir::toNativeSeparators(QString::fromStdU16String(path->u16string()));
+  return QDir::toNativeSeparators(window_common::TextFromPath(*path));
 }
 
 }  // namespace compiler_window

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "mod_creator_window/path_text.h"
+#include "window_common/path_text.h"
 
 namespace mod_creator_window {
 
@@ -39,18 +39,18 @@ bool IsFileToPack(const std::filesystem::directory_entry& entry) {
   if (!entry.is_regular_file(error)) {
     return false;
   }
-  const QFileInfo file(TextFromPath(entry.path()));
+  const QFileInfo file(window_common::TextFromPath(entry.path()));
   return !file.isHidden() && !file.fileName().startsWith('.');
 }
 
 std::expected<QStringList, QString> FilesInFolder(const QString& folder) {
   std::error_code error;
-  std::filesystem::directory_iterator entry(PathFromText(folder), error);
+  std::filesystem::directory_iterator entry(window_common::PathFromText(folder), error);
   std::vector<FolderFile> files;
   for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
     if (IsFileToPack(*entry)) {
-      files.push_back({TextFromPath(entry->path().filename()),
-                       QDir::toNativeSeparators(TextFromPath(entry->path()))});
+      files.push_back({window_common::TextFromPath(entry->path().filename()),
+                       QDir::toNativeSeparators(window_common::TextFromPath(entry->path()))});
     }
   }
   if (error) {

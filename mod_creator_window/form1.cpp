@@ -16,8 +16,8 @@
 #include "mod_creator_window/drop_file_list.h"
 #include "mod_creator_window/dropped_entries.h"
 #include "mod_creator_window/form1_layout.h"
-#include "mod_creator_window/path_text.h"
 #include "platform/fixed_path.h"
+#include "window_common/path_text.h"
 
 namespace mod_creator_window {
 
@@ -135,7 +135,7 @@ std::vector<std::filesystem::path> Form1::ListedFiles() const {
   std::vector<std::filesystem::path> files;
   files.reserve(static_cast<std::size_t>(lstFiles_->count()));
   for (int row = 0; row < lstFiles_->count(); ++row) {
-    files.push_back(PathFromText(lstFiles_->item(row)->text()));
+    files.push_back(window_common::PathFromText(lstFiles_->item(row)->text()));
   }
   return files;
 }
@@ -144,17 +144,19 @@ void Form1::Save() {
   if (!dlgMain_->ShowSave()) {
     return;
   }
-  const std::filesystem::path archive = PathFromText(dlgMain_->FileName());
+  const std::filesystem::path archive = window_common::PathFromText(dlgMain_->FileName());
   const std::vector<std::filesystem::path> sources = ListedFiles();
 
-  SaveProgress progress(this, settings_.progress_delay);
-  const auto packed =
-      mod_archive::Pack(archive, sources, random_,
-                        [&progress](const std::filesystem::path& source, std::uint64_t bytes_done,
-                                    std::uint64_t bytes_total) {
-                          return progress.Report(source, bytes_done, bytes_total);
-                        });
-  progress.Close();
+  // The progress ends with the pack, before any message is shown: alive, its dialog would show
+  // itself over the message box once the delay had passed, and take the Enter meant for OK.
+  const auto packed = [&] {
+    SaveProgress progress(this, settings_.progress_delay);
+    return mod_archive::Pack(archive, sources, random_,
+                             [&progress](const std::filesystem::path& source,
+                                         std::uint64_t bytes_done, std::uint64_t bytes_total) {
+                               return progress.Report(source, bytes_done, bytes_total);
+                             });
+  }();
   // The user who cancelled knows that nothing was saved.
   if (!packed && packed.error().code != mod_archive::ArchiveErrorCode::kCancelled) {
     message_box_->Show(QString::fromStdString(mod_archive::ArchiveErrorText(packed.error())));

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include "mod_creator_window/form1_layout.h"
+#include "window_common/message_box.h"
+
 namespace mod_creator_window {
 
 class MessageBoxDialog {
@@ -13,10 +16,12 @@ class MessageBoxDialog {
   virtual void Show(const QString& text) = 0;
 };
 
-// QMessageBox with no icon, one OK button and the application's title.
+// The message box that both programs show, with the application's title.
 class QtMessageBoxDialog final : public MessageBoxDialog {
  public:
-  void Show(const QString& text) override;
+  void Show(const QString& text) override {
+    window_common::ShowMessageBox(QString::fromUtf8(form1_layout::kCaption), text);
+  }
 };
 
 }  // namespace mod_creator_window

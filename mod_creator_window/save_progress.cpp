@@ -6,7 +6,7 @@
 #include <QEventLoop>
 
 #include "mod_creator_window/form1_layout.h"
-#include "mod_creator_window/path_text.h"
+#include "window_common/path_text.h"
 
 namespace mod_creator_window {
 
@@ -56,7 +56,7 @@ void SaveProgress::Update(const std::filesystem::path& source, std::uint64_t byt
   if (source != shown_source_) {
     shown_source_ = source;
     dialog_.setLabelText(QCoreApplication::translate("SaveProgress", "Packing %1")
-                             .arg(QDir::toNativeSeparators(TextFromPath(source))));
+                             .arg(QDir::toNativeSeparators(window_common::TextFromPath(source))));
   }
   dialog_.setValue(StepOf(bytes_done, bytes_total));
   // Until the modal dialog shows, the window itself would take clicks, and a

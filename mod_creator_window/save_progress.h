@@ -15,15 +15,16 @@ inline constexpr std::chrono::milliseconds kProgressDelay{1000};
 
 // Serves as Pack's progress callback for one save; the dialog stays hidden
 // unless the save runs past `delay`, and its Cancel abandons the save.
+// It lives exactly as long as Pack runs: the dialog's own timer shows it
+// once `delay` has passed whether or not a report came, and hiding the
+// dialog does not stop that timer, so a SaveProgress that outlived its
+// save would open an empty dialog over whatever followed.
 class SaveProgress {
  public:
   SaveProgress(QWidget* parent, std::chrono::milliseconds delay);
 
   mod_archive::PackProgressAnswer Report(const std::filesystem::path& source,
                                          std::uint64_t bytes_done, std::uint64_t bytes_total);
-
-  // Out of the way of a message that follows the save.
-  void Close() { dialog_.hide(); }
 
  private:
   void Update(const std::filesystem::path& source, std::uint64_t bytes_done,

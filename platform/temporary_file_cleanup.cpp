@@ -41,7 +41,10 @@ static_assert(std::atomic<int>::is_always_lock_free,
 
 constinit Place g_places[kPlaces];
 
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// Every signal that a user or the system may send and that ends a process by default without its
+// help (SIGPIPE and SIGXFSZ come from the program's own writes, which report them as errors).
+constexpr int kEndingSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGALRM,
+                                  SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF};
 
 void RemoveTemporaryFilesAndEnd(int signal_number) {
   const int saved_errno = errno;

@@ -1,5 +1,5 @@
-// Temporary files removed when SIGINT, SIGTERM or SIGHUP ends the process, which would otherwise
-// leave them behind (POSIX; Windows has no such signals).
+// Temporary files removed when a signal such as SIGINT, SIGTERM or SIGHUP ends the process, which
+// would otherwise leave them behind (POSIX; Windows has no such signals).
 #pragma once
 
 #ifndef _WIN32
@@ -10,11 +10,12 @@
 
 namespace platform {
 
-// Once per process: a handler for SIGINT, SIGTERM and SIGHUP that removes the registered files
-// and then ends the process by the same signal, installed only where the signal would end the
-// process anyway (one that is ignored or handled by the program stays as it is); and SIGXFSZ
-// ignored where it would end the process, so that writing past the file-size limit fails with
-// EFBIG and becomes a message.
+// Once per process: a handler for the signals that end a process by default and come from outside
+// it (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF)
+// that removes the registered files and then ends the process by the same signal, installed only
+// where the signal would end the process anyway (one that is ignored or handled by the program
+// stays as it is); and SIGXFSZ ignored where it would end the process, so that writing past the
+// file-size limit fails with EFBIG and becomes a message.
 void InstallTemporaryFileCleanup();
 
 // One file that the handler removes, until the registration ends.
@@ -42,7 +43,7 @@ class TemporaryFileRegistration {
   int place_ = -1;
 };
 
-// SIGINT, SIGTERM and SIGHUP held back in this thread while it lives, so that a file and its
+// Those signals held back in this thread while it lives, so that a file and its
 // registration appear and go together.
 class EndingSignalsHeldBack {
  public:

@@ -186,6 +186,20 @@ bool CannotBeSynced(const std::error_code& error) {
   return error == std::errc::invalid_argument || error == std::errc::not_supported;
 }
 
+// The whole file system, for a rename in a folder that cannot be opened to be synced itself.
+bool SyncFileSystem(int descriptor) {
+  if (descriptor < 0) {
+    errno = EBADF;
+    return false;
+  }
+#ifdef __linux__
+  return syncfs(descriptor) == 0;
+#else
+  sync();
+  return true;
+#endif
+}
+
 struct Folder {
   int descriptor;
   bool syncs;  // opened for reading, which fsync needs
@@ -295,6 +309,9 @@ std::expected<WholeFileWriter, WriteError> WholeFileWriter::CreateBeside(
     }
     writer.file_ = std::move(created->file);
     writer.temporary_name_ = std::move(created->name);
+    if (!writer.folder_syncs_) {
+      writer.file_system_ = fcntl(writer.file_.Descriptor(), F_DUPFD_CLOEXEC, 0);
+    }
     writer.cleanup_ = TemporaryFileRegistration::Register(writer.folder_, writer.temporary_name_);
   }
   if (attributes) {
@@ -335,6 +352,9 @@ std::expected<void, WriteError> WholeFileWriter::Replace() {
   if (folder_syncs_ && fsync(folder_) != 0 && !CannotBeSynced(LastError())) {
     return std::unexpected(Failed(WriteStep::kSyncFolder, LastError()));
   }
+  if (!folder_syncs_ && !SyncFileSystem(file_system_)) {
+    return std::unexpected(Failed(WriteStep::kSyncFolder, LastError()));
+  }
   return {};
 }
 
@@ -354,12 +374,16 @@ WholeFileWriter::WholeFileWriter(WholeFileWriter&& other) noexcept
       temporary_name_(std::exchange(other.temporary_name_, {})),
       folder_(std::exchange(other.folder_, -1)),
       folder_syncs_(other.folder_syncs_),
+      file_system_(std::exchange(other.file_system_, -1)),
       cleanup_(std::move(other.cleanup_)) {}
 
 WholeFileWriter::~WholeFileWriter() {
   Abandon();
   if (folder_ >= 0) {
     close(folder_);
+  }
+  if (file_system_ >= 0) {
+    close(file_system_);
   }
 }
 

@@ -46,9 +46,9 @@ enum class ExistingTarget : std::uint8_t {
 // The bytes go to a temporary file in the target's folder, under a short name of its own (so it
 // fits wherever the target's name fits). Commit syncs it to the disk, renames it onto the target
 // and syncs the folder, so that the target holds its old content or the whole new one, also after
-// a crash. A failure, a writer dropped without Commit, and SIGINT, SIGTERM or SIGHUP ending the
-// process remove the temporary file. The replaced file's permission bits, and its owner and group
-// where the process may set them, carry over; a new file gets 0666 less the umask.
+// a crash. A failure, a writer dropped without Commit, and a signal such as SIGINT, SIGTERM or
+// SIGHUP ending the process remove the temporary file. The replaced file's permission bits, and its
+// owner and group where the process may set them, carry over; a new file gets 0666 less the umask.
 class WholeFileWriter {
  public:
   [[nodiscard]] static std::expected<WholeFileWriter, WriteError> Open(
@@ -90,6 +90,9 @@ class WholeFileWriter {
 #else
   int folder_ = -1;  // the target's folder, the base of every call on the names in it
   bool folder_syncs_ = false;
+  // Where the folder cannot be opened for reading, fsync cannot make the rename durable: a second
+  // descriptor of the new file lets syncfs do it for the file system that holds both.
+  int file_system_ = -1;
   TemporaryFileRegistration cleanup_;
 #endif
 };

@@ -16,14 +16,17 @@
 #include <QTest>
 #include <QTextCursor>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "compiler_window/form1.h"
 #include "compiler_window/tests/fake_message_box.h"
 #include "compiler_window/tests/file_bytes.h"
 #include "platform/fixed_path.h"
 #include "platform/testing/scoped_variable.h"
+#include "window_common/path_text.h"
 
 namespace compiler_window {
 
@@ -256,12 +259,24 @@ class Form1SaveTest : public QObject {
     QCOMPARE(ReadWholeFile(folder_->filePath("plain")), QByteArray("not a folder"));
   }
 
+  // A Linux name may be any bytes; the message shows what it can of them instead of failing.
+  void OutputPathThatIsNotUtf8IsNamed() {
+    OpenWindow(window_common::PathFromText(folder_->path()) / std::string("caf\xE9") / "char.chr");
+
+    Save("[die]");
+
+    QCOMPARE(shown_.size(), 1);
+    QCOMPARE(shown_[0].text, QString::fromUtf8("Cannot write file %1/caf\uFFFD/char.chr:\n"
+                                               "Cannot create a file beside it: No such file or "
+                                               "directory.")
+                                 .arg(folder_->path()));
+  }
+
   // Where no Wine prefix exists, drive C: is missing; the message says where the file was sought.
   void FixedPathIsNamedInBothForms() {
     const QString prefix = folder_->filePath("prefix");
     qputenv("WINEPREFIX", QFile::encodeName(prefix));
-    OpenWindow(QString::fromStdU16String(
-        platform::NativePathOf(platform::kCharacterFilePath).value().u16string()));
+    OpenWindow(platform::NativePathOf(platform::kCharacterFilePath).value());
 
     Save("[die]");
 
@@ -336,9 +351,9 @@ class Form1SaveTest : public QObject {
 #endif
 
  private:
-  void OpenWindow(const QString& output) {
-    form_ = std::make_unique<Form1>(std::make_unique<FakeMessageBox>(shown_),
-                                    std::filesystem::path(output.toStdU16String()));
+  void OpenWindow(const QString& output) { OpenWindow(window_common::PathFromText(output)); }
+  void OpenWindow(const std::filesystem::path& output) {
+    form_ = std::make_unique<Form1>(std::make_unique<FakeMessageBox>(shown_), output);
     form_->show();
   }
 

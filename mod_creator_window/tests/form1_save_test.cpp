@@ -1,5 +1,6 @@
 // Save: what reaches the archive, a cancelled or refused save, progress, and the command line's
 // twin.
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
@@ -9,16 +10,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "mod_archive/error_text.h"
 #include "mod_archive/pack.h"
-#include "mod_creator_window/path_text.h"
 #include "mod_creator_window/tests/window_test_support.h"
+#include "window_common/path_text.h"
 
 namespace mod_creator_window {
+
+using window_common::PathFromText;
 
 class Form1SaveTest : public QObject {
   Q_OBJECT
@@ -168,6 +172,53 @@ class Form1SaveTest : public QObject {
       QVERIFY(!QFileInfo::exists(archive));
     }
     QCOMPARE(Entries(List()), sources);
+  }
+
+  // Saves that end in a message, each refused before a byte is packed. Their progress dialog
+  // must not show itself under the message box once its delay has passed: it would take the
+  // focus, and the Enter meant for OK would press its Cancel.
+  void RefusedSaveShowsNothingButItsMessage_data() {
+    QTest::addColumn<QStringList>("files");  // relative to the test folder, each created
+    QTest::addColumn<QString>("archive");    // likewise; its folder is not created
+    QTest::newRow("two names equal but for case") << QStringList{"a.txt", "sub/A.TXT"} << "out.dat";
+    QStringList too_many;
+    for (int number = 0; number < 256; ++number) {
+      too_many.append(QString("file%1.bin").arg(number, 3, 10, QChar('0')));
+    }
+    QTest::newRow("more files than an archive holds") << too_many << "out.dat";
+    QTest::newRow("archive in a missing folder") << QStringList{"a.txt"} << "missing/out.dat";
+  }
+  void RefusedSaveShowsNothingButItsMessage() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, archive);
+    constexpr std::chrono::milliseconds kDelay(20);
+    // Well past the delay, as a user who reads the message is.
+    constexpr int kReadingMs = 300;
+    Form1Settings settings;
+    settings.progress_delay = kDelay;
+    under_test_ = MakeForm(*random_, settings);
+    QStringList sources;
+    for (const QString& file : files) {
+      const QString path = directory_.filePath(file);
+      QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+      QVERIFY(WriteFile(path, "content"));
+      sources.append(path);
+    }
+    under_test_.dlgMain->ChooseSeveral(sources);
+    Click("cmdAdd");
+
+    QStringList seen_under_the_box;
+    under_test_.message_box->WhileShown([&] {
+      QTest::qWait(kReadingMs);
+      seen_under_the_box = VisibleWindowsBeside(*under_test_.form);
+    });
+    SaveAs(directory_.filePath(archive));
+    QTest::qWait(kReadingMs);
+
+    QCOMPARE(under_test_.message_box->Texts().size(), 1);
+    QVERIFY2(seen_under_the_box.isEmpty(), qPrintable(seen_under_the_box.join(", ")));
+    const QStringList after_the_box = VisibleWindowsBeside(*under_test_.form);
+    QVERIFY2(after_the_box.isEmpty(), qPrintable(after_the_box.join(", ")));
   }
 
   // Windows would keep one of the two files; the user learns which two at Save.

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "mod_archive/pack.h"
-#include "mod_creator_window/path_text.h"
 #include "mod_creator_window/tests/window_test_support.h"
+#include "window_common/path_text.h"
 
 namespace mod_creator_window {
+
+using window_common::PathFromText;
 
 namespace {
 

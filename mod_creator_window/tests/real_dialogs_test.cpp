@@ -1,17 +1,24 @@
 // The toolkit's own dialogs behind dlgMain and the message box, answered as a user would.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <utility>
 
+#include "mod_archive/random_source.h"
 #include "mod_creator_window/file_dialog.h"
+#include "mod_creator_window/form1.h"
 #include "mod_creator_window/message_box_dialog.h"
 #include "mod_creator_window/tests/window_test_support.h"
 
@@ -47,6 +54,46 @@ void WhenShown(const std::function<void(Dialog&)>& answer) {
   });
   timer->start(10);
 }
+
+// Form1 with the real message box; only the file dialog is answered by the test.
+class WindowWithTheRealBox {
+ public:
+  explicit WindowWithTheRealBox(std::chrono::milliseconds progress_delay = kProgressDelay) {
+    auto dialog = std::make_unique<FakeFileDialog>();
+    dlgMain_ = dialog.get();
+    Form1Settings settings;
+    settings.progress_delay = progress_delay;
+    form_ = std::make_unique<Form1>(std::move(dialog), std::make_unique<QtMessageBoxDialog>(),
+                                    random_, std::move(settings));
+    form_->show();
+    form_->activateWindow();
+    if (!QTest::qWaitForWindowActive(form_.get())) {
+      qWarning("Form1 did not become the active window");
+    }
+  }
+
+  void AddFiles(const QStringList& files) {
+    dlgMain_->ChooseSeveral(files);
+    Click("cmdAdd");
+  }
+
+  // Returns once the message box, if any, has been answered.
+  void SaveAs(const QString& archive) {
+    dlgMain_->Choose(archive);
+    Click("cmdSave");
+  }
+
+  QStringList VisibleWindowsBesideTheForm() const { return VisibleWindowsBeside(*form_); }
+
+ private:
+  void Click(const char* name) {
+    QTest::mouseClick(form_->findChild<QPushButton*>(name), Qt::LeftButton);
+  }
+
+  mod_archive::Mt19937RandomSource random_;
+  FakeFileDialog* dlgMain_ = nullptr;
+  std::unique_ptr<Form1> form_;
+};
 
 }  // namespace
 
@@ -107,20 +154,78 @@ class RealDialogsTest : public QObject {
     QCOMPARE(dlgMain.FileName(), QDir::toNativeSeparators(directory_.filePath("my.dat")));
   }
 
-  void MessageBoxHasTheCaptionNoIconAndOneOkButton() {
-    QtMessageBoxDialog message_box;
-    bool seen = false;
+  // A file's name as the user gave it reaches the box and reads as written, markup and all:
+  // shown as rich text, "<b>skin</b>" would read as a bold "skin".
+  void RefusedSaveNamesTheFileInTheBoxAsWritten() {
+    const QString missing = QDir::toNativeSeparators(directory_.filePath("<b>skin</b> & co.bmp"));
+    WindowWithTheRealBox window;
+    window.AddFiles({missing});
+    struct {
+      bool shown = false;
+      QString caption;
+      QString text;
+      Qt::TextFormat label_format = Qt::AutoText;
+      QMessageBox::Icon icon = QMessageBox::Warning;
+      QList<QMessageBox::StandardButton> buttons;
+    } seen;
     WhenShown<QMessageBox>([&](QMessageBox& box) {
-      seen = true;
-      QCOMPARE(box.windowTitle(), QString("Plumora Mod Creator"));
-      QCOMPARE(box.text(), QString("/mods/a.bmp: no such file"));
-      QCOMPARE(box.icon(), QMessageBox::NoIcon);
-      QCOMPARE(box.buttons().size(), 1);
-      QCOMPARE(box.standardButton(box.buttons().front()), QMessageBox::Ok);
-      QTest::mouseClick(box.buttons().front(), Qt::LeftButton);
+      seen.shown = true;
+      seen.caption = box.windowTitle();
+      seen.text = box.text();
+      if (const auto* label = box.findChild<QLabel*>("qt_msgbox_label"); label != nullptr) {
+        seen.label_format = label->textFormat();
+      }
+      seen.icon = box.icon();
+      for (QAbstractButton* button : box.buttons()) {
+        seen.buttons.append(box.standardButton(button));
+      }
+      QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
     });
-    message_box.Show("/mods/a.bmp: no such file");
-    QVERIFY(seen);
+    window.SaveAs(directory_.filePath("out.dat"));
+
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.caption, QString("Plumora Mod Creator"));
+#ifdef _WIN32
+    // Windows refuses such a name before it looks for the file, with a reason of its own.
+    QVERIFY2(seen.text.startsWith(missing + ": cannot read: "), qPrintable(seen.text));
+#else
+    QCOMPARE(seen.text, missing + ": no such file");
+#endif
+    QCOMPARE(seen.label_format, Qt::PlainText);
+    QCOMPARE(seen.icon, QMessageBox::NoIcon);
+    QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+  }
+
+  // The user reads the message of a refused save for longer than the progress dialog's delay,
+  // then presses Enter: it closes the box, and no other window has opened in the meantime.
+  void EnterClosesARefusedSavesBoxAndNothingElseOpens() {
+    QVERIFY(QDir(directory_.path()).mkdir("sub"));
+    const QStringList files{directory_.filePath("a.txt"), directory_.filePath("sub/A.TXT")};
+    for (const QString& file : files) {
+      QVERIFY(WriteFile(file, "content"));
+    }
+    WindowWithTheRealBox window(std::chrono::milliseconds(20));
+    window.AddFiles(files);
+    bool shown = false;
+    QStringList beside_the_box;
+    WhenShown<QMessageBox>([&](QMessageBox& box) {
+      shown = true;
+      QTest::qWait(300);
+      beside_the_box = window.VisibleWindowsBesideTheForm();
+      beside_the_box.removeOne(QString("QMessageBox \"Plumora Mod Creator\""));
+      QWidget* focus = QApplication::focusWidget();
+      QVERIFY(focus != nullptr);
+      QVERIFY2(focus->window() == &box, focus->window()->metaObject()->className());
+      QTest::keyClick(focus, Qt::Key_Return);
+      QVERIFY(!box.isVisible());
+    });
+    window.SaveAs(directory_.filePath("out.dat"));
+    QTest::qWait(300);
+
+    QVERIFY(shown);
+    QVERIFY2(beside_the_box.isEmpty(), qPrintable(beside_the_box.join(", ")));
+    const QStringList after_the_box = window.VisibleWindowsBesideTheForm();
+    QVERIFY2(after_the_box.isEmpty(), qPrintable(after_the_box.join(", ")));
   }
 
  private:

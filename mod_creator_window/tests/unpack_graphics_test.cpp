@@ -4,11 +4,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "mod_creator_window/path_text.h"
 #include "mod_creator_window/tests/window_test_support.h"
 #include "platform/testing/scoped_variable.h"
+#include "window_common/path_text.h"
 
 namespace mod_creator_window {
+
+using window_common::PathFromText;
 
 namespace {
 

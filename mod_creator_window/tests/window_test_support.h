@@ -9,7 +9,9 @@
 #include <QTest>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "mod_creator_window/file_dialog.h"
@@ -62,11 +64,19 @@ class FakeFileDialog final : public mod_creator_window::FileDialog {
 
 class FakeMessageBox final : public mod_creator_window::MessageBoxDialog {
  public:
-  void Show(const QString& text) override { texts_.append(text); }
+  void Show(const QString& text) override {
+    texts_.append(text);
+    if (while_shown_) {
+      while_shown_();
+    }
+  }
   const QStringList& Texts() const { return texts_; }
+  // Runs while the box would be open, for a test that looks at the screen at that moment.
+  void WhileShown(std::function<void()> while_shown) { while_shown_ = std::move(while_shown); }
 
  private:
   QStringList texts_;
+  std::function<void()> while_shown_;
 };
 
 // The list's entries, first to last.
@@ -107,7 +117,7 @@ inline QByteArray PatternedContent(int size, char seed) {
 #include <QUrl>
 
 #include "mod_creator_window/form1.h"
-#include "mod_creator_window/path_text.h"
+#include "window_common/path_text.h"
 
 // The events a file manager's drag brings, in its order: the drop reaches
 // only a widget that accepted the drag on entering.
@@ -130,16 +140,29 @@ struct FormUnderTest {
   std::unique_ptr<mod_creator_window::Form1> form;
 };
 
-// Shown and active, so that clicks and focus behave as for a user.
+// The windows that are up beside `form`, each by its class and title, for a message that says
+// what stood there.
+inline QStringList VisibleWindowsBeside(const QWidget& form) {
+  QStringList windows;
+  for (const QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible() && widget != &form) {
+      windows.append(QString::fromUtf8(widget->metaObject()->className()) + " \"" +
+                     widget->windowTitle() + '"');
+    }
+  }
+  return windows;
+}
+
 // The paths that Save packs, from the list's texts.
 inline std::vector<std::filesystem::path> PathsOf(const QStringList& files) {
   std::vector<std::filesystem::path> paths;
   for (const QString& file : files) {
-    paths.push_back(mod_creator_window::PathFromText(file));
+    paths.push_back(window_common::PathFromText(file));
   }
   return paths;
 }
 
+// Shown and active, so that clicks and focus behave as for a user.
 inline FormUnderTest MakeForm(mod_archive::RandomSource& random,
                               mod_creator_window::Form1Settings settings = {}) {
   auto dialog = std::make_unique<FakeFileDialog>();

@@ -50,7 +50,7 @@ inline ProgramOutcome RunProgram(std::vector<std::string> words, const ProgramRu
       _exit(127);
     }
     // As a shell starts a program: every signal at its default, whatever the test set.
-    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGXFSZ}) {
+    for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
       signal(signal_number, SIG_DFL);
     }
     if (run.file_size_limit) {

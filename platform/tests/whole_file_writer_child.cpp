@@ -3,6 +3,8 @@
 //   wait-mid-write TARGET     writes 1 MiB, prints "ready", and waits for a signal to end it
 //   exceed-file-size TARGET   writes past a 64 KiB limit; exits 0 on EFBIG at kWrite
 //   keep-dispositions TARGET  exits 0 when opening a writer left ignored and handled signals be
+//   write-as-user TARGET      writes TARGET as the user nobody where it runs as root, else as
+//   itself
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -20,6 +22,9 @@ constexpr int kFailed = 2;
 constexpr int kMegabyte = 1 << 20;
 
 int WaitMidWrite(const char* target) {
+  // SIGQUIT and SIGXCPU would leave a core file wherever the test runs.
+  const rlimit no_core{0, 0};
+  setrlimit(RLIMIT_CORE, &no_core);
   auto writer = platform::WholeFileWriter::Open(target);
   const std::string block(kMegabyte, 'w');
   if (!writer || !writer->Write(block)) {
@@ -81,6 +86,15 @@ int KeepDispositions(const char* target) {
   return g_hangups == 1 ? 0 : 13;
 }
 
+// Root may read any folder; the user nobody meets the folder's mode as any other user does.
+int WriteAsUser(const char* target) {
+  constexpr uid_t kNobody = 65534;
+  if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+    return kFailed;
+  }
+  return platform::WriteWholeFile(target, std::string("new")) ? 0 : 3;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,6 +110,9 @@ int main(int argc, char** argv) {
   }
   if (command == "keep-dispositions") {
     return KeepDispositions(argv[2]);
+  }
+  if (command == "write-as-user") {
+    return WriteAsUser(argv[2]);
   }
   return kFailed;
 }

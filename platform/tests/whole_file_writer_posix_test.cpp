@@ -326,7 +326,7 @@ struct Child {
 
 // The child starts with the default action for every signal the writer handles, as a program
 // started from a shell does, whatever earlier tests installed in this process.
-Child Spawn(const std::string& command, const std::filesystem::path& target) {
+Child SpawnProgram(std::vector<std::string> words) {
   int pipe_ends[2];
   EXPECT_EQ(pipe(pipe_ends), 0);
   posix_spawn_file_actions_t actions;
@@ -338,26 +338,29 @@ Child Spawn(const std::string& command, const std::filesystem::path& target) {
   posix_spawnattr_init(&attributes);
   sigset_t defaults;
   sigemptyset(&defaults);
-  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGXFSZ}) {
-    sigaddset(&defaults, signal_number);
-  }
+  sigfillset(&defaults);
   sigset_t none;
   sigemptyset(&none);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawnattr_setsigmask(&attributes, &none);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
-  std::string program = WRITER_CHILD_PATH;
-  std::string command_word = command;
-  std::string target_word = target.string();
-  char* argv[] = {program.data(), command_word.data(), target_word.data(), nullptr};
+  std::vector<char*> argv;
+  for (std::string& word : words) {
+    argv.push_back(word.data());
+  }
+  argv.push_back(nullptr);
   Child child;
-  EXPECT_EQ(posix_spawn(&child.pid, program.c_str(), &actions, &attributes, argv, environ), 0);
+  EXPECT_EQ(posix_spawnp(&child.pid, argv[0], &actions, &attributes, argv.data(), environ), 0);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   close(pipe_ends[1]);
   child.output = pipe_ends[0];
   return child;
+}
+
+Child Spawn(const std::string& command, const std::filesystem::path& target) {
+  return SpawnProgram({WRITER_CHILD_PATH, command, target.string()});
 }
 
 // Everything the child writes until it closes its output or ends.
@@ -398,10 +401,13 @@ struct EndingSignal {
   int number;
 };
 
+// Testing plan: every signal that ends a process by default and that someone else may send, those
+// that leave a core dump too.
 const EndingSignal kEndingSignals[] = {
-    {"Interrupt", SIGINT},
-    {"Terminate", SIGTERM},
-    {"HangUp", SIGHUP},
+    {"Interrupt", SIGINT},       {"Terminate", SIGTERM}, {"HangUp", SIGHUP},
+    {"Quit", SIGQUIT},           {"Alarm", SIGALRM},     {"User1", SIGUSR1},
+    {"User2", SIGUSR2},          {"CpuLimit", SIGXCPU},  {"VirtualTimer", SIGVTALRM},
+    {"ProfilingTimer", SIGPROF},
 };
 
 class WholeFileWriterSignalTest : public WholeFileWriterPosixTest,
@@ -425,6 +431,40 @@ TEST_P(WholeFileWriterSignalTest, EndsTheProcessBySignalAndRemovesTheTemporaryFi
 
 INSTANTIATE_TEST_SUITE_P(Signals, WholeFileWriterSignalTest, ::testing::ValuesIn(kEndingSignals),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// A folder that may be written but not read cannot be opened to be synced; the rename in it is
+// made durable by syncing its file system instead, after the rename, as the system calls show.
+TEST_F(WholeFileWriterPosixTest, RenameInAFolderThatCannotBeReadIsMadeDurable) {
+  // Some containers refuse ptrace even to root.
+  if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "strace is missing or may not trace here";
+  }
+  const std::filesystem::path locked = folder_ / "locked";
+  std::filesystem::create_directory(locked);
+  if (geteuid() == 0) {
+    // The child writes as the user nobody, who must reach the folder and own it.
+    ASSERT_EQ(chmod(folder_.Path().c_str(), 0711), 0);
+    ASSERT_EQ(chown(locked.c_str(), 65534, 65534), 0);
+  }
+  ASSERT_EQ(chmod(locked.c_str(), 0333), 0);
+  const std::filesystem::path trace = folder_ / "trace.log";
+
+  Child child = SpawnProgram(
+      {"strace", "-f", "-qq", "-e", "trace=fsync,fdatasync,syncfs,sync,rename,renameat,renameat2",
+       "-o", trace.string(), WRITER_CHILD_PATH, "write-as-user", (locked / "out.bin").string()});
+  const int status = WaitFor(child);
+  ASSERT_EQ(chmod(locked.c_str(), 0700), 0);
+
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_EQ(ReadBytes(locked / "out.bin"), "new");
+  const std::string calls = ReadBytes(trace);
+  const std::size_t renamed = calls.find("rename");
+  ASSERT_NE(renamed, std::string::npos) << calls;
+  EXPECT_NE(calls.find("fsync(", 0), std::string::npos) << "the file itself, before the rename\n"
+                                                        << calls;
+  EXPECT_LT(calls.find("fsync("), renamed) << calls;
+  EXPECT_NE(calls.find("syncfs(", renamed), std::string::npos) << calls;
+}
 
 TEST_F(WholeFileWriterPosixTest, SignalsIgnoredOrHandledByTheProgramStayAsTheyWere) {
   Child child = Spawn("keep-dispositions", target_);

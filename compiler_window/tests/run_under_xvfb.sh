@@ -1,7 +1,0 @@
-#!/bin/sh
-# Runs a window test on a virtual X display; exit status 77 (skipped) where xvfb-run is missing.
-if ! command -v xvfb-run >/dev/null 2>&1; then
-  echo "xvfb-run not found: the real-window test is skipped" >&2
-  exit 77
-fi
-exec xvfb-run -a -s "-screen 0 1024x768x24" "$@"
