@@ -20,6 +20,7 @@ bool UnpackRefuses(ArchiveErrorCode code) {
     case ArchiveErrorCode::kNameHasBackslash:
     case ArchiveErrorCode::kNameTooLong:
     case ArchiveErrorCode::kDuplicateName:
+    case ArchiveErrorCode::kArchiveIsListedFile:
     case ArchiveErrorCode::kSourceChanged:
     case ArchiveErrorCode::kReadFailed:
     case ArchiveErrorCode::kOpenFailed:

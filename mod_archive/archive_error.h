@@ -28,7 +28,8 @@ enum class ArchiveErrorCode : std::uint8_t {
   kNameNotWindows1252,  // a character that Windows-1252 lacks
   kNameHasBackslash,    // Windows would take it for a folder separator
   kNameTooLong,
-  kDuplicateName,  // two listed files whose names Windows takes for one
+  kDuplicateName,        // two listed files whose names Windows takes for one
+  kArchiveIsListedFile,  // the archive would replace one of its own sources
 
   // Failures on the way.
   kSourceChanged,  // a listed file changed size while it was read
@@ -79,8 +80,9 @@ struct ArchiveError {
   ArchiveField field = ArchiveField::kEntryCount;                // kTruncated
   EntryNameRefusal name_refusal = EntryNameRefusal::kEmpty;      // kEntryNameRefused
   platform::WriteStep write_step = platform::WriteStep::kWrite;  // kWriteFailed
-  std::filesystem::path first_file{};  // kDuplicateName: the earlier listed file of that name
-  std::uint64_t expected_size = 0;     // kSourceChanged: the size measured before the pack
+  std::filesystem::path first_file{};   // kDuplicateName: the earlier listed file of that name
+  std::filesystem::path listed_file{};  // kArchiveIsListedFile: the source that is the archive
+  std::uint64_t expected_size = 0;      // kSourceChanged: the size measured before the pack
   // kNameTooLong: Windows-1252 characters; kEntryNameRefused (kTooLongHere): bytes in UTF-8.
   std::size_t name_length = 0;
   std::size_t listed_count = 0;  // kTooManyFiles

@@ -78,7 +78,8 @@ std::string TruncationReason(const ArchiveError& error) {
          std::to_string(error.offset);
 }
 
-// Why, as the phrase after "FILE: "; a second file (a duplicate's first) as `show` names it.
+// Why, as the phrase after "FILE: "; a second file (a duplicate's first, the listed file that is
+// the archive) as `show` names it.
 std::string Reason(const ArchiveError& error, const ShowPath& show) {
   switch (error.code) {
     case ArchiveErrorCode::kNoSuchFile:
@@ -111,6 +112,8 @@ std::string Reason(const ArchiveError& error, const ShowPath& show) {
     case ArchiveErrorCode::kDuplicateName:
       return "has the same name as " + show(error.first_file) + " in the archive (\"" +
              EscapedName(error.entry_name) + "\"); Windows sees one file";
+    case ArchiveErrorCode::kArchiveIsListedFile:
+      return "is the same file as the listed file " + show(error.listed_file);
     case ArchiveErrorCode::kSourceChanged:
       return "the file changed size while it was read (" + std::to_string(error.expected_size) +
              " bytes expected)";

@@ -9,6 +9,7 @@
 #include "mod_archive/internal/windows1252.h"
 #include "mod_archive/pack.h"
 #include "platform/file_handle.h"
+#include "platform/same_file.h"
 #include "platform/utf8_path.h"
 
 namespace mod_archive {
@@ -124,6 +125,12 @@ std::expected<std::vector<PackSource>, ArchiveError> CheckPackSources(
     const auto size = CheckFile(source);
     if (!size) {
       return std::unexpected(size.error());
+    }
+    // Replacing the archive would destroy this source, by whatever name the list gives it.
+    if (platform::IsSameFile(archive, source)) {
+      ArchiveError error{ArchiveErrorCode::kArchiveIsListedFile, archive};
+      error.listed_file = source;
+      return std::unexpected(error);
     }
     checked.push_back({source, std::move(*name), *size});
   }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -57,6 +58,12 @@ struct TextCase {
   std::string text;
 };
 
+ArchiveError ArchiveIsListed(const char* archive, const char* source) {
+  ArchiveError error{ArchiveErrorCode::kArchiveIsListedFile, archive};
+  error.listed_file = source;
+  return error;
+}
+
 ArchiveError TooManyFiles() {
   ArchiveError error{ArchiveErrorCode::kTooManyFiles, "mod.dat"};
   error.listed_count = 256;
@@ -107,6 +114,8 @@ const TextCase kTexts[] = {
     {"DuplicateName", Duplicate("SKIN.BMP", "skin.bmp", "SKIN.BMP"),
      "SKIN.BMP: has the same name as skin.bmp in the archive (\"SKIN.BMP\"); Windows sees one "
      "file"},
+    {"ArchiveIsListedFile", ArchiveIsListed("mods/a.bmp", "mods/../mods/a.bmp"),
+     "mods/a.bmp: is the same file as the listed file mods/../mods/a.bmp"},
     {"SourceChanged", SourceChanged(),
      "skin.bmp: the file changed size while it was read (200000 bytes expected)"},
     {"ReadFailed", WithReason(ArchiveErrorCode::kReadFailed, "a.txt", std::errc::permission_denied),
@@ -180,6 +189,9 @@ const TextCase kTexts[] = {
      "sees one file"},
 };
 
+// The label, not the bytes, names a failing row.
+void PrintTo(const TextCase& text_case, std::ostream* out) { *out << text_case.label; }
+
 class ArchiveErrorTextTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(ArchiveErrorTextTest, HasItsWords) {
@@ -194,6 +206,8 @@ INSTANTIATE_TEST_SUITE_P(Errors, ArchiveErrorTextTest, ::testing::ValuesIn(kText
 std::string Bracketed(const std::filesystem::path& file) { return "[" + file.string() + "]"; }
 
 TEST(ArchiveErrorTextShowPathTest, NamesEveryFileAsTheFrontShowsIt) {
+  EXPECT_EQ(ArchiveErrorText(ArchiveIsListed("a.bmp", "link.bmp"), Bracketed),
+            "[a.bmp]: is the same file as the listed file [link.bmp]");
   EXPECT_EQ(ArchiveErrorText(Error(ArchiveErrorCode::kNoSuchFile, "a.txt"), Bracketed),
             "[a.txt]: no such file");
   EXPECT_EQ(ArchiveErrorText(Duplicate("SKIN.BMP", "skin.bmp", "SKIN.BMP"), Bracketed),

@@ -358,15 +358,76 @@ TEST_F(PackTest, ReplacesALongerArchiveWhole) {
             "abc\x00"s);
 }
 
-TEST_F(PackTest, ArchiveMayBeOneOfItsOwnSources) {
-  WriteBytes(archive_, "old");
-  const std::vector<std::filesystem::path> sources = {archive_};
+struct SelfListing {
+  const char* label;
+  std::filesystem::path archive;  // below the test's directory, which holds a.bmp and b.bmp
+  std::vector<std::filesystem::path> sources;  // likewise
+  std::size_t listed;                          // the source that is the archive's file
+  enum class Link : std::uint8_t { kNone, kSymbolic, kHard } link = Link::kNone;
+};
+
+// Testing plan: the archive named as a listed file is named, by the same spelling after another
+// file, through "..", as a link to the source and as a second name (a hard link) of it, and on
+// Windows in another letter case: the same file, not the same spelling.
+const SelfListing kSelfListings[] = {
+    {"SameName", "a.bmp", {"a.bmp", "a.bmp", "b.bmp"}, 0},
+    {"AfterAnotherFile", "b.bmp", {"a.bmp", "b.bmp"}, 1},
+    {"ThroughDotDot", "sub/../a.bmp", {"b.bmp", "a.bmp"}, 1},
+    {"SymbolicLinkAsArchive", "link.dat", {"b.bmp", "a.bmp"}, 1, SelfListing::Link::kSymbolic},
+    {"HardLinkAsArchive", "second.dat", {"a.bmp"}, 0, SelfListing::Link::kHard},
+#ifdef _WIN32
+    {"OtherLetterCase", "A.BMP", {"a.bmp"}, 0},
+#endif
+};
+
+void PrintTo(const SelfListing& listing, std::ostream* out) { *out << listing.label; }
+
+class PackSelfListingTest : public PackTest, public ::testing::WithParamInterface<SelfListing> {};
+
+TEST_P(PackSelfListingTest, RefusesNamingBothAndDestroysNothing) {
+  const SelfListing& listing = GetParam();
+  std::filesystem::create_directory(directory_ / "sub");
+  std::vector<std::filesystem::path> sources;
+  for (const std::filesystem::path& source : listing.sources) {
+    sources.push_back(directory_.Path() / source);
+    WriteBytes(sources.back(), "content of " + source.string());
+  }
+  const std::filesystem::path archive = directory_.Path() / listing.archive;
+  std::error_code link_error;
+  if (listing.link == SelfListing::Link::kSymbolic) {
+    std::filesystem::create_symlink(sources[listing.listed], archive, link_error);
+  } else if (listing.link == SelfListing::Link::kHard) {
+    std::filesystem::create_hard_link(sources[listing.listed], archive, link_error);
+  }
+#ifdef _WIN32
+  // Windows lets only privileged users and developer mode make symbolic links; Wine none at all.
+  if (link_error) GTEST_SKIP() << "no such link here: " << link_error.message();
+#endif
+  ASSERT_FALSE(link_error) << link_error.message();
+
+  ScriptedRandomSource random({0.0, 0.0, 0.0});
+  const auto packed = Pack(archive, sources, random);
+  ASSERT_FALSE(packed.has_value());
+  ArchiveError expected{ArchiveErrorCode::kArchiveIsListedFile, archive};
+  expected.listed_file = sources[listing.listed];
+  EXPECT_EQ(packed.error(), expected);
+  for (std::size_t index = 0; index < sources.size(); ++index) {
+    EXPECT_EQ(ReadBytes(sources[index]), "content of " + listing.sources[index].string());
+  }
+  EXPECT_EQ(random.Used(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, PackSelfListingTest, ::testing::ValuesIn(kSelfListings),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(PackTest, ArchiveOfTheSameNameInAnotherFolderIsNoSource) {
+  const std::vector<std::filesystem::path> sources = {Source("mods/mod.dat", "abc")};
   ScriptedRandomSource random({0.0});
   ASSERT_TRUE(Pack(archive_, sources, random).has_value());
   EXPECT_EQ(ReadBytes(archive_),
             "PlumoFile\x01\x07"
             "mod.dat\x02"
-            "old\x00"s);
+            "abc\x00"s);
 }
 
 TEST_F(PackTest, ArchiveInAMissingFolderIsAWriteFailure) {
