@@ -19,6 +19,7 @@ bool UnpackRefuses(ArchiveErrorCode code) {
     case ArchiveErrorCode::kNameNotWindows1252:
     case ArchiveErrorCode::kNameHasBackslash:
     case ArchiveErrorCode::kNameTooLong:
+    case ArchiveErrorCode::kNameRefusedByWindows:
     case ArchiveErrorCode::kDuplicateName:
     case ArchiveErrorCode::kArchiveIsListedFile:
     case ArchiveErrorCode::kSourceChanged:

@@ -28,8 +28,9 @@ enum class ArchiveErrorCode : std::uint8_t {
   kNameNotWindows1252,  // a character that Windows-1252 lacks
   kNameHasBackslash,    // Windows would take it for a folder separator
   kNameTooLong,
-  kDuplicateName,        // two listed files whose names Windows takes for one
-  kArchiveIsListedFile,  // the archive would replace one of its own sources
+  kNameRefusedByWindows,  // a name that Windows cannot create (name_refusal says why)
+  kDuplicateName,         // two listed files whose names Windows takes for one
+  kArchiveIsListedFile,   // the archive would replace one of its own sources
 
   // Failures on the way.
   kSourceChanged,  // a listed file changed size while it was read
@@ -60,7 +61,7 @@ enum class EntryNameRefusal : std::uint8_t {
   kPathSeparator,
   kNulByte,
   kTooLongHere,  // longer in UTF-8 than a POSIX file name holds
-  // Windows only:
+  // What Windows cannot create: the unpacker's on Windows, the packer's everywhere.
   kDeviceName,
   kWindowsCharacter,  // one of < > : " | ? *
   kControlCharacter,
@@ -77,8 +78,9 @@ struct ArchiveError {
   std::string entry_name{};        // UTF-8, as stored; empty while the entry's name is not read
   std::uint64_t offset = 0;        // kTruncated: the archive's size, where the field breaks off
   std::error_code system_error{};  // the system's reason, for a read, an open or a write
-  ArchiveField field = ArchiveField::kEntryCount;                // kTruncated
-  EntryNameRefusal name_refusal = EntryNameRefusal::kEmpty;      // kEntryNameRefused
+  ArchiveField field = ArchiveField::kEntryCount;  // kTruncated
+  // kEntryNameRefused, kNameRefusedByWindows
+  EntryNameRefusal name_refusal = EntryNameRefusal::kEmpty;
   platform::WriteStep write_step = platform::WriteStep::kWrite;  // kWriteFailed
   std::filesystem::path first_file{};   // kDuplicateName: the earlier listed file of that name
   std::filesystem::path listed_file{};  // kArchiveIsListedFile: the source that is the archive

@@ -49,7 +49,9 @@ bool IsReservedOnWindows(std::string_view name) {
   return (digit >= '1' && digit <= '9') || digit == '\xB9' || digit == '\xB2' || digit == '\xB3';
 }
 
-std::expected<void, EntryNameRefusal> CheckForWindows(std::string_view name) {
+}  // namespace
+
+std::expected<void, EntryNameRefusal> CheckWindowsName(std::string_view name) {
   if (IsReservedOnWindows(name)) {
     return std::unexpected(EntryNameRefusal::kDeviceName);
   }
@@ -65,8 +67,6 @@ std::expected<void, EntryNameRefusal> CheckForWindows(std::string_view name) {
   return {};
 }
 
-}  // namespace
-
 std::expected<void, EntryNameRefusal> CheckEntryName(std::string_view name, NameRules rules) {
   if (name.empty()) {
     return std::unexpected(EntryNameRefusal::kEmpty);
@@ -81,7 +81,7 @@ std::expected<void, EntryNameRefusal> CheckEntryName(std::string_view name, Name
     return std::unexpected(EntryNameRefusal::kNulByte);
   }
   if (rules == NameRules::kWindows) {
-    return CheckForWindows(name);
+    return CheckWindowsName(name);
   }
   if (Utf8FromWindows1252(name).size() > kLongestPosixName) {
     return std::unexpected(EntryNameRefusal::kTooLongHere);

@@ -109,6 +109,8 @@ std::string Reason(const ArchiveError& error, const ShowPath& show) {
     case ArchiveErrorCode::kNameTooLong:
       return "its name is " + std::to_string(error.name_length) +
              " characters long; an archive holds at most 255";
+    case ArchiveErrorCode::kNameRefusedByWindows:
+      return NameRefusalReason(error);
     case ArchiveErrorCode::kDuplicateName:
       return "has the same name as " + show(error.first_file) + " in the archive (\"" +
              EscapedName(error.entry_name) + "\"); Windows sees one file";

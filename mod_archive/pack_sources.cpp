@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "mod_archive/internal/archive_format.h"
+#include "mod_archive/internal/entry_name.h"
 #include "mod_archive/internal/windows1252.h"
 #include "mod_archive/pack.h"
 #include "platform/file_handle.h"
@@ -73,6 +74,19 @@ class NamesSeen {
   std::map<std::string, std::filesystem::path> first_of_name_;  // by the name's lower case
 };
 
+// The archives are for a Windows game: a name that its unpacker there refuses is refused here, on
+// every system. After the file's own checks, so that a folder such as "." is named for what it is.
+std::expected<void, ArchiveError> CheckCreatableOnWindows(const std::filesystem::path& source,
+                                                          const std::string& name) {
+  const auto creatable = CheckWindowsName(name);
+  if (!creatable) {
+    ArchiveError error{ArchiveErrorCode::kNameRefusedByWindows, source};
+    error.name_refusal = creatable.error();
+    return std::unexpected(error);
+  }
+  return {};
+}
+
 }  // namespace
 
 std::expected<std::string, ArchiveError> ArchiveNameOf(const std::filesystem::path& source) {
@@ -125,6 +139,10 @@ std::expected<std::vector<PackSource>, ArchiveError> CheckPackSources(
     const auto size = CheckFile(source);
     if (!size) {
       return std::unexpected(size.error());
+    }
+    const auto creatable = CheckCreatableOnWindows(source, *name);
+    if (!creatable) {
+      return std::unexpected(creatable.error());
     }
     // Replacing the archive would destroy this source, by whatever name the list gives it.
     if (platform::IsSameFile(archive, source)) {

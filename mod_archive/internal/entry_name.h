@@ -19,6 +19,11 @@ inline constexpr NameRules kHostNameRules = NameRules::kWindows;
 inline constexpr NameRules kHostNameRules = NameRules::kPosix;
 #endif
 
+// Nothing for a name (Windows-1252 bytes, not empty, no separator) that Windows can create as
+// written; otherwise why not. The one rule for both sides: the packer holds every archive to it,
+// on every system, since the archives are for a Windows game, and the unpacker on Windows.
+[[nodiscard]] std::expected<void, EntryNameRefusal> CheckWindowsName(std::string_view name);
+
 // Nothing for a name (Windows-1252 bytes) that makes a file inside the target
 // directory; otherwise why it is refused.
 [[nodiscard]] std::expected<void, EntryNameRefusal> CheckEntryName(std::string_view name,

@@ -64,6 +64,12 @@ ArchiveError ArchiveIsListed(const char* archive, const char* source) {
   return error;
 }
 
+ArchiveError WindowsRefuses(const char* file, EntryNameRefusal refusal) {
+  ArchiveError error{ArchiveErrorCode::kNameRefusedByWindows, file};
+  error.name_refusal = refusal;
+  return error;
+}
+
 ArchiveError TooManyFiles() {
   ArchiveError error{ArchiveErrorCode::kTooManyFiles, "mod.dat"};
   error.listed_count = 256;
@@ -111,6 +117,10 @@ const TextCase kTexts[] = {
      "a\\b.txt: its name holds a backslash, which Windows takes for a folder separator"},
     {"NameTooLong", NameTooLong(),
      "long.txt: its name is 256 characters long; an archive holds at most 255"},
+    {"NameRefusedByWindows", WindowsRefuses("mods/a:b.bmp", EntryNameRefusal::kWindowsCharacter),
+     "mods/a:b.bmp: its name holds one of < > : \" | ? *, which Windows refuses"},
+    {"NameRefusedByWindowsAsDevice", WindowsRefuses("COM1.bmp", EntryNameRefusal::kDeviceName),
+     "COM1.bmp: its name is a device name on Windows"},
     {"DuplicateName", Duplicate("SKIN.BMP", "skin.bmp", "SKIN.BMP"),
      "SKIN.BMP: has the same name as skin.bmp in the archive (\"SKIN.BMP\"); Windows sees one "
      "file"},

@@ -241,6 +241,46 @@ TEST_P(PackRefusalTest, RefusesNamingTheFileAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(Lists, PackRefusalTest, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.label); });
 
+#ifndef _WIN32  // Windows cannot create these names, so no such file is there to list
+struct WindowsName {
+  const char* label;
+  const char* name;
+  EntryNameRefusal refusal;
+};
+
+// Testing plan: each reason the unpacker on Windows refuses a name, for names that Linux holds,
+// so that no archive made here is one the game's system cannot unpack.
+const WindowsName kWindowsNames[] = {
+    {"Colon", "a:b.bmp", EntryNameRefusal::kWindowsCharacter},
+    {"Question", "what?.bmp", EntryNameRefusal::kWindowsCharacter},
+    {"Pipe", "pipe|name", EntryNameRefusal::kWindowsCharacter},
+    {"Tab", "tab\tname.bmp", EntryNameRefusal::kControlCharacter},
+    {"TrailingDot", "trail.", EntryNameRefusal::kTrailingDotOrBlank},
+    {"TrailingBlank", "trail ", EntryNameRefusal::kTrailingDotOrBlank},
+    {"Nul", "nul.txt", EntryNameRefusal::kDeviceName},
+    {"Com1", "COM1.bmp", EntryNameRefusal::kDeviceName},
+};
+
+class PackWindowsNameTest : public PackTest, public ::testing::WithParamInterface<WindowsName> {};
+
+TEST_P(PackWindowsNameTest, RefusesNamingTheFileAndTheReason) {
+  const std::vector<std::filesystem::path> sources = {Source("good.txt", "good"),
+                                                      Source(GetParam().name, "x")};
+  WriteBytes(archive_, "the old archive");
+  ScriptedRandomSource random({});
+  const auto packed = Pack(archive_, sources, random);
+  ASSERT_FALSE(packed.has_value());
+  ArchiveError expected{ArchiveErrorCode::kNameRefusedByWindows, sources[1]};
+  expected.name_refusal = GetParam().refusal;
+  EXPECT_EQ(packed.error(), expected);
+  EXPECT_EQ(ReadBytes(archive_), "the old archive");
+  ExpectNoTemporaryFiles();
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, PackWindowsNameTest, ::testing::ValuesIn(kWindowsNames),
+                         [](const auto& info) { return std::string(info.param.label); });
+#endif
+
 struct SameName {
   const char* label;
   std::vector<std::string> files;  // paths below the test's directory, UTF-8
@@ -290,18 +330,6 @@ TEST_P(PackSameNameTest, RefusesNamingBothFilesAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Lists, PackSameNameTest, ::testing::ValuesIn(kSameNames),
                          [](const auto& info) { return std::string(info.param.label); });
-
-TEST_F(PackTest, SameNameErrorKeepsTheNameWithItsControls) {
-#ifdef _WIN32
-  GTEST_SKIP() << "Windows file names hold no control characters";
-#endif
-  const std::vector<std::filesystem::path> sources = {Source("a/two\nlines", "x"),
-                                                      Source("b/TWO\nLINES", "y")};
-  ScriptedRandomSource random({});
-  const auto packed = Pack(archive_, sources, random);
-  ASSERT_FALSE(packed.has_value());
-  EXPECT_EQ(packed.error().entry_name, "TWO\nLINES");
-}
 
 TEST_F(PackTest, RefusalCreatesNoArchiveWhereNoneWas) {
   const std::vector<std::filesystem::path> sources = {directory_ / "gone.txt"};
