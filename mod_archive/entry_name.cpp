@@ -31,22 +31,24 @@ std::string UpperAscii(std::string_view text) {
   return upper;
 }
 
-// Windows opens a device for these, with any extension: "nul.txt" is NUL.
+// Windows opens a device for these, with any extension and letter case aside: "nul.txt" is NUL,
+// and "CONIN$" the console's input.
 bool IsReservedOnWindows(std::string_view name) {
   std::string_view stem = name.substr(0, name.find('.'));
   while (!stem.empty() && stem.back() == ' ') {
     stem.remove_suffix(1);
   }
   const std::string upper = UpperAscii(stem);
-  if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL") {
+  if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL" || upper == "CONIN$" ||
+      upper == "CONOUT$") {
     return true;
   }
   if (upper.size() != 4 || (upper.substr(0, 3) != "COM" && upper.substr(0, 3) != "LPT")) {
     return false;
   }
-  // Digits 1 to 9, and the superscripts 1, 2, 3 (Windows-1252 B9, B2, B3).
+  // Digits 0 to 9, and the superscripts 1, 2, 3 (Windows-1252 B9, B2, B3).
   const char digit = upper[3];
-  return (digit >= '1' && digit <= '9') || digit == '\xB9' || digit == '\xB2' || digit == '\xB3';
+  return (digit >= '0' && digit <= '9') || digit == '\xB9' || digit == '\xB2' || digit == '\xB3';
 }
 
 }  // namespace

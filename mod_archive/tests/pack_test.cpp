@@ -259,6 +259,8 @@ const WindowsName kWindowsNames[] = {
     {"TrailingBlank", "trail ", EntryNameRefusal::kTrailingDotOrBlank},
     {"Nul", "nul.txt", EntryNameRefusal::kDeviceName},
     {"Com1", "COM1.bmp", EntryNameRefusal::kDeviceName},
+    {"ConsoleInput", "CONIN$", EntryNameRefusal::kDeviceName},
+    {"ConsoleOutput", "conout$.txt", EntryNameRefusal::kDeviceName},
 };
 
 class PackWindowsNameTest : public PackTest, public ::testing::WithParamInterface<WindowsName> {};
