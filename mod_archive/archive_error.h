@@ -66,6 +66,7 @@ enum class EntryNameRefusal : std::uint8_t {
   kWindowsCharacter,  // one of < > : " | ? *
   kControlCharacter,
   kTrailingDotOrBlank,
+  kOtherFilesShortName,  // on Windows, the 8.3 short name of an existing file of another name
 };
 
 // Each part is set only for the codes that name it; the rest keep their defaults.

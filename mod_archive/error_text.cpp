@@ -44,6 +44,8 @@ std::string NameRefusalReason(const ArchiveError& error) {
       return "its name holds one of < > : \" | ? *, which Windows refuses";
     case EntryNameRefusal::kControlCharacter:
       return "its name holds a control character";
+    case EntryNameRefusal::kOtherFilesShortName:
+      return "its name is the short name of another file in the folder";
     case EntryNameRefusal::kTrailingDotOrBlank:
       break;
   }

@@ -7,6 +7,7 @@
 
 #include "mod_archive/internal/archive_walk.h"
 #include "mod_archive/internal/buffered_writer.h"
+#include "platform/long_file_name.h"
 #include "platform/utf8_path.h"
 #include "platform/whole_file_writer.h"
 
@@ -50,7 +51,8 @@ std::expected<void, ArchiveError> CheckTargetFolder(const std::filesystem::path&
 // nothing outside the folder.
 class DirectorySink final : public EntrySink {
  public:
-  explicit DirectorySink(std::filesystem::path directory) : directory_(std::move(directory)) {}
+  DirectorySink(std::filesystem::path archive, std::filesystem::path directory)
+      : archive_(std::move(archive)), directory_(std::move(directory)) {}
 
   std::expected<void, ArchiveError> BeginArchive() override {
     return CheckTargetFolder(directory_);
@@ -58,6 +60,14 @@ class DirectorySink final : public EntrySink {
 
   std::expected<void, ArchiveError> BeginEntry(const EntryHeader& entry) override {
     const std::filesystem::path target = directory_ / platform::PathFromUtf8(entry.name);
+    // Replacing through a short name would destroy a file that the archive never named.
+    if (!platform::NamesExistingFileByItsLongName(target)) {
+      ArchiveError error{ArchiveErrorCode::kEntryNameRefused, archive_};
+      error.entry_index = entry.index;
+      error.entry_name = entry.name;
+      error.name_refusal = EntryNameRefusal::kOtherFilesShortName;
+      return std::unexpected(error);
+    }
     auto created = platform::WholeFileWriter::Open(target, platform::ExistingTarget::kReplace);
     if (!created) {
       // The temporary file goes in the folder, so the folder is what refuses it.
@@ -104,6 +114,7 @@ class DirectorySink final : public EntrySink {
     std::filesystem::path target;
   };
 
+  std::filesystem::path archive_;  // what a refused entry names
   std::filesystem::path directory_;
   std::unique_ptr<OpenEntry> entry_;  // the entry begun and not yet ended
 };
@@ -112,7 +123,7 @@ class DirectorySink final : public EntrySink {
 
 std::expected<void, ArchiveError> UnpackArchive(const std::filesystem::path& archive,
                                                 const std::filesystem::path& directory) {
-  DirectorySink sink(directory);
+  DirectorySink sink(archive, directory);
   return WalkArchive(archive, sink);
 }
 

@@ -8,14 +8,20 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/utf8_path.h"
+
 namespace mod_archive {
 
 namespace {
 
-ArchiveError Error(ArchiveErrorCode code, const char* file) { return {code, file}; }
+// From UTF-8, as the fronts make paths: a char* path would be read in the ANSI code page on
+// Windows.
+std::filesystem::path File(const char* utf8) { return platform::PathFromUtf8(utf8); }
+
+ArchiveError Error(ArchiveErrorCode code, const char* file) { return {code, File(file)}; }
 
 ArchiveError WithReason(ArchiveErrorCode code, const char* file, std::errc reason) {
-  ArchiveError error{code, file};
+  ArchiveError error{code, File(file)};
   error.system_error = std::make_error_code(reason);
   return error;
 }
@@ -46,8 +52,8 @@ ArchiveError WriteFailed(const char* file, platform::WriteStep step, std::errc r
 }
 
 ArchiveError Duplicate(const char* file, const char* first, const char* name) {
-  ArchiveError error{ArchiveErrorCode::kDuplicateName, file};
-  error.first_file = first;
+  ArchiveError error{ArchiveErrorCode::kDuplicateName, File(file)};
+  error.first_file = File(first);
   error.entry_name = name;
   return error;
 }
@@ -59,13 +65,13 @@ struct TextCase {
 };
 
 ArchiveError ArchiveIsListed(const char* archive, const char* source) {
-  ArchiveError error{ArchiveErrorCode::kArchiveIsListedFile, archive};
-  error.listed_file = source;
+  ArchiveError error{ArchiveErrorCode::kArchiveIsListedFile, File(archive)};
+  error.listed_file = File(source);
   return error;
 }
 
 ArchiveError WindowsRefuses(const char* file, EntryNameRefusal refusal) {
-  ArchiveError error{ArchiveErrorCode::kNameRefusedByWindows, file};
+  ArchiveError error{ArchiveErrorCode::kNameRefusedByWindows, File(file)};
   error.name_refusal = refusal;
   return error;
 }
@@ -178,6 +184,10 @@ const TextCase kTexts[] = {
      "refuses"},
     {"NameControl", NameRefused(1, "tab\tname", EntryNameRefusal::kControlCharacter),
      "mod.dat: entry 1 (tab\\tname) is refused: its name holds a control character"},
+    {"NameOtherFilesShortName",
+     NameRefused(1, "IMPO~ZG0.TXT", EntryNameRefusal::kOtherFilesShortName),
+     "mod.dat: entry 1 (IMPO~ZG0.TXT) is refused: its name is the short name of another file in "
+     "the folder"},
     {"NameTrailing", NameRefused(1, "trailing.", EntryNameRefusal::kTrailingDotOrBlank),
      "mod.dat: entry 1 (trailing.) is refused: its name ends in a dot or blank, which Windows "
      "drops"},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "mod_archive/tests/test_support.h"
+#include "platform/testing/short_name.h"
 
 namespace mod_archive {
 
@@ -362,6 +363,41 @@ TEST_F(UnpackTest, ReplacesALinkOfTheEntryNameInsteadOfWritingThroughIt) {
   EXPECT_EQ(ReadBytes(outside), "must stay");
   EXPECT_FALSE(std::filesystem::is_symlink(out_ / "a.txt"));
   ExpectFiles({{"a.txt", "abc"}});
+}
+
+// Windows opens an existing file by its 8.3 short name too: an entry of that name must not
+// replace a file that the archive never named.
+TEST_F(UnpackTest, EntryNamedLikeAnotherFilesShortNameIsRefusedAndTheFileKept) {
+#ifndef _WIN32
+  GTEST_SKIP() << "only Windows gives a file a second, short name";
+#else
+  const std::filesystem::path important = out_ / "important document.txt";
+  WriteBytes(important, "must stay");
+  const std::optional<std::filesystem::path> short_name = platform::testing::ShortNameOf(important);
+  if (!short_name) {
+    GTEST_SKIP() << "this file system keeps no 8.3 short names, so none can be misused";
+  }
+  const std::string entry_name = Shown(*short_name);
+  const auto unpacked = UnpackBytes(ArchiveBytes(1).Name(entry_name).Chunk("evil", 0).Bytes());
+  ASSERT_FALSE(unpacked.has_value());
+  ArchiveError expected{ArchiveErrorCode::kEntryNameRefused, archive_};
+  expected.entry_index = 1;
+  expected.entry_name = entry_name;
+  expected.name_refusal = EntryNameRefusal::kOtherFilesShortName;
+  EXPECT_EQ(unpacked.error(), expected);
+  EXPECT_EQ(ReadBytes(important), "must stay");
+#endif
+}
+
+// The long name compares without letter case, as Windows opens it.
+TEST_F(UnpackTest, ExistingFileOfTheEntrysNameInAnotherLetterCaseIsReplaced) {
+#ifndef _WIN32
+  GTEST_SKIP() << "here names of another letter case are other files";
+#else
+  WriteBytes(out_ / "a.txt", "old");
+  ASSERT_TRUE(UnpackBytes(ArchiveBytes(1).Name("A.TXT").Chunk("new", 0).Bytes()).has_value());
+  EXPECT_EQ(ReadBytes(out_ / "a.txt"), "new");
+#endif
 }
 
 struct BadTarget {
