@@ -59,7 +59,7 @@ void Pack(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
     const auto packed = mod_archive::Pack(setup.Archive(), setup.Files(), random);
     if (!packed) {
-      state.SkipWithError(mod_archive::PackErrorText(packed.error()).c_str());
+      state.SkipWithError(mod_archive::ArchiveErrorText(packed.error()).c_str());
       return;
     }
   }
@@ -70,13 +70,13 @@ void Unpack(benchmark::State& state) {
   ArchiveSetup setup(SetOf(state));
   mod_archive::Mt19937RandomSource random;
   if (const auto packed = mod_archive::Pack(setup.Archive(), setup.Files(), random); !packed) {
-    state.SkipWithError(mod_archive::PackErrorText(packed.error()).c_str());
+    state.SkipWithError(mod_archive::ArchiveErrorText(packed.error()).c_str());
     return;
   }
   for ([[maybe_unused]] auto _ : state) {
     const auto unpacked = mod_archive::UnpackArchive(setup.Archive(), setup.Target());
     if (!unpacked) {
-      state.SkipWithError(mod_archive::UnpackErrorText(unpacked.error()).c_str());
+      state.SkipWithError(mod_archive::ArchiveErrorText(unpacked.error()).c_str());
       return;
     }
   }

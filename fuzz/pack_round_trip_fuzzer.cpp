@@ -152,13 +152,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   InputRandomSource random(input);
   const auto packed = mod_archive::Pack(archive, sources, random);
   if (NamesClash(files)) {
-    FuzzCheck(!packed && packed.error().code == mod_archive::PackErrorCode::kDuplicateName,
+    FuzzCheck(!packed && packed.error().code == mod_archive::ArchiveErrorCode::kDuplicateName,
               "Pack refuses two files of one name, letter case aside");
     FuzzCheck(!std::filesystem::exists(archive), "a refused list writes no archive");
     return 0;
   }
   FuzzCheck(packed.has_value(), "Pack takes valid names and non-empty files",
-            packed ? std::string() : mod_archive::PackErrorText(packed.error()));
+            packed ? std::string() : mod_archive::ArchiveErrorText(packed.error()));
   CheckArchiveLayout(ReadWholeFile(archive), files);
 
   std::vector<ModelEntry> entries;
@@ -170,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::filesystem::create_directory(target);
   const auto unpacked = mod_archive::UnpackArchive(archive, target);
   FuzzCheck(unpacked.has_value(), "what Pack wrote unpacks",
-            unpacked ? std::string() : mod_archive::UnpackErrorText(unpacked.error()));
+            unpacked ? std::string() : mod_archive::ArchiveErrorText(unpacked.error()));
   FuzzCheck(ReadFolderFiles(target) == ExpectedFiles(entries), "unpacking gives back every file");
 
   const auto listed = mod_archive::ListArchive(archive);

@@ -18,54 +18,34 @@
 
 namespace {
 
-std::string_view CodeName(mod_archive::UnpackErrorCode code) {
-  switch (code) {
-    case mod_archive::UnpackErrorCode::kArchiveMissing:
-      return "archive missing";
-    case mod_archive::UnpackErrorCode::kBadSignature:
-      return "bad signature";
-    case mod_archive::UnpackErrorCode::kBadEntryName:
-      return "bad entry name";
-    case mod_archive::UnpackErrorCode::kFolderMissing:
-      return "folder missing";
-    case mod_archive::UnpackErrorCode::kNotAFolder:
-      return "not a folder";
-    case mod_archive::UnpackErrorCode::kTruncated:
-      return "truncated";
-    case mod_archive::UnpackErrorCode::kReadFailed:
-      return "read failed";
-    case mod_archive::UnpackErrorCode::kWriteFailed:
-      return "write failed";
-  }
-  return "unknown code";
-}
-
-std::string Describe(const std::expected<void, mod_archive::UnpackError>& result) {
+std::string Describe(const std::expected<void, mod_archive::ArchiveError>& result) {
   if (result) {
     return "success";
   }
-  return std::string(CodeName(result.error().code)) + ": " +
-         mod_archive::UnpackErrorText(result.error());
+  return "code " + std::to_string(static_cast<int>(result.error().code)) + ": " +
+         mod_archive::ArchiveErrorText(result.error());
 }
 
 // The one error code the real reader must give where the model stopped; none for a complete
 // archive.
-std::expected<void, mod_archive::UnpackErrorCode> ExpectedResult(ModelOutcome outcome) {
-  switch (outcome) {
+std::expected<void, mod_archive::ArchiveErrorCode> ExpectedResult(const ArchiveModel& model,
+                                                                  std::string_view bytes) {
+  switch (model.outcome) {
     case ModelOutcome::kComplete:
       return {};
     case ModelOutcome::kBadSignature:
-      return std::unexpected(mod_archive::UnpackErrorCode::kBadSignature);
+      return std::unexpected(bytes.size() < 9 ? mod_archive::ArchiveErrorCode::kShorterThanSignature
+                                              : mod_archive::ArchiveErrorCode::kWrongSignature);
     case ModelOutcome::kBadEntryName:
-      return std::unexpected(mod_archive::UnpackErrorCode::kBadEntryName);
+      return std::unexpected(mod_archive::ArchiveErrorCode::kEntryNameRefused);
     case ModelOutcome::kTruncated:
-      return std::unexpected(mod_archive::UnpackErrorCode::kTruncated);
+      return std::unexpected(mod_archive::ArchiveErrorCode::kTruncated);
   }
-  return std::unexpected(mod_archive::UnpackErrorCode::kReadFailed);
+  return std::unexpected(mod_archive::ArchiveErrorCode::kReadFailed);
 }
 
-void CheckSameOutcome(const std::expected<void, mod_archive::UnpackErrorCode>& expected,
-                      const std::expected<void, mod_archive::UnpackError>& result,
+void CheckSameOutcome(const std::expected<void, mod_archive::ArchiveErrorCode>& expected,
+                      const std::expected<void, mod_archive::ArchiveError>& result,
                       std::string_view who) {
   const bool same = expected.has_value()
                         ? result.has_value()
@@ -92,7 +72,7 @@ void WriteArchive(const std::filesystem::path& path, std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const ArchiveModel model = ReadArchiveModel(bytes);
-  const std::expected<void, mod_archive::UnpackErrorCode> expected = ExpectedResult(model.outcome);
+  const std::expected<void, mod_archive::ArchiveErrorCode> expected = ExpectedResult(model, bytes);
 
   const platform::testing::TemporaryFolder folder(
       platform::testing::TemporaryFolder::Storage::kMemory);
@@ -101,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteArchive(archive, bytes);
   std::filesystem::create_directory(target);
 
-  const std::expected<void, mod_archive::UnpackError> unpacked =
+  const std::expected<void, mod_archive::ArchiveError> unpacked =
       mod_archive::UnpackArchive(archive, target);
   CheckSameOutcome(expected, unpacked,
                    "UnpackArchive succeeds exactly for a complete archive, and otherwise names "
@@ -125,8 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "ListArchive gives each entry's name and size");
     }
   }
-  const std::expected<void, mod_archive::UnpackError> listed_outcome =
-      listed ? std::expected<void, mod_archive::UnpackError>{} : std::unexpected(listed.error());
+  const std::expected<void, mod_archive::ArchiveError> listed_outcome =
+      listed ? std::expected<void, mod_archive::ArchiveError>{} : std::unexpected(listed.error());
   CheckSameOutcome(expected, listed_outcome, "ListArchive refuses and fails where Unpack does");
 
   // The fixed interface: true, false for a refusal, an exception for a failure.

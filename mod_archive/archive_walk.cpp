@@ -6,7 +6,6 @@
 #include <string_view>
 #include <utility>
 
-#include "mod_archive/escaped_name.h"
 #include "mod_archive/internal/archive_format.h"
 #include "mod_archive/internal/buffered_reader.h"
 #include "mod_archive/internal/entry_name.h"
@@ -16,44 +15,26 @@ namespace mod_archive {
 
 namespace {
 
-UnpackError MakeError(UnpackErrorCode code, const std::filesystem::path& file,
-                      const std::string& reason) {
-  const UnpackErrorKind kind = code == UnpackErrorCode::kArchiveMissing ||
-                                       code == UnpackErrorCode::kBadSignature ||
-                                       code == UnpackErrorCode::kBadEntryName
-                                   ? UnpackErrorKind::kRefusal
-                                   : UnpackErrorKind::kFailure;
-  return {code, kind, file, reason};
-}
-
-std::string EntryLabel(int index, std::string_view shown_name) {
-  std::string label = "entry " + std::to_string(index);
-  if (!shown_name.empty()) {
-    label += " (" + std::string(shown_name) + ")";
-  }
-  return label;
-}
-
-// Every field goes through Read, so a short archive is caught in one place.
+// A short archive is found in one place, Read: the chunks that lie whole in the reader's block are
+// taken straight from it, and every other field, the chunk across the block's end included,
+// goes through Read.
 class ArchiveWalker {
  public:
   ArchiveWalker(std::filesystem::path archive, BufferedReader reader, EntrySink& sink)
       : archive_(std::move(archive)), reader_(std::move(reader)), sink_(sink) {}
 
-  std::expected<void, UnpackError> Walk() {
+  std::expected<void, ArchiveError> Walk() {
     const auto signature = reader_.Read(kSignature.size());
     if (!signature) {
       return std::unexpected(ReadFailed(signature.error()));
     }
     if (signature->size() < kSignature.size()) {
-      return std::unexpected(MakeError(UnpackErrorCode::kBadSignature, archive_,
-                                       "not a mod archive: shorter than the 9-byte signature"));
+      return std::unexpected(ArchiveError{ArchiveErrorCode::kShorterThanSignature, archive_});
     }
     if (std::string_view(signature->data(), signature->size()) != kSignature) {
-      return std::unexpected(MakeError(UnpackErrorCode::kBadSignature, archive_,
-                                       "not a mod archive: it does not begin with \"PlumoFile\""));
+      return std::unexpected(ArchiveError{ArchiveErrorCode::kWrongSignature, archive_});
     }
-    const auto count = ReadByte("archive is truncated: ", "the entry count");
+    const auto count = ReadByte(ArchiveField::kEntryCount);
     if (!count) {
       return std::unexpected(count.error());
     }
@@ -71,36 +52,34 @@ class ArchiveWalker {
   }
 
  private:
-  std::expected<void, UnpackError> WalkEntry(int index) {
-    const std::string where = "archive is truncated in " + EntryLabel(index, "") + ": ";
-    const auto length = ReadByte(where, "name length");
+  std::expected<void, ArchiveError> WalkEntry(int index) {
+    entry_.index = index;
+    entry_.name.clear();
+    const auto length = ReadByte(ArchiveField::kNameLength);
     if (!length) {
       return std::unexpected(length.error());
     }
-    const auto name = ReadExactly(*length, where + "name");
+    const auto name = ReadExactly(*length, ArchiveField::kName);
     if (!name) {
       return std::unexpected(name.error());
     }
-    std::string utf8_name = Utf8FromWindows1252(*name);
-    const std::string shown = EscapedName(utf8_name);
+    entry_.name = Utf8FromWindows1252(*name);
     const auto allowed = CheckEntryName(*name, kHostNameRules);
     if (!allowed) {
-      return std::unexpected(
-          MakeError(UnpackErrorCode::kBadEntryName, archive_,
-                    EntryLabel(index, shown) + " is refused: " + allowed.error()));
+      return std::unexpected(NameRefused(allowed.error()));
     }
-    const auto begun = sink_.BeginEntry({index, std::move(utf8_name)});
+    const auto begun = sink_.BeginEntry(entry_);
     if (!begun) {
       return begun;
     }
-    const auto copied = CopyChunks("archive is truncated in " + EntryLabel(index, shown) + ": ");
+    const auto copied = CopyChunks();
     if (!copied) {
       return copied;
     }
     return sink_.EndEntry();
   }
 
-  std::expected<void, UnpackError> CopyChunks(const std::string& where) {
+  std::expected<void, ArchiveError> CopyChunks() {
     while (true) {
       const auto run = CopyBufferedChunks();
       if (!run) {
@@ -110,7 +89,7 @@ class ArchiveWalker {
         return {};
       }
       // The chunk that runs past the block, or past the end of the archive.
-      const auto length = ReadByte(where, "chunk length");
+      const auto length = ReadByte(ArchiveField::kChunkLength);
       if (!length) {
         return std::unexpected(length.error());
       }
@@ -122,10 +101,10 @@ class ArchiveWalker {
         return std::unexpected(ReadFailed(piece.error()));
       }
       if (piece->size() < data_size) {
-        return std::unexpected(Truncated(where + "chunk data ends"));
+        return std::unexpected(Truncated(ArchiveField::kChunkData));
       }
       if (piece->size() == data_size) {
-        return std::unexpected(Missing(where, "continuation byte"));
+        return std::unexpected(Truncated(ArchiveField::kContinuationByte));
       }
       const auto written = sink_.WriteData(piece->first(data_size));
       if (!written) {
@@ -141,7 +120,7 @@ class ArchiveWalker {
 
   // Copies the chunks that lie whole in the reader's block, straight from it: a million
   // chunks per 150 MiB made the bookkeeping of a read per field cost more than the copying.
-  std::expected<ChunkRun, UnpackError> CopyBufferedChunks() {
+  std::expected<ChunkRun, ArchiveError> CopyBufferedChunks() {
     const std::span<const char> buffered = reader_.Buffered();
     std::size_t at = 0;
     while (buffered.size() - at >= 2) {
@@ -165,71 +144,84 @@ class ArchiveWalker {
     return ChunkRun::kMoreChunks;
   }
 
-  // `where` and `field` name what is missing, for the message. They are joined only when it is
-  // missing: a string built for every chunk took a quarter of an unpack's time.
-  std::expected<std::uint8_t, UnpackError> ReadByte(std::string_view where,
-                                                    std::string_view field) {
+  std::expected<std::uint8_t, ArchiveError> ReadByte(ArchiveField field) {
     const auto byte = reader_.Read(1);
     if (!byte) {
       return std::unexpected(ReadFailed(byte.error()));
     }
     if (byte->empty()) {
-      return std::unexpected(Missing(where, field));
+      return std::unexpected(Truncated(field));
     }
     return static_cast<std::uint8_t>((*byte)[0]);
   }
 
-  // Out of line, so that the reads around it stay small enough to inline.
-  [[gnu::noinline]] UnpackError Missing(std::string_view where, std::string_view field) const {
-    return Truncated(std::string(where) + std::string(field) + " is missing");
-  }
-
-  std::expected<std::string, UnpackError> ReadExactly(std::size_t count, const std::string& field) {
+  std::expected<std::string, ArchiveError> ReadExactly(std::size_t count, ArchiveField field) {
     const auto bytes = reader_.Read(count);
     if (!bytes) {
       return std::unexpected(ReadFailed(bytes.error()));
     }
     if (bytes->size() < count) {
-      return std::unexpected(Truncated(field + " ends"));
+      return std::unexpected(Truncated(field));
     }
     return std::string(bytes->data(), bytes->size());
   }
 
-  UnpackError Truncated(const std::string& what) const {
-    return MakeError(UnpackErrorCode::kTruncated, archive_,
-                     what + " at byte " + std::to_string(reader_.Offset()));
+  // Out of line, so that the reads around it stay small enough to inline.
+  [[gnu::noinline]] ArchiveError Truncated(ArchiveField field) const {
+    ArchiveError error{ArchiveErrorCode::kTruncated, archive_};
+    error.entry_index = entry_.index;  // 0 for the entry count, which comes before any entry
+    error.entry_name = entry_.name;
+    error.offset = reader_.Offset();
+    error.field = field;
+    return error;
   }
 
-  UnpackError ReadFailed(const std::error_code& error) const {
-    return MakeError(UnpackErrorCode::kReadFailed, archive_, "cannot read: " + error.message());
+  ArchiveError NameRefused(EntryNameRefusal refusal) const {
+    ArchiveError error{ArchiveErrorCode::kEntryNameRefused, archive_};
+    error.entry_index = entry_.index;
+    error.entry_name = entry_.name;
+    error.name_refusal = refusal;
+    if (refusal == EntryNameRefusal::kTooLongHere) {
+      error.name_length = entry_.name.size();
+    }
+    return error;
+  }
+
+  ArchiveError ReadFailed(const std::error_code& reason) const {
+    ArchiveError error{ArchiveErrorCode::kReadFailed, archive_};
+    error.system_error = reason;
+    return error;
   }
 
   std::filesystem::path archive_;
   BufferedReader reader_;
   EntrySink& sink_;
+  EntryHeader entry_{0, {}};  // the entry being read: index 0 and no name before the first
 };
 
 }  // namespace
 
-std::expected<void, UnpackError> WalkArchive(const std::filesystem::path& archive,
-                                             EntrySink& sink) {
+std::expected<void, ArchiveError> WalkArchive(const std::filesystem::path& archive,
+                                              EntrySink& sink) {
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(archive, error);
   if (status.type() == std::filesystem::file_type::not_found) {
-    return std::unexpected(MakeError(UnpackErrorCode::kArchiveMissing, archive, "no such file"));
+    return std::unexpected(ArchiveError{ArchiveErrorCode::kNoSuchFile, archive});
   }
   if (error) {
-    return std::unexpected(
-        MakeError(UnpackErrorCode::kReadFailed, archive, "cannot read: " + error.message()));
+    ArchiveError unreadable{ArchiveErrorCode::kReadFailed, archive};
+    unreadable.system_error = error;
+    return std::unexpected(unreadable);
   }
   // A pipe or device could block the read or never end.
   if (status.type() != std::filesystem::file_type::regular) {
-    return std::unexpected(MakeError(UnpackErrorCode::kReadFailed, archive, "not a regular file"));
+    return std::unexpected(ArchiveError{ArchiveErrorCode::kNotRegularFile, archive});
   }
   auto file = platform::FileHandle::OpenForReading(archive);
   if (!file) {
-    return std::unexpected(
-        MakeError(UnpackErrorCode::kReadFailed, archive, "cannot open: " + file.error().message()));
+    ArchiveError unopened{ArchiveErrorCode::kOpenFailed, archive};
+    unopened.system_error = file.error();
+    return std::unexpected(unopened);
   }
   ArchiveWalker walker(archive, BufferedReader(std::move(*file)), sink);
   return walker.Walk();

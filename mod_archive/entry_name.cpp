@@ -31,62 +31,62 @@ std::string UpperAscii(std::string_view text) {
   return upper;
 }
 
-// Windows opens a device for these, with any extension: "nul.txt" is NUL.
+// Windows opens a device for these, with any extension and letter case aside: "nul.txt" is NUL,
+// and "CONIN$" the console's input.
 bool IsReservedOnWindows(std::string_view name) {
   std::string_view stem = name.substr(0, name.find('.'));
   while (!stem.empty() && stem.back() == ' ') {
     stem.remove_suffix(1);
   }
   const std::string upper = UpperAscii(stem);
-  if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL") {
+  if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL" || upper == "CONIN$" ||
+      upper == "CONOUT$") {
     return true;
   }
   if (upper.size() != 4 || (upper.substr(0, 3) != "COM" && upper.substr(0, 3) != "LPT")) {
     return false;
   }
-  // Digits 1 to 9, and the superscripts 1, 2, 3 (Windows-1252 B9, B2, B3).
+  // Digits 0 to 9, and the superscripts 1, 2, 3 (Windows-1252 B9, B2, B3).
   const char digit = upper[3];
-  return (digit >= '1' && digit <= '9') || digit == '\xB9' || digit == '\xB2' || digit == '\xB3';
-}
-
-std::expected<void, std::string> CheckForWindows(std::string_view name) {
-  if (IsReservedOnWindows(name)) {
-    return std::unexpected("its name is a device name on Windows");
-  }
-  if (name.find_first_of("<>:\"|?*") != std::string_view::npos) {
-    return std::unexpected("its name holds one of < > : \" | ? *, which Windows refuses");
-  }
-  if (std::ranges::any_of(name, IsControl)) {
-    return std::unexpected("its name holds a control character");
-  }
-  if (name.back() == '.' || name.back() == ' ') {
-    return std::unexpected("its name ends in a dot or blank, which Windows drops");
-  }
-  return {};
+  return (digit >= '0' && digit <= '9') || digit == '\xB9' || digit == '\xB2' || digit == '\xB3';
 }
 
 }  // namespace
 
-std::expected<void, std::string> CheckEntryName(std::string_view name, NameRules rules) {
+std::expected<void, EntryNameRefusal> CheckWindowsName(std::string_view name) {
+  if (IsReservedOnWindows(name)) {
+    return std::unexpected(EntryNameRefusal::kDeviceName);
+  }
+  if (name.find_first_of("<>:\"|?*") != std::string_view::npos) {
+    return std::unexpected(EntryNameRefusal::kWindowsCharacter);
+  }
+  if (std::ranges::any_of(name, IsControl)) {
+    return std::unexpected(EntryNameRefusal::kControlCharacter);
+  }
+  if (name.back() == '.' || name.back() == ' ') {
+    return std::unexpected(EntryNameRefusal::kTrailingDotOrBlank);
+  }
+  return {};
+}
+
+std::expected<void, EntryNameRefusal> CheckEntryName(std::string_view name, NameRules rules) {
   if (name.empty()) {
-    return std::unexpected("its name is empty");
+    return std::unexpected(EntryNameRefusal::kEmpty);
   }
   if (name == "." || name == "..") {
-    return std::unexpected("its name is \"" + std::string(name) + "\", a folder");
+    return std::unexpected(EntryNameRefusal::kFolderName);
   }
   if (name.find_first_of("/\\") != std::string_view::npos) {
-    return std::unexpected("its name holds a path separator");
+    return std::unexpected(EntryNameRefusal::kPathSeparator);
   }
   if (name.find('\0') != std::string_view::npos) {
-    return std::unexpected("its name holds a NUL byte");
+    return std::unexpected(EntryNameRefusal::kNulByte);
   }
   if (rules == NameRules::kWindows) {
-    return CheckForWindows(name);
+    return CheckWindowsName(name);
   }
-  const std::size_t native_length = Utf8FromWindows1252(name).size();
-  if (native_length > kLongestPosixName) {
-    return std::unexpected("its name is " + std::to_string(native_length) +
-                           " bytes long in UTF-8; file names here hold at most 255");
+  if (Utf8FromWindows1252(name).size() > kLongestPosixName) {
+    return std::unexpected(EntryNameRefusal::kTooLongHere);
   }
   return {};
 }

@@ -1,28 +1,156 @@
-// The sentences of pack and unpack errors, from their parts.
+// The sentences of archive errors, from their parts: the only place that has their words.
 #include "mod_archive/error_text.h"
 
+#include <string_view>
+#include <system_error>
+
+#include "mod_archive/escaped_name.h"
 #include "platform/utf8_path.h"
+#include "platform/write_error_text.h"
 
 namespace mod_archive {
 
-std::string PackErrorText(const PackError& error, const ShowPath& show) {
-  if (error.code == PackErrorCode::kDuplicateName) {
-    return show(error.file) + ": has the same name as " + show(error.first_file) +
-           " in the archive (\"" + error.detail + "\"); Windows sees one file";
+namespace {
+
+std::string Because(std::string_view action, const std::error_code& reason) {
+  return std::string(action) + ": " + reason.message();
+}
+
+// "entry 2 (a.txt)", or "entry 2" while the name is not read, or when it is empty.
+std::string EntryLabel(const ArchiveError& error) {
+  std::string label = "entry " + std::to_string(error.entry_index);
+  if (!error.entry_name.empty()) {
+    label += " (" + EscapedName(error.entry_name) + ")";
   }
-  return show(error.file) + ": " + error.detail;
+  return label;
 }
 
-std::string UnpackErrorText(const UnpackError& error, const ShowPath& show) {
-  return show(error.file) + ": " + error.detail;
+std::string NameRefusalReason(const ArchiveError& error) {
+  switch (error.name_refusal) {
+    case EntryNameRefusal::kEmpty:
+      return "its name is empty";
+    case EntryNameRefusal::kFolderName:
+      return "its name is \"" + error.entry_name + "\", a folder";
+    case EntryNameRefusal::kPathSeparator:
+      return "its name holds a path separator";
+    case EntryNameRefusal::kNulByte:
+      return "its name holds a NUL byte";
+    case EntryNameRefusal::kTooLongHere:
+      return "its name is " + std::to_string(error.name_length) +
+             " bytes long in UTF-8; file names here hold at most 255";
+    case EntryNameRefusal::kDeviceName:
+      return "its name is a device name on Windows";
+    case EntryNameRefusal::kWindowsCharacter:
+      return "its name holds one of < > : \" | ? *, which Windows refuses";
+    case EntryNameRefusal::kControlCharacter:
+      return "its name holds a control character";
+    case EntryNameRefusal::kOtherFilesShortName:
+      return "its name is the short name of another file in the folder";
+    case EntryNameRefusal::kTrailingDotOrBlank:
+      break;
+  }
+  return "its name ends in a dot or blank, which Windows drops";
 }
 
-std::string PackErrorText(const PackError& error) {
-  return PackErrorText(error, platform::Utf8FromPath);
+// "name length is missing", "chunk data ends": what of the field the archive lacks.
+std::string_view FieldShortfall(ArchiveField field) {
+  switch (field) {
+    case ArchiveField::kEntryCount:
+      return "the entry count is missing";
+    case ArchiveField::kNameLength:
+      return "name length is missing";
+    case ArchiveField::kName:
+      return "name ends";
+    case ArchiveField::kChunkLength:
+      return "chunk length is missing";
+    case ArchiveField::kChunkData:
+      return "chunk data ends";
+    case ArchiveField::kContinuationByte:
+      break;
+  }
+  return "continuation byte is missing";
 }
 
-std::string UnpackErrorText(const UnpackError& error) {
-  return UnpackErrorText(error, platform::Utf8FromPath);
+std::string TruncationReason(const ArchiveError& error) {
+  // The entry count comes before any entry, so the message names none.
+  const std::string where = error.field == ArchiveField::kEntryCount
+                                ? "archive is truncated: "
+                                : "archive is truncated in " + EntryLabel(error) + ": ";
+  return where + std::string(FieldShortfall(error.field)) + " at byte " +
+         std::to_string(error.offset);
+}
+
+// Why, as the phrase after "FILE: "; a second file (a duplicate's first, the listed file that is
+// the archive) as `show` names it.
+std::string Reason(const ArchiveError& error, const ShowPath& show) {
+  switch (error.code) {
+    case ArchiveErrorCode::kNoSuchFile:
+      return "no such file";
+    case ArchiveErrorCode::kShorterThanSignature:
+      return "not a mod archive: shorter than the 9-byte signature";
+    case ArchiveErrorCode::kWrongSignature:
+      return "not a mod archive: it does not begin with \"PlumoFile\"";
+    case ArchiveErrorCode::kEntryNameRefused:
+      return EntryLabel(error) + " is refused: " + NameRefusalReason(error);
+    case ArchiveErrorCode::kTooManyFiles:
+      return std::to_string(error.listed_count) + " files listed; an archive holds at most 255";
+    case ArchiveErrorCode::kNotRegularFile:
+      return "not a regular file";
+    case ArchiveErrorCode::kEmptyFile:
+      return "the file is empty, and an archive cannot hold an empty file";
+    case ArchiveErrorCode::kNoFileName:
+      return "no file name to store";
+    case ArchiveErrorCode::kNameNotUnicode:
+      return "its name is not valid Unicode";
+    case ArchiveErrorCode::kNameNotUtf8:
+      return "its name is not valid UTF-8";
+    case ArchiveErrorCode::kNameNotWindows1252:
+      return "its name holds a character that Windows-1252 lacks";
+    case ArchiveErrorCode::kNameHasBackslash:
+      return "its name holds a backslash, which Windows takes for a folder separator";
+    case ArchiveErrorCode::kNameTooLong:
+      return "its name is " + std::to_string(error.name_length) +
+             " characters long; an archive holds at most 255";
+    case ArchiveErrorCode::kNameRefusedByWindows:
+      return NameRefusalReason(error);
+    case ArchiveErrorCode::kDuplicateName:
+      return "has the same name as " + show(error.first_file) + " in the archive (\"" +
+             EscapedName(error.entry_name) + "\"); Windows sees one file";
+    case ArchiveErrorCode::kArchiveIsListedFile:
+      return "is the same file as the listed file " + show(error.listed_file);
+    case ArchiveErrorCode::kSourceChanged:
+      return "the file changed size while it was read (" + std::to_string(error.expected_size) +
+             " bytes expected)";
+    case ArchiveErrorCode::kReadFailed:
+      return Because("cannot read", error.system_error);
+    case ArchiveErrorCode::kOpenFailed:
+      return Because("cannot open", error.system_error);
+    case ArchiveErrorCode::kTruncated:
+      return TruncationReason(error);
+    case ArchiveErrorCode::kFolderMissing:
+      // The same words as the system gives where a file cannot be made in a missing folder.
+      return Because("cannot create a file in this folder",
+                     std::make_error_code(std::errc::no_such_file_or_directory));
+    case ArchiveErrorCode::kCannotCreateInFolder:
+      return Because("cannot create a file in this folder", error.system_error);
+    case ArchiveErrorCode::kNotAFolder:
+      return "not a folder";
+    case ArchiveErrorCode::kWriteFailed:
+      return platform::WriteErrorReason({error.write_step, error.file, error.system_error});
+    case ArchiveErrorCode::kCancelled:
+      break;
+  }
+  return "saving was cancelled; nothing was written";
+}
+
+}  // namespace
+
+std::string ArchiveErrorText(const ArchiveError& error, const ShowPath& show) {
+  return show(error.file) + ": " + Reason(error, show);
+}
+
+std::string ArchiveErrorText(const ArchiveError& error) {
+  return ArchiveErrorText(error, platform::Utf8FromPath);
 }
 
 }  // namespace mod_archive

@@ -1,12 +1,11 @@
-// The one line a user reads for a pack or unpack error, formed where the error is shown.
+// The one line a user reads for an archive error, formed where the error is shown.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <string>
 
-#include "mod_archive/pack.h"
-#include "mod_archive/unpack.h"
+#include "mod_archive/archive_error.h"
 
 namespace mod_archive {
 
@@ -14,12 +13,11 @@ namespace mod_archive {
 // game's fixed paths, by its Windows form.
 using ShowPath = std::function<std::string(const std::filesystem::path&)>;
 
-// "FILE: reason", with every file as `show` names it.
-[[nodiscard]] std::string PackErrorText(const PackError& error, const ShowPath& show);
-[[nodiscard]] std::string UnpackErrorText(const UnpackError& error, const ShowPath& show);
+// "FILE: reason", with every file as `show` names it and every entry name escaped as
+// EscapedName shows it.
+[[nodiscard]] std::string ArchiveErrorText(const ArchiveError& error, const ShowPath& show);
 
 // The same, with every file named by its path in UTF-8.
-[[nodiscard]] std::string PackErrorText(const PackError& error);
-[[nodiscard]] std::string UnpackErrorText(const UnpackError& error);
+[[nodiscard]] std::string ArchiveErrorText(const ArchiveError& error);
 
 }  // namespace mod_archive

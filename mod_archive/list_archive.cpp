@@ -11,17 +11,17 @@ namespace {
 
 class ListingSink final : public EntrySink {
  public:
-  std::expected<void, UnpackError> BeginEntry(const EntryHeader& entry) override {
+  std::expected<void, ArchiveError> BeginEntry(const EntryHeader& entry) override {
     entries_.push_back({entry.name, 0});
     return {};
   }
 
-  std::expected<void, UnpackError> WriteData(std::span<const char> data) override {
+  std::expected<void, ArchiveError> WriteData(std::span<const char> data) override {
     entries_.back().size += data.size();
     return {};
   }
 
-  std::expected<void, UnpackError> EndEntry() override { return {}; }
+  std::expected<void, ArchiveError> EndEntry() override { return {}; }
 
   std::vector<ArchiveEntry> TakeEntries() { return std::move(entries_); }
 
@@ -31,7 +31,7 @@ class ListingSink final : public EntrySink {
 
 }  // namespace
 
-std::expected<std::vector<ArchiveEntry>, UnpackError> ListArchive(
+std::expected<std::vector<ArchiveEntry>, ArchiveError> ListArchive(
     const std::filesystem::path& archive) {
   ListingSink sink;
   const auto walked = WalkArchive(archive, sink);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "mod_archive/unpack.h"
+#include "mod_archive/archive_error.h"
 
 namespace mod_archive {
 
@@ -16,9 +16,9 @@ struct ArchiveEntry {
   std::uint64_t size;  // bytes that unpacking the entry writes
 };
 
-// Refuses and fails exactly where UnpackArchive would, so a listing that
+// Refuses and fails exactly where UnpackArchive would (unpack.h), so a listing that
 // succeeds promises an unpack that succeeds (given room on the disk).
-[[nodiscard]] std::expected<std::vector<ArchiveEntry>, UnpackError> ListArchive(
+[[nodiscard]] std::expected<std::vector<ArchiveEntry>, ArchiveError> ListArchive(
     const std::filesystem::path& archive);
 
 }  // namespace mod_archive

@@ -9,9 +9,7 @@
 #include "mod_archive/internal/buffered_writer.h"
 #include "mod_archive/internal/chunking.h"
 #include "mod_archive/internal/pack_sources.h"
-#include "platform/utf8_path.h"
 #include "platform/whole_file_writer.h"
-#include "platform/write_error_text.h"
 
 namespace mod_archive {
 
@@ -20,13 +18,18 @@ namespace {
 // Often enough for a progress bar, rare enough to cost nothing.
 constexpr std::uint64_t kProgressInterval = std::uint64_t{64} << 10;
 
-PackError Failed(PackErrorCode code, const std::filesystem::path& file, const std::string& reason) {
-  return {code, file, reason, {}};
+ArchiveError Failed(ArchiveErrorCode code, const std::filesystem::path& file,
+                    const std::error_code& reason) {
+  ArchiveError error{code, file};
+  error.system_error = reason;
+  return error;
 }
 
-PackError ArchiveWriteFailed(const std::filesystem::path& archive,
-                             const platform::WriteError& error) {
-  return Failed(PackErrorCode::kWriteFailed, archive, platform::WriteErrorReason(error));
+ArchiveError ArchiveWriteFailed(const std::filesystem::path& archive,
+                                const platform::WriteError& failure) {
+  ArchiveError error = Failed(ArchiveErrorCode::kWriteFailed, archive, failure.reason);
+  error.write_step = failure.step;
+  return error;
 }
 
 // The fields of the layout, in order, stopping at the first write that fails.
@@ -85,18 +88,17 @@ class ArchiveWriter {
                 RandomSource& random, ProgressReport& progress)
       : archive_(archive), writer_(file), random_(random), progress_(progress) {}
 
-  std::expected<void, PackError> WriteHeader(std::size_t entry_count) {
+  std::expected<void, ArchiveError> WriteHeader(std::size_t entry_count) {
     return Checked(PutHeader(writer_, entry_count));
   }
 
-  std::expected<void, PackError> WriteEntry(const PackSource& source) {
+  std::expected<void, ArchiveError> WriteEntry(const PackSource& source) {
     if (progress_.CancelledNow(source.path)) {
       return std::unexpected(Cancelled());
     }
     auto file = platform::FileHandle::OpenForReading(source.path);
     if (!file) {
-      return std::unexpected(Failed(PackErrorCode::kSourceUnreadable, source.path,
-                                    "cannot read: " + file.error().message()));
+      return std::unexpected(Unreadable(source, file.error()));
     }
     BufferedReader reader(std::move(*file));
     const auto named = Checked(PutName(writer_, source.name));
@@ -118,14 +120,12 @@ class ArchiveWriter {
     return {};
   }
 
-  std::expected<void, PackError> Finish() { return Checked(writer_.Flush()); }
+  std::expected<void, ArchiveError> Finish() { return Checked(writer_.Flush()); }
 
-  PackError Cancelled() const {
-    return Failed(PackErrorCode::kCancelled, archive_, "saving was cancelled; nothing was written");
-  }
+  ArchiveError Cancelled() const { return {ArchiveErrorCode::kCancelled, archive_}; }
 
  private:
-  std::expected<void, PackError> WriteChunks(const PackSource& source, BufferedReader& reader) {
+  std::expected<void, ArchiveError> WriteChunks(const PackSource& source, BufferedReader& reader) {
     std::uint64_t remaining = source.size;
     while (true) {
       const Chunk chunk = NextChunk(remaining, random_);
@@ -152,7 +152,7 @@ class ArchiveWriter {
     }
   }
 
-  std::expected<void, PackError> Checked(const std::expected<void, std::error_code>& result) {
+  std::expected<void, ArchiveError> Checked(const std::expected<void, std::error_code>& result) {
     if (!result) {
       return std::unexpected(WriteFailed(result.error()));
     }
@@ -160,18 +160,19 @@ class ArchiveWriter {
   }
 
   // Out of line, so that Checked, which runs for every chunk, stays small enough to inline.
-  [[gnu::noinline]] PackError WriteFailed(const std::error_code& error) const {
-    return Failed(PackErrorCode::kWriteFailed, archive_, "cannot write: " + error.message());
+  [[gnu::noinline]] ArchiveError WriteFailed(const std::error_code& reason) const {
+    // The buffered bytes go to the whole-file writer's file, so they fail at its write step.
+    return ArchiveWriteFailed(archive_, {platform::WriteStep::kWrite, archive_, reason});
   }
 
-  static PackError Unreadable(const PackSource& source, const std::error_code& error) {
-    return Failed(PackErrorCode::kSourceUnreadable, source.path, "cannot read: " + error.message());
+  static ArchiveError Unreadable(const PackSource& source, const std::error_code& reason) {
+    return Failed(ArchiveErrorCode::kReadFailed, source.path, reason);
   }
 
-  static PackError Changed(const PackSource& source) {
-    return Failed(PackErrorCode::kSourceChanged, source.path,
-                  "the file changed size while it was read (" + std::to_string(source.size) +
-                      " bytes expected)");
+  static ArchiveError Changed(const PackSource& source) {
+    ArchiveError error{ArchiveErrorCode::kSourceChanged, source.path};
+    error.expected_size = source.size;
+    return error;
   }
 
   const std::filesystem::path& archive_;
@@ -188,10 +189,10 @@ std::uint64_t TotalSize(const std::vector<PackSource>& sources) {
   return total;
 }
 
-std::expected<void, PackError> WriteArchive(const std::filesystem::path& archive,
-                                            const std::vector<PackSource>& sources,
-                                            platform::FileHandle& file, RandomSource& random,
-                                            const PackProgress& progress) {
+std::expected<void, ArchiveError> WriteArchive(const std::filesystem::path& archive,
+                                               const std::vector<PackSource>& sources,
+                                               platform::FileHandle& file, RandomSource& random,
+                                               const PackProgress& progress) {
   ProgressReport report(progress, TotalSize(sources));
   ArchiveWriter writer(archive, file, random, report);
   const auto header = writer.WriteHeader(sources.size());
@@ -216,9 +217,9 @@ std::expected<void, PackError> WriteArchive(const std::filesystem::path& archive
 
 }  // namespace
 
-std::expected<void, PackError> Pack(const std::filesystem::path& archive,
-                                    std::span<const std::filesystem::path> sources,
-                                    RandomSource& random, const PackProgress& progress) {
+std::expected<void, ArchiveError> Pack(const std::filesystem::path& archive,
+                                       std::span<const std::filesystem::path> sources,
+                                       RandomSource& random, const PackProgress& progress) {
   const auto checked = CheckPackSources(archive, sources);
   if (!checked) {
     return std::unexpected(checked.error());

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mod_archive/internal/mt19937.h"
+
 namespace mod_archive {
 
 namespace {
@@ -19,10 +21,18 @@ double WithinRange(double u) {
 
 }  // namespace
 
+Mt19937RandomSource::Mt19937RandomSource() : engine_(std::make_unique<Mt19937>()) {}
+
+Mt19937RandomSource::~Mt19937RandomSource() = default;
+
 double Mt19937RandomSource::Next() {
   // x / 2^32 is exact in a double, so every platform draws the same values.
-  return static_cast<double>(engine_()) / 4294967296.0;
+  return static_cast<double>((*engine_)()) / 4294967296.0;
 }
+
+int Mt19937RandomSource::NextChunkLength() { return ChunkLengthFromWord((*engine_)()); }
+
+int Mt19937RandomSource::NextContinuation() { return ContinuationFromWord((*engine_)()); }
 
 RandomSource& ProcessRandomSource() {
   static Mt19937RandomSource source;

@@ -2,10 +2,14 @@
 #pragma once
 
 #include <cstdint>
-
-#include "mod_archive/internal/mt19937.h"
+#include <memory>
 
 namespace mod_archive {
+
+// Length byte of a random chunk: floor(200 u) + 55, 55 to 254.
+int ChunkLengthFromDraw(double u);
+// Continuation byte: 254 u + 1 rounded to nearest, ties to even, 1 to 255.
+int ContinuationFromDraw(double u);
 
 class RandomSource {
  public:
@@ -13,41 +17,36 @@ class RandomSource {
   // The next draw u, 0 <= u < 1.
   virtual double Next() = 0;
 
-  // The engine whose next word x gives the next draw u = x / 2^32, for a source that has one:
-  // the packer then forms its bytes from the words, in integers. Null for any other source.
-  [[nodiscard]] Mt19937* Words() const { return words_; }
-
- protected:
-  RandomSource() = default;
-  explicit RandomSource(Mt19937& words) : words_(&words) {}
-
- private:
-  Mt19937* words_ = nullptr;
+  // The packer's two bytes, each from the next draw. A source whose draws are x / 2^32 forms them
+  // from x in integers: cutting 1 GiB so takes a fifth of the time it takes through doubles.
+  virtual int NextChunkLength() { return ChunkLengthFromDraw(Next()); }
+  virtual int NextContinuation() { return ContinuationFromDraw(Next()); }
 };
+
+class Mt19937;
 
 // The sequence of std::mt19937 with its default seed; u = x / 2^32 for each
 // 32-bit output x, so that the first archive of every run is the same on every
 // platform.
 class Mt19937RandomSource final : public RandomSource {
  public:
-  Mt19937RandomSource() : RandomSource(engine_) {}
+  Mt19937RandomSource();
   // A copy would draw from the original's engine.
   Mt19937RandomSource(const Mt19937RandomSource&) = delete;
   Mt19937RandomSource& operator=(const Mt19937RandomSource&) = delete;
+  ~Mt19937RandomSource() override;
 
   double Next() override;
+  int NextChunkLength() override;
+  int NextContinuation() override;
 
  private:
-  Mt19937 engine_;
+  // Behind a pointer, so that the engine stays the library's own (internal/mt19937.h).
+  std::unique_ptr<Mt19937> engine_;
 };
 
 // The one source that every save of this run draws from, in order.
 RandomSource& ProcessRandomSource();
-
-// Length byte of a random chunk: floor(200 u) + 55, 55 to 254.
-int ChunkLengthFromDraw(double u);
-// Continuation byte: 254 u + 1 rounded to nearest, ties to even, 1 to 255.
-int ContinuationFromDraw(double u);
 
 // The same two bytes for the draw u = x / 2^32, exactly, in 64-bit integers: 200 x and 254 x
 // stay below 2^40, and the low 32 bits of 254 x are the fraction of 254 u.

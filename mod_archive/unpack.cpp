@@ -5,38 +5,42 @@
 #include <system_error>
 #include <utility>
 
-#include "mod_archive/error_text.h"
 #include "mod_archive/internal/archive_walk.h"
 #include "mod_archive/internal/buffered_writer.h"
+#include "platform/long_file_name.h"
 #include "platform/utf8_path.h"
 #include "platform/whole_file_writer.h"
-#include "platform/write_error_text.h"
 
 namespace mod_archive {
 
 namespace {
 
-UnpackError WriteFailed(const std::filesystem::path& file, const std::string& reason) {
-  return {UnpackErrorCode::kWriteFailed, UnpackErrorKind::kFailure, file, reason};
+ArchiveError WriteFailed(const std::filesystem::path& file, platform::WriteStep step,
+                         const std::error_code& reason) {
+  ArchiveError error{ArchiveErrorCode::kWriteFailed, file};
+  error.write_step = step;
+  error.system_error = reason;
+  return error;
+}
+
+ArchiveError CannotCreateIn(const std::filesystem::path& directory, const std::error_code& reason) {
+  ArchiveError error{ArchiveErrorCode::kCannotCreateInFolder, directory};
+  error.system_error = reason;
+  return error;
 }
 
 // Before the first entry, so that an archive without entries is held to it too.
-std::expected<void, UnpackError> CheckTargetFolder(const std::filesystem::path& directory) {
+std::expected<void, ArchiveError> CheckTargetFolder(const std::filesystem::path& directory) {
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(directory, error);
   if (status.type() == std::filesystem::file_type::not_found) {
-    return std::unexpected(
-        UnpackError{UnpackErrorCode::kFolderMissing, UnpackErrorKind::kFailure, directory,
-                    "cannot create a file in this folder: " +
-                        std::make_error_code(std::errc::no_such_file_or_directory).message()});
+    return std::unexpected(ArchiveError{ArchiveErrorCode::kFolderMissing, directory});
   }
   if (error) {
-    return std::unexpected(
-        WriteFailed(directory, "cannot create a file in this folder: " + error.message()));
+    return std::unexpected(CannotCreateIn(directory, error));
   }
   if (status.type() != std::filesystem::file_type::directory) {
-    return std::unexpected(UnpackError{UnpackErrorCode::kNotAFolder, UnpackErrorKind::kFailure,
-                                       directory, "not a folder"});
+    return std::unexpected(ArchiveError{ArchiveErrorCode::kNotAFolder, directory});
   }
   return {};
 }
@@ -47,44 +51,55 @@ std::expected<void, UnpackError> CheckTargetFolder(const std::filesystem::path& 
 // nothing outside the folder.
 class DirectorySink final : public EntrySink {
  public:
-  explicit DirectorySink(std::filesystem::path directory) : directory_(std::move(directory)) {}
+  DirectorySink(std::filesystem::path archive, std::filesystem::path directory)
+      : archive_(std::move(archive)), directory_(std::move(directory)) {}
 
-  std::expected<void, UnpackError> BeginArchive() override { return CheckTargetFolder(directory_); }
+  std::expected<void, ArchiveError> BeginArchive() override {
+    return CheckTargetFolder(directory_);
+  }
 
-  std::expected<void, UnpackError> BeginEntry(const EntryHeader& entry) override {
+  std::expected<void, ArchiveError> BeginEntry(const EntryHeader& entry) override {
     const std::filesystem::path target = directory_ / platform::PathFromUtf8(entry.name);
+    // Replacing through a short name would destroy a file that the archive never named.
+    if (!platform::NamesExistingFileByItsLongName(target)) {
+      ArchiveError error{ArchiveErrorCode::kEntryNameRefused, archive_};
+      error.entry_index = entry.index;
+      error.entry_name = entry.name;
+      error.name_refusal = EntryNameRefusal::kOtherFilesShortName;
+      return std::unexpected(error);
+    }
     auto created = platform::WholeFileWriter::Open(target, platform::ExistingTarget::kReplace);
     if (!created) {
+      // The temporary file goes in the folder, so the folder is what refuses it.
       if (created.error().step == platform::WriteStep::kCreate) {
-        return std::unexpected(WriteFailed(directory_, "cannot create a file in this folder: " +
-                                                           created.error().reason.message()));
+        return std::unexpected(CannotCreateIn(directory_, created.error().reason));
       }
-      return std::unexpected(WriteFailed(target, platform::WriteErrorReason(created.error())));
+      return std::unexpected(WriteFailed(target, created.error().step, created.error().reason));
     }
     entry_ = std::make_unique<OpenEntry>(std::move(*created), target);
     return {};
   }
 
-  std::expected<void, UnpackError> WriteData(std::span<const char> data) override {
+  std::expected<void, ArchiveError> WriteData(std::span<const char> data) override {
     const auto written = entry_->writer.Write(data);
     if (!written) {
       return std::unexpected(
-          WriteFailed(entry_->target, "cannot write: " + written.error().message()));
+          WriteFailed(entry_->target, platform::WriteStep::kWrite, written.error()));
     }
     return {};
   }
 
-  std::expected<void, UnpackError> EndEntry() override {
+  std::expected<void, ArchiveError> EndEntry() override {
     const std::unique_ptr<OpenEntry> entry = std::move(entry_);
     const auto flushed = entry->writer.Flush();
     if (!flushed) {
       return std::unexpected(
-          WriteFailed(entry->target, "cannot write: " + flushed.error().message()));
+          WriteFailed(entry->target, platform::WriteStep::kWrite, flushed.error()));
     }
     const auto committed = entry->output.Commit();
     if (!committed) {
       return std::unexpected(
-          WriteFailed(entry->target, platform::WriteErrorReason(committed.error())));
+          WriteFailed(entry->target, committed.error().step, committed.error().reason));
     }
     return {};
   }
@@ -99,22 +114,21 @@ class DirectorySink final : public EntrySink {
     std::filesystem::path target;
   };
 
+  std::filesystem::path archive_;  // what a refused entry names
   std::filesystem::path directory_;
   std::unique_ptr<OpenEntry> entry_;  // the entry begun and not yet ended
 };
 
 }  // namespace
 
-std::expected<void, UnpackError> UnpackArchive(const std::filesystem::path& archive,
-                                               const std::filesystem::path& directory) {
-  DirectorySink sink(directory);
+std::expected<void, ArchiveError> UnpackArchive(const std::filesystem::path& archive,
+                                                const std::filesystem::path& directory) {
+  DirectorySink sink(archive, directory);
   return WalkArchive(archive, sink);
 }
 
-UnpackFailure::UnpackFailure(UnpackError error)
-    : std::runtime_error(UnpackErrorText(error)), error_(std::move(error)) {}
-
-// The text arguments are taken by value, as the routine has always taken them.
+// The text arguments are taken by value: the routine's interface is fixed, and its callers are
+// written against it.
 bool clsFile::Unpack(std::string s_FileName,   // NOLINT(performance-unnecessary-value-param)
                      std::string s_Directory)  // NOLINT(performance-unnecessary-value-param)
 {
@@ -123,7 +137,7 @@ bool clsFile::Unpack(std::string s_FileName,   // NOLINT(performance-unnecessary
   if (unpacked) {
     return true;
   }
-  if (unpacked.error().kind == UnpackErrorKind::kRefusal) {
+  if (UnpackRefuses(unpacked.error().code)) {
     return false;
   }
   throw UnpackFailure(unpacked.error());

@@ -1,51 +1,29 @@
 // Recreates the files of a mod archive in a directory.
 #pragma once
 
-#include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
+#include "mod_archive/archive_error.h"
+
 namespace mod_archive {
-
-enum class UnpackErrorCode : std::uint8_t {
-  // Refusals: clsFile::Unpack answers false.
-  kArchiveMissing,
-  kBadSignature,
-  kBadEntryName,
-  // Failures: clsFile::Unpack throws UnpackFailure.
-  kFolderMissing,
-  kNotAFolder,
-  kTruncated,
-  kReadFailed,
-  kWriteFailed,
-};
-
-enum class UnpackErrorKind : std::uint8_t { kRefusal, kFailure };
-
-// The parts of a refusal or failure; UnpackErrorText (error_text.h) forms the line a user reads.
-struct UnpackError {
-  UnpackErrorCode code;
-  UnpackErrorKind kind;
-  std::filesystem::path file;  // the archive, the target folder or the output file
-  // Why, as a phrase that names no file but may name the entry: "entry 2 (a.txt) is refused:
-  // its name holds a path separator", "cannot write: No space left on device".
-  std::string detail;
-};
 
 // `directory` must be an existing folder, also for an archive without entries; it is checked
 // once the archive is known to be one, before anything is written.
-[[nodiscard]] std::expected<void, UnpackError> UnpackArchive(
+[[nodiscard]] std::expected<void, ArchiveError> UnpackArchive(
     const std::filesystem::path& archive, const std::filesystem::path& directory);
 
+// What clsFile::Unpack throws for an error that UnpackRefuses does not answer with false; what()
+// is the error's text with every file named by its path in UTF-8.
 class UnpackFailure : public std::runtime_error {
  public:
-  explicit UnpackFailure(UnpackError error);
-  const UnpackError& error() const { return error_; }
+  explicit UnpackFailure(ArchiveError error);
+  const ArchiveError& error() const { return error_; }
 
  private:
-  UnpackError error_;
+  ArchiveError error_;
 };
 
 // Holds no data; one instance serves any number of calls.

@@ -51,7 +51,7 @@ std::expected<void, std::string> RunPack(const std::string& archive,
   const auto packed = mod_archive::Pack(platform::PathFromUtf8(archive), sources,
                                         mod_archive::ProcessRandomSource());
   if (!packed) {
-    return std::unexpected(mod_archive::PackErrorText(packed.error()));
+    return std::unexpected(mod_archive::ArchiveErrorText(packed.error()));
   }
   return {};
 }
@@ -61,7 +61,7 @@ std::expected<void, std::string> RunUnpack(const std::string& archive,
   const auto unpacked = mod_archive::UnpackArchive(platform::PathFromUtf8(archive),
                                                    platform::PathFromUtf8(directory));
   if (!unpacked) {
-    return std::unexpected(mod_archive::UnpackErrorText(unpacked.error()));
+    return std::unexpected(mod_archive::ArchiveErrorText(unpacked.error()));
   }
   return {};
 }
@@ -69,7 +69,7 @@ std::expected<void, std::string> RunUnpack(const std::string& archive,
 std::expected<void, std::string> RunList(const std::string& archive, std::ostream& out) {
   const auto entries = mod_archive::ListArchive(platform::PathFromUtf8(archive));
   if (!entries) {
-    return std::unexpected(mod_archive::UnpackErrorText(entries.error()));
+    return std::unexpected(mod_archive::ArchiveErrorText(entries.error()));
   }
   for (const mod_archive::ArchiveEntry& entry : *entries) {
     out << entry.size << '\t' << mod_archive::EscapedName(entry.name) << '\n';
@@ -86,7 +86,7 @@ std::expected<void, std::string> RunUnpackGraphics(const GraphicsLocation& locat
   const auto unpacked = mod_archive::UnpackArchive(location.archive.native, location.folder.native);
   if (!unpacked) {
     return std::unexpected(
-        mod_archive::UnpackErrorText(unpacked.error(), FixedPathNames(location)));
+        mod_archive::ArchiveErrorText(unpacked.error(), FixedPathNames(location)));
   }
   out << "unpacked " << location.archive.shown << " into " << location.folder.shown << '\n';
   return {};

@@ -158,8 +158,8 @@ void Form1::Save() {
                              });
   }();
   // The user who cancelled knows that nothing was saved.
-  if (!packed && packed.error().code != mod_archive::PackErrorCode::kCancelled) {
-    message_box_->Show(QString::fromStdString(mod_archive::PackErrorText(packed.error())));
+  if (!packed && packed.error().code != mod_archive::ArchiveErrorCode::kCancelled) {
+    message_box_->Show(QString::fromStdString(mod_archive::ArchiveErrorText(packed.error())));
   }
 }
 

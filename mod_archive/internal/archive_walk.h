@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "mod_archive/unpack.h"
+#include "mod_archive/archive_error.h"
 
 namespace mod_archive {
 
@@ -20,18 +20,18 @@ class EntrySink {
  public:
   virtual ~EntrySink() = default;
   // Once the archive is known to be one, before its first entry.
-  [[nodiscard]] virtual std::expected<void, UnpackError> BeginArchive() { return {}; }
-  [[nodiscard]] virtual std::expected<void, UnpackError> BeginEntry(const EntryHeader& entry) = 0;
-  [[nodiscard]] virtual std::expected<void, UnpackError> WriteData(std::span<const char> data) = 0;
+  [[nodiscard]] virtual std::expected<void, ArchiveError> BeginArchive() { return {}; }
+  [[nodiscard]] virtual std::expected<void, ArchiveError> BeginEntry(const EntryHeader& entry) = 0;
+  [[nodiscard]] virtual std::expected<void, ArchiveError> WriteData(std::span<const char> data) = 0;
   // After the entry's last chunk. An entry that was begun and never ended is
   // left for the sink's destructor to discard.
-  [[nodiscard]] virtual std::expected<void, UnpackError> EndEntry() = 0;
+  [[nodiscard]] virtual std::expected<void, ArchiveError> EndEntry() = 0;
 };
 
 // Reads exactly the declared entries and nothing beyond the last one's final
 // continuation byte. Refusals and failures name the archive and, where there
 // is one, the entry.
-[[nodiscard]] std::expected<void, UnpackError> WalkArchive(const std::filesystem::path& archive,
-                                                           EntrySink& sink);
+[[nodiscard]] std::expected<void, ArchiveError> WalkArchive(const std::filesystem::path& archive,
+                                                            EntrySink& sink);
 
 }  // namespace mod_archive

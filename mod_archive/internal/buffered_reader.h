@@ -10,10 +10,10 @@
 #include "mod_archive/internal/page_aligned_block.h"
 #include "platform/file_handle.h"
 
-// 128 KiB, as cp and cat use: 1 MiB blocks were no faster and, touched only by large files,
-// made the peak memory of a 1 GiB pack or unpack a fifth above that of a 1 MiB one.
 namespace mod_archive {
 
+// 128 KiB, as cp and cat use: 1 MiB blocks were no faster and, touched only by large files,
+// made the peak memory of a 1 GiB pack or unpack a fifth above that of a 1 MiB one.
 inline constexpr std::size_t kReadBlockSize = std::size_t{1} << 17;
 // The most one Read hands out: a name, or a chunk with its continuation byte, fits many times.
 inline constexpr std::size_t kLargestPiece = std::size_t{1} << 12;

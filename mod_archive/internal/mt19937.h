@@ -4,12 +4,12 @@
 #include <array>
 #include <cstdint>
 
+namespace mod_archive {
+
 // libstdc++'s engine keeps 64-bit words and took a quarter of a pack's time for its two draws
 // per chunk. This one keeps 32-bit words and forms all 624 outputs of a twist at once, in loops
 // without branches whose trip counts are multiples of four, so that GCC vectorises them at -O2
 // (its cheapest cost model takes no loop that needs a scalar rest).
-namespace mod_archive {
-
 class Mt19937 {
  public:
   Mt19937() {

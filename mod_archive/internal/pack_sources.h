@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "mod_archive/pack.h"
+#include "mod_archive/archive_error.h"
 
 namespace mod_archive {
 
@@ -19,11 +19,11 @@ struct PackSource {
 };
 
 // The first failure names the file (the archive, for too many files) and the reason.
-[[nodiscard]] std::expected<std::vector<PackSource>, PackError> CheckPackSources(
+[[nodiscard]] std::expected<std::vector<PackSource>, ArchiveError> CheckPackSources(
     const std::filesystem::path& archive, std::span<const std::filesystem::path> sources);
 
 // The name stored for `source`: its file name, in Windows-1252.
-[[nodiscard]] std::expected<std::string, PackError> ArchiveNameOf(
+[[nodiscard]] std::expected<std::string, ArchiveError> ArchiveNameOf(
     const std::filesystem::path& source);
 
 }  // namespace mod_archive

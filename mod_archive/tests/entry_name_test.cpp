@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "mod_archive/escaped_name.h"
@@ -13,18 +14,23 @@ namespace mod_archive {
 namespace {
 
 struct NameCase {
-  std::string name;             // Windows-1252 bytes
-  const char* posix_refusal;    // nullptr: accepted
-  const char* windows_refusal;  // nullptr: accepted
+  std::string name;                                 // Windows-1252 bytes
+  std::optional<EntryNameRefusal> posix_refusal;    // nullopt: accepted
+  std::optional<EntryNameRefusal> windows_refusal;  // nullopt: accepted
 };
 
 using namespace std::string_literals;
 
-const char* const kSeparator = "its name holds a path separator";
-const char* const kDevice = "its name is a device name on Windows";
-const char* const kWindowsCharacter = "its name holds one of < > : \" | ? *, which Windows refuses";
-const char* const kControl = "its name holds a control character";
-const char* const kTrailing = "its name ends in a dot or blank, which Windows drops";
+constexpr std::nullopt_t kAccepted = std::nullopt;
+constexpr EntryNameRefusal kEmpty = EntryNameRefusal::kEmpty;
+constexpr EntryNameRefusal kFolder = EntryNameRefusal::kFolderName;
+constexpr EntryNameRefusal kSeparator = EntryNameRefusal::kPathSeparator;
+constexpr EntryNameRefusal kNul = EntryNameRefusal::kNulByte;
+constexpr EntryNameRefusal kTooLongHere = EntryNameRefusal::kTooLongHere;
+constexpr EntryNameRefusal kDevice = EntryNameRefusal::kDeviceName;
+constexpr EntryNameRefusal kWindowsCharacter = EntryNameRefusal::kWindowsCharacter;
+constexpr EntryNameRefusal kControl = EntryNameRefusal::kControlCharacter;
+constexpr EntryNameRefusal kTrailing = EntryNameRefusal::kTrailingDotOrBlank;
 
 // Testing plan: names that leave the directory (separators, dot names,
 // absolute paths), a NUL that would cut the name short, the names that
@@ -32,63 +38,70 @@ const char* const kTrailing = "its name ends in a dot or blank, which Windows dr
 // or fewer that pass 255 bytes in UTF-8 (e9 takes two, 80 three), which only
 // Windows can.
 const NameCase kNames[] = {
-    {"a.txt", nullptr, nullptr},
-    {"caf\xE9.bmp", nullptr, nullptr},
-    {"..a", nullptr, nullptr},
-    {".hidden", nullptr, nullptr},
-    {"a..b", nullptr, nullptr},
-    {"console.txt", nullptr, nullptr},
-    {"com10", nullptr, nullptr},
-    {"lpt0.txt", nullptr, nullptr},
-    {"", "its name is empty", "its name is empty"},
-    {".", "its name is \".\", a folder", "its name is \".\", a folder"},
-    {"..", "its name is \"..\", a folder", "its name is \"..\", a folder"},
+    {"a.txt", kAccepted, kAccepted},
+    {"caf\xE9.bmp", kAccepted, kAccepted},
+    {"..a", kAccepted, kAccepted},
+    {".hidden", kAccepted, kAccepted},
+    {"a..b", kAccepted, kAccepted},
+    {"console.txt", kAccepted, kAccepted},
+    {"com10", kAccepted, kAccepted},
+    {"conin", kAccepted, kAccepted},
+    {"CONIN$x", kAccepted, kAccepted},
+    {"", kEmpty, kEmpty},
+    {".", kFolder, kFolder},
+    {"..", kFolder, kFolder},
     {"../../etc/passwd", kSeparator, kSeparator},
     {"anotherDir/../../file.txt", kSeparator, kSeparator},
     {"/etc/passwd", kSeparator, kSeparator},
     {"..\\..\\boot.ini", kSeparator, kSeparator},
     {"C:\\Windows\\win.ini", kSeparator, kSeparator},
     {"a\\b", kSeparator, kSeparator},
-    {"a\0b"s, "its name holds a NUL byte", "its name holds a NUL byte"},
-    {"CON", nullptr, kDevice},
-    {"con", nullptr, kDevice},
-    {"nul.txt", nullptr, kDevice},
-    {"Aux.tar.gz", nullptr, kDevice},
-    {"PRN", nullptr, kDevice},
-    {"COM1", nullptr, kDevice},
-    {"com9.log", nullptr, kDevice},
-    {"LPT3", nullptr, kDevice},
-    {"COM\xB9", nullptr, kDevice},
-    {"NUL .txt", nullptr, kDevice},
-    {"C:stream", nullptr, kWindowsCharacter},
-    {"a<b", nullptr, kWindowsCharacter},
-    {"what?", nullptr, kWindowsCharacter},
-    {"star*", nullptr, kWindowsCharacter},
-    {"pipe|", nullptr, kWindowsCharacter},
-    {"quote\"", nullptr, kWindowsCharacter},
-    {"tab\tname", nullptr, kControl},
-    {"line\nbreak", nullptr, kControl},
-    {"trailing.", nullptr, kTrailing},
-    {"trailing ", nullptr, kTrailing},
-    {std::string(127, '\xE9') + "a", nullptr, nullptr},
-    {std::string(128, '\xE9'),
-     "its name is 256 bytes long in UTF-8; file names here hold at most 255", nullptr},
-    {std::string(85, '\x80'), nullptr, nullptr},
-    {std::string(255, '\x80'),
-     "its name is 765 bytes long in UTF-8; file names here hold at most 255", nullptr},
+    {"a\0b"s, kNul, kNul},
+    {"CON", kAccepted, kDevice},
+    {"con", kAccepted, kDevice},
+    {"nul.txt", kAccepted, kDevice},
+    {"Aux.tar.gz", kAccepted, kDevice},
+    {"PRN", kAccepted, kDevice},
+    {"COM1", kAccepted, kDevice},
+    {"com9.log", kAccepted, kDevice},
+    {"LPT3", kAccepted, kDevice},
+    {"lpt0.txt", kAccepted, kDevice},
+    {"COM0", kAccepted, kDevice},
+    {"CONIN$", kAccepted, kDevice},
+    {"conout$.txt", kAccepted, kDevice},
+    {"ConOut$ .log", kAccepted, kDevice},
+    {"CONIN$.", kAccepted, kDevice},
+    {"COM\xB9", kAccepted, kDevice},
+    {"NUL .txt", kAccepted, kDevice},
+    {"C:stream", kAccepted, kWindowsCharacter},
+    {"a<b", kAccepted, kWindowsCharacter},
+    {"what?", kAccepted, kWindowsCharacter},
+    {"star*", kAccepted, kWindowsCharacter},
+    {"pipe|", kAccepted, kWindowsCharacter},
+    {"quote\"", kAccepted, kWindowsCharacter},
+    {"tab\tname", kAccepted, kControl},
+    {"line\nbreak", kAccepted, kControl},
+    {"trailing.", kAccepted, kTrailing},
+    {"trailing ", kAccepted, kTrailing},
+    {std::string(127, '\xE9') + "a", kAccepted, kAccepted},
+    {std::string(128, '\xE9'), kTooLongHere, kAccepted},
+    {std::string(85, '\x80'), kAccepted, kAccepted},
+    {std::string(255, '\x80'), kTooLongHere, kAccepted},
 };
 
 class EntryNameTest : public ::testing::TestWithParam<NameCase> {};
 
 std::string Shown(const std::string& name) { return EscapedName(Utf8FromWindows1252(name)); }
 
-void ExpectVerdict(const std::string& name, NameRules rules, const char* refusal) {
+void ExpectVerdict(const std::string& name, NameRules rules,
+                   std::optional<EntryNameRefusal> refusal) {
   const auto checked = CheckEntryName(name, rules);
-  if (refusal == nullptr) {
-    EXPECT_TRUE(checked.has_value()) << Shown(name) << ": " << checked.error();
+  if (!refusal) {
+    EXPECT_TRUE(checked.has_value())
+        << Shown(name) << ": refused for reason " << static_cast<int>(checked.error());
   } else {
     ASSERT_FALSE(checked.has_value()) << Shown(name);
-    EXPECT_EQ(checked.error(), refusal);
+    EXPECT_EQ(checked.error(), *refusal) << Shown(name);
   }
 }
 

@@ -40,14 +40,11 @@ TEST(FuzzRegressionTest, NameTooLongForLinuxIsRefusedAlikeByListAndUnpack) {
 
   const auto listed = ListArchive(archive);
   ASSERT_FALSE(listed.has_value());
-  EXPECT_EQ(listed.error().code, UnpackErrorCode::kBadEntryName);
+  EXPECT_EQ(listed.error().code, ArchiveErrorCode::kEntryNameRefused);
+  EXPECT_EQ(listed.error().name_refusal, EntryNameRefusal::kTooLongHere);
   const auto unpacked = UnpackArchive(archive, out);
   ASSERT_FALSE(unpacked.has_value());
-  EXPECT_EQ(unpacked.error().code, UnpackErrorCode::kBadEntryName);
-  EXPECT_EQ(UnpackErrorText(unpacked.error()), UnpackErrorText(listed.error()));
-  EXPECT_NE(UnpackErrorText(unpacked.error()).find("file names here hold at most 255"),
-            std::string::npos)
-      << UnpackErrorText(unpacked.error());
+  EXPECT_EQ(unpacked.error(), listed.error());
   EXPECT_TRUE(EntryNames(out).empty());
 }
 

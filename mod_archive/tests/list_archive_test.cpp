@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mod_archive/tests/test_support.h"
+#include "mod_archive/unpack.h"
 
 namespace mod_archive {
 
@@ -17,7 +18,7 @@ using namespace std::string_literals;
 
 class ListArchiveTest : public ::testing::Test {
  protected:
-  std::expected<std::vector<ArchiveEntry>, UnpackError> ListBytes(const std::string& bytes) {
+  std::expected<std::vector<ArchiveEntry>, ArchiveError> ListBytes(const std::string& bytes) {
     WriteBytes(archive_, bytes);
     return ListArchive(archive_);
   }
@@ -47,7 +48,7 @@ TEST_F(ListArchiveTest, GivesEachEntrysNameAndUnpackedSizeInOrder) {
                                     .Chunk("abc", 0)
                                     .Raw("trailing")
                                     .Bytes());
-  ASSERT_TRUE(listed.has_value()) << UnpackErrorText(listed.error());
+  ASSERT_TRUE(listed.has_value()) << ArchiveErrorText(listed.error());
   const std::vector<std::pair<std::string, std::uint64_t>> expected = {
       {"b.txt", 260}, {"caf\xC3\xA9.bmp", 1}, {"b.txt", 3}};
   EXPECT_EQ(Pairs(*listed), expected);
@@ -63,14 +64,15 @@ TEST_F(ListArchiveTest, NoEntriesListsNothing) {
 struct Failure {
   const char* label;
   std::string archive;
-  UnpackErrorCode code;
+  ArchiveErrorCode code;
 };
 
 const Failure kFailures[] = {
-    {"BadSignature", "PlumoFilf\x00"s, UnpackErrorCode::kBadSignature},
-    {"BadName", ArchiveBytes(1).Name("../x").Chunk("x", 0).Bytes(), UnpackErrorCode::kBadEntryName},
+    {"BadSignature", "PlumoFilf\x00"s, ArchiveErrorCode::kWrongSignature},
+    {"BadName", ArchiveBytes(1).Name("../x").Chunk("x", 0).Bytes(),
+     ArchiveErrorCode::kEntryNameRefused},
     {"Truncated", ArchiveBytes(1).Name("a").Chunk("xyz", 0).Bytes().substr(0, 14),
-     UnpackErrorCode::kTruncated},
+     ArchiveErrorCode::kTruncated},
 };
 
 class ListArchiveFailureTest : public ListArchiveTest,
@@ -82,7 +84,7 @@ TEST_P(ListArchiveFailureTest, FailsWhereUnpackingWould) {
   EXPECT_EQ(listed.error().code, GetParam().code);
   const auto unpacked = UnpackArchive(archive_, directory_.Path());
   ASSERT_FALSE(unpacked.has_value());
-  EXPECT_EQ(UnpackErrorText(listed.error()), UnpackErrorText(unpacked.error()));
+  EXPECT_EQ(listed.error(), unpacked.error());
 }
 
 INSTANTIATE_TEST_SUITE_P(Archives, ListArchiveFailureTest, ::testing::ValuesIn(kFailures),

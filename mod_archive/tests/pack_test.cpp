@@ -25,11 +25,6 @@ class PackTest : public ::testing::Test {
     return path;
   }
 
-  static std::string Shown(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-  }
-
   // Everything in the test's directory but the archive is a source the test
   // made, so any other name is a temporary file left behind.
   void ExpectNoTemporaryFiles() {
@@ -119,7 +114,7 @@ TEST_P(PackLayoutTest, WritesTheLayoutWithTheDrawsInOrder) {
   }
   ScriptedRandomSource random(GetParam().draws);
   const auto packed = Pack(archive_, sources, random);
-  ASSERT_TRUE(packed.has_value()) << PackErrorText(packed.error());
+  ASSERT_TRUE(packed.has_value()) << ArchiveErrorText(packed.error());
   EXPECT_EQ(ReadBytes(archive_), GetParam().archive);
   EXPECT_EQ(random.Used(), GetParam().draws.size());
   ExpectNoTemporaryFiles();
@@ -133,13 +128,27 @@ struct Refusal {
   // Makes what the list names; returns the list and the file the error names.
   std::pair<std::vector<std::filesystem::path>, std::filesystem::path> (*make)(
       const TemporaryFolder& directory);
-  PackErrorCode code;
-  std::string reason;
+  // The error's parts but its file, which names what `make` returns.
+  ArchiveError parts;
 };
 
 using Made = std::pair<std::vector<std::filesystem::path>, std::filesystem::path>;
 
 Made One(const std::filesystem::path& path) { return {{path}, path}; }
+
+ArchiveError Code(ArchiveErrorCode code) { return {code, {}}; }
+
+ArchiveError TooManyListed(std::size_t count) {
+  ArchiveError error{ArchiveErrorCode::kTooManyFiles, {}};
+  error.listed_count = count;
+  return error;
+}
+
+ArchiveError NameOfLength(std::size_t length) {
+  ArchiveError error{ArchiveErrorCode::kNameTooLong, {}};
+  error.name_length = length;
+  return error;
+}
 
 Made AfterAGoodFile(const TemporaryFolder& directory, const std::filesystem::path& path) {
   WriteBytes(directory / "good.txt", "good");
@@ -154,64 +163,63 @@ const Refusal kRefusals[] = {
        return Made{std::vector<std::filesystem::path>(256, directory / "any"),
                    directory / "mod.dat"};
      },
-     PackErrorCode::kTooManyFiles, "256 files listed; an archive holds at most 255"},
+     TooManyListed(256)},
     {"Missing",
      [](const TemporaryFolder& directory) {
        return AfterAGoodFile(directory, directory / "gone.txt");
      },
-     PackErrorCode::kSourceMissing, "no such file"},
+     Code(ArchiveErrorCode::kNoSuchFile)},
     {"Directory",
      [](const TemporaryFolder& directory) {
        std::filesystem::create_directory(directory / "folder");
        return AfterAGoodFile(directory, directory / "folder");
      },
-     PackErrorCode::kSourceNotRegular, "not a regular file"},
+     Code(ArchiveErrorCode::kNotRegularFile)},
 #ifndef _WIN32  // Windows keeps its named pipes and devices outside the file system
     {"Pipe",
      [](const TemporaryFolder& directory) {
        EXPECT_EQ(mkfifo((directory / "pipe").c_str(), 0600), 0);
        return AfterAGoodFile(directory, directory / "pipe");
      },
-     PackErrorCode::kSourceNotRegular, "not a regular file"},
+     Code(ArchiveErrorCode::kNotRegularFile)},
     {"Device",
      [](const TemporaryFolder& directory) {
        return AfterAGoodFile(directory, std::filesystem::path("/dev/zero"));
      },
-     PackErrorCode::kSourceNotRegular, "not a regular file"},
+     Code(ArchiveErrorCode::kNotRegularFile)},
 #endif
     {"EmptyFile",
      [](const TemporaryFolder& directory) {
        WriteBytes(directory / "empty.txt", "");
        return AfterAGoodFile(directory, directory / "empty.txt");
      },
-     PackErrorCode::kSourceEmpty, "the file is empty, and an archive cannot hold an empty file"},
+     Code(ArchiveErrorCode::kEmptyFile)},
     {"NoFileName", [](const TemporaryFolder& directory) { return One(directory.Path() / ""); },
-     PackErrorCode::kNameEmpty, "no file name to store"},
+     Code(ArchiveErrorCode::kNoFileName)},
     {"NotInWindows1252",
      [](const TemporaryFolder& directory) {
        WriteBytes(directory / "\xE6\x97\xA5\xE6\x9C\xAC.txt", "x");
        return AfterAGoodFile(directory, directory / "\xE6\x97\xA5\xE6\x9C\xAC.txt");
      },
-     PackErrorCode::kNameNotWindows1252, "its name holds a character that Windows-1252 lacks"},
+     Code(ArchiveErrorCode::kNameNotWindows1252)},
 #ifndef _WIN32  // there a backslash separates folders, and every name has a UTF-8 form
     {"Backslash",
      [](const TemporaryFolder& directory) {
        WriteBytes(directory / "a\\b.txt", "x");
        return AfterAGoodFile(directory, directory / "a\\b.txt");
      },
-     PackErrorCode::kNameHasSeparator,
-     "its name holds a backslash, which Windows takes for a folder separator"},
+     Code(ArchiveErrorCode::kNameHasBackslash)},
     {"NotUtf8",
      [](const TemporaryFolder& directory) {
        WriteBytes(directory.Path() / "caf\xE9.txt", "x");
        return AfterAGoodFile(directory, directory.Path() / "caf\xE9.txt");
      },
-     PackErrorCode::kNameNotWindows1252, "its name is not valid UTF-8"},
+     Code(ArchiveErrorCode::kNameNotUtf8)},
 #endif
     {"NameTooLong",
      // Longer than any file system takes, so the name is refused before the file is looked for.
      [](const TemporaryFolder& directory) { return One(directory / std::string(256, 'n')); },
-     PackErrorCode::kNameTooLong, "its name is 256 characters long; an archive holds at most 255"},
+     NameOfLength(256)},
 };
 
 class PackRefusalTest : public PackTest, public ::testing::WithParamInterface<Refusal> {};
@@ -222,9 +230,9 @@ TEST_P(PackRefusalTest, RefusesNamingTheFileAndWritesNothing) {
   ScriptedRandomSource random({});
   const auto packed = Pack(archive_, sources, random);
   ASSERT_FALSE(packed.has_value());
-  EXPECT_EQ(packed.error().code, GetParam().code);
-  EXPECT_EQ(packed.error().file, named);
-  EXPECT_EQ(PackErrorText(packed.error()), Shown(named) + ": " + GetParam().reason);
+  ArchiveError expected = GetParam().parts;
+  expected.file = named;
+  EXPECT_EQ(packed.error(), expected);
   EXPECT_EQ(ReadBytes(archive_), "the old archive");
   EXPECT_EQ(random.Used(), 0u);
   ExpectNoTemporaryFiles();
@@ -233,12 +241,54 @@ TEST_P(PackRefusalTest, RefusesNamingTheFileAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(Lists, PackRefusalTest, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.label); });
 
+#ifndef _WIN32  // Windows cannot create these names, so no such file is there to list
+struct WindowsName {
+  const char* label;
+  const char* name;
+  EntryNameRefusal refusal;
+};
+
+// Testing plan: each reason the unpacker on Windows refuses a name, for names that Linux holds,
+// so that no archive made here is one the game's system cannot unpack.
+const WindowsName kWindowsNames[] = {
+    {"Colon", "a:b.bmp", EntryNameRefusal::kWindowsCharacter},
+    {"Question", "what?.bmp", EntryNameRefusal::kWindowsCharacter},
+    {"Pipe", "pipe|name", EntryNameRefusal::kWindowsCharacter},
+    {"Tab", "tab\tname.bmp", EntryNameRefusal::kControlCharacter},
+    {"TrailingDot", "trail.", EntryNameRefusal::kTrailingDotOrBlank},
+    {"TrailingBlank", "trail ", EntryNameRefusal::kTrailingDotOrBlank},
+    {"Nul", "nul.txt", EntryNameRefusal::kDeviceName},
+    {"Com1", "COM1.bmp", EntryNameRefusal::kDeviceName},
+    {"ConsoleInput", "CONIN$", EntryNameRefusal::kDeviceName},
+    {"ConsoleOutput", "conout$.txt", EntryNameRefusal::kDeviceName},
+};
+
+class PackWindowsNameTest : public PackTest, public ::testing::WithParamInterface<WindowsName> {};
+
+TEST_P(PackWindowsNameTest, RefusesNamingTheFileAndTheReason) {
+  const std::vector<std::filesystem::path> sources = {Source("good.txt", "good"),
+                                                      Source(GetParam().name, "x")};
+  WriteBytes(archive_, "the old archive");
+  ScriptedRandomSource random({});
+  const auto packed = Pack(archive_, sources, random);
+  ASSERT_FALSE(packed.has_value());
+  ArchiveError expected{ArchiveErrorCode::kNameRefusedByWindows, sources[1]};
+  expected.name_refusal = GetParam().refusal;
+  EXPECT_EQ(packed.error(), expected);
+  EXPECT_EQ(ReadBytes(archive_), "the old archive");
+  ExpectNoTemporaryFiles();
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, PackWindowsNameTest, ::testing::ValuesIn(kWindowsNames),
+                         [](const auto& info) { return std::string(info.param.label); });
+#endif
+
 struct SameName {
   const char* label;
   std::vector<std::string> files;  // paths below the test's directory, UTF-8
   std::size_t first;               // the file whose name a later one repeats
   std::size_t second;              // the file refused
-  std::string name;                // the name as the message shows it
+  std::string name;                // the refused file's name, UTF-8
 };
 
 // Testing plan: one path listed twice; one name from two folders; names that
@@ -271,12 +321,10 @@ TEST_P(PackSameNameTest, RefusesNamingBothFilesAndWritesNothing) {
   ASSERT_FALSE(packed.has_value());
   const std::filesystem::path& first = sources[GetParam().first];
   const std::filesystem::path& second = sources[GetParam().second];
-  EXPECT_EQ(packed.error().code, PackErrorCode::kDuplicateName);
-  EXPECT_EQ(packed.error().file, second);
-  EXPECT_EQ(packed.error().first_file, first);
-  EXPECT_EQ(PackErrorText(packed.error()), Shown(second) + ": has the same name as " +
-                                               Shown(first) + " in the archive (\"" +
-                                               GetParam().name + "\"); Windows sees one file");
+  ArchiveError expected{ArchiveErrorCode::kDuplicateName, second};
+  expected.entry_name = GetParam().name;
+  expected.first_file = first;
+  EXPECT_EQ(packed.error(), expected);
   EXPECT_EQ(ReadBytes(archive_), "the old archive");
   EXPECT_EQ(random.Used(), 0u);
   ExpectNoTemporaryFiles();
@@ -285,24 +333,12 @@ TEST_P(PackSameNameTest, RefusesNamingBothFilesAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(Lists, PackSameNameTest, ::testing::ValuesIn(kSameNames),
                          [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(PackTest, NameShownInTheSameNameMessageHasItsControlsEscaped) {
-#ifdef _WIN32
-  GTEST_SKIP() << "Windows file names hold no control characters";
-#endif
-  const std::vector<std::filesystem::path> sources = {Source("a/two\nlines", "x"),
-                                                      Source("b/TWO\nLINES", "y")};
-  ScriptedRandomSource random({});
-  const auto packed = Pack(archive_, sources, random);
-  ASSERT_FALSE(packed.has_value());
-  EXPECT_EQ(packed.error().detail, "TWO\\nLINES");
-}
-
 TEST_F(PackTest, RefusalCreatesNoArchiveWhereNoneWas) {
   const std::vector<std::filesystem::path> sources = {directory_ / "gone.txt"};
   ScriptedRandomSource random({});
   ASSERT_FALSE(Pack(archive_, sources, random).has_value());
   EXPECT_FALSE(std::filesystem::exists(archive_));
-  // The original mod creator created a missing source as an empty file.
+  // Opening a source for writing would create it; the packer only reads its sources.
   EXPECT_FALSE(std::filesystem::exists(directory_ / "gone.txt"));
 }
 
@@ -318,8 +354,9 @@ TEST_F(PackTest, UnreadableFileIsRefused) {
   ScriptedRandomSource random({});
   const auto packed = Pack(archive_, sources, random);
   ASSERT_FALSE(packed.has_value());
-  EXPECT_EQ(packed.error().code, PackErrorCode::kSourceUnreadable);
-  EXPECT_EQ(PackErrorText(packed.error()), Shown(locked) + ": cannot read: Permission denied");
+  EXPECT_EQ(packed.error().code, ArchiveErrorCode::kReadFailed);
+  EXPECT_EQ(packed.error().file, locked);
+  EXPECT_EQ(packed.error().system_error, std::errc::permission_denied);
   EXPECT_FALSE(std::filesystem::exists(archive_));
 }
 #endif
@@ -334,7 +371,7 @@ TEST_F(PackTest, LimitsOfTheOneByteFieldsFit) {
   sources.push_back(Source(long_name, "y"));
   ConstantRandomSource random(0.0);
   const auto packed = Pack(archive_, sources, random);
-  ASSERT_TRUE(packed.has_value()) << PackErrorText(packed.error());
+  ASSERT_TRUE(packed.has_value()) << ArchiveErrorText(packed.error());
   const std::string archive = ReadBytes(archive_);
   EXPECT_EQ(static_cast<unsigned char>(archive[9]), 255);
   EXPECT_EQ(archive.substr(archive.size() - 259), "\xFF"s + long_name + "\x00y\x00"s);
@@ -351,15 +388,76 @@ TEST_F(PackTest, ReplacesALongerArchiveWhole) {
             "abc\x00"s);
 }
 
-TEST_F(PackTest, ArchiveMayBeOneOfItsOwnSources) {
-  WriteBytes(archive_, "old");
-  const std::vector<std::filesystem::path> sources = {archive_};
+struct SelfListing {
+  const char* label;
+  std::filesystem::path archive;  // below the test's directory, which holds a.bmp and b.bmp
+  std::vector<std::filesystem::path> sources;  // likewise
+  std::size_t listed;                          // the source that is the archive's file
+  enum class Link : std::uint8_t { kNone, kSymbolic, kHard } link = Link::kNone;
+};
+
+// Testing plan: the archive named as a listed file is named, by the same spelling after another
+// file, through "..", as a link to the source and as a second name (a hard link) of it, and on
+// Windows in another letter case: the same file, not the same spelling.
+const SelfListing kSelfListings[] = {
+    {"SameName", "a.bmp", {"a.bmp", "a.bmp", "b.bmp"}, 0},
+    {"AfterAnotherFile", "b.bmp", {"a.bmp", "b.bmp"}, 1},
+    {"ThroughDotDot", "sub/../a.bmp", {"b.bmp", "a.bmp"}, 1},
+    {"SymbolicLinkAsArchive", "link.dat", {"b.bmp", "a.bmp"}, 1, SelfListing::Link::kSymbolic},
+    {"HardLinkAsArchive", "second.dat", {"a.bmp"}, 0, SelfListing::Link::kHard},
+#ifdef _WIN32
+    {"OtherLetterCase", "A.BMP", {"a.bmp"}, 0},
+#endif
+};
+
+void PrintTo(const SelfListing& listing, std::ostream* out) { *out << listing.label; }
+
+class PackSelfListingTest : public PackTest, public ::testing::WithParamInterface<SelfListing> {};
+
+TEST_P(PackSelfListingTest, RefusesNamingBothAndDestroysNothing) {
+  const SelfListing& listing = GetParam();
+  std::filesystem::create_directory(directory_ / "sub");
+  std::vector<std::filesystem::path> sources;
+  for (const std::filesystem::path& source : listing.sources) {
+    sources.push_back(directory_.Path() / source);
+    WriteBytes(sources.back(), "content of " + source.string());
+  }
+  const std::filesystem::path archive = directory_.Path() / listing.archive;
+  std::error_code link_error;
+  if (listing.link == SelfListing::Link::kSymbolic) {
+    std::filesystem::create_symlink(sources[listing.listed], archive, link_error);
+  } else if (listing.link == SelfListing::Link::kHard) {
+    std::filesystem::create_hard_link(sources[listing.listed], archive, link_error);
+  }
+#ifdef _WIN32
+  // Windows lets only privileged users and developer mode make symbolic links; Wine none at all.
+  if (link_error) GTEST_SKIP() << "no such link here: " << link_error.message();
+#endif
+  ASSERT_FALSE(link_error) << link_error.message();
+
+  ScriptedRandomSource random({0.0, 0.0, 0.0});
+  const auto packed = Pack(archive, sources, random);
+  ASSERT_FALSE(packed.has_value());
+  ArchiveError expected{ArchiveErrorCode::kArchiveIsListedFile, archive};
+  expected.listed_file = sources[listing.listed];
+  EXPECT_EQ(packed.error(), expected);
+  for (std::size_t index = 0; index < sources.size(); ++index) {
+    EXPECT_EQ(ReadBytes(sources[index]), "content of " + listing.sources[index].string());
+  }
+  EXPECT_EQ(random.Used(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, PackSelfListingTest, ::testing::ValuesIn(kSelfListings),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(PackTest, ArchiveOfTheSameNameInAnotherFolderIsNoSource) {
+  const std::vector<std::filesystem::path> sources = {Source("mods/mod.dat", "abc")};
   ScriptedRandomSource random({0.0});
   ASSERT_TRUE(Pack(archive_, sources, random).has_value());
   EXPECT_EQ(ReadBytes(archive_),
             "PlumoFile\x01\x07"
             "mod.dat\x02"
-            "old\x00"s);
+            "abc\x00"s);
 }
 
 TEST_F(PackTest, ArchiveInAMissingFolderIsAWriteFailure) {
@@ -368,10 +466,10 @@ TEST_F(PackTest, ArchiveInAMissingFolderIsAWriteFailure) {
   ScriptedRandomSource random({});
   const auto packed = Pack(archive, sources, random);
   ASSERT_FALSE(packed.has_value());
-  EXPECT_EQ(packed.error().code, PackErrorCode::kWriteFailed);
+  EXPECT_EQ(packed.error().code, ArchiveErrorCode::kWriteFailed);
   EXPECT_EQ(packed.error().file, archive);
-  EXPECT_EQ(PackErrorText(packed.error()),
-            Shown(archive) + ": cannot create a file beside it: No such file or directory");
+  EXPECT_EQ(packed.error().write_step, platform::WriteStep::kCreate);
+  EXPECT_EQ(packed.error().system_error, std::errc::no_such_file_or_directory);
 }
 
 TEST_F(PackTest, ArchivePathThatIsAFolderFailsAndLeavesNoTemporaryFile) {
@@ -380,9 +478,10 @@ TEST_F(PackTest, ArchivePathThatIsAFolderFailsAndLeavesNoTemporaryFile) {
   ScriptedRandomSource random({0.0});
   const auto packed = Pack(archive_, sources, random);
   ASSERT_FALSE(packed.has_value());
-  EXPECT_EQ(packed.error().code, PackErrorCode::kWriteFailed);
-  EXPECT_EQ(PackErrorText(packed.error()).rfind(Shown(archive_) + ": cannot write: ", 0), 0u)
-      << PackErrorText(packed.error());
+  EXPECT_EQ(packed.error().code, ArchiveErrorCode::kWriteFailed);
+  EXPECT_EQ(packed.error().file, archive_);
+  // A folder in the archive's place is found before any temporary file is made.
+  EXPECT_EQ(packed.error().write_step, platform::WriteStep::kInspect);
   EXPECT_TRUE(std::filesystem::is_directory(archive_));
   ExpectNoTemporaryFiles();
 }
@@ -423,9 +522,9 @@ TEST_P(PackChangeTest, SourceChangingSizeIsAnErrorAndWritesNothing) {
                              return PackProgressAnswer::kContinue;
                            });
   ASSERT_FALSE(packed.has_value());
-  EXPECT_EQ(packed.error().code, PackErrorCode::kSourceChanged);
-  EXPECT_EQ(PackErrorText(packed.error()),
-            Shown(changing) + ": the file changed size while it was read (200000 bytes expected)");
+  ArchiveError expected{ArchiveErrorCode::kSourceChanged, changing};
+  expected.expected_size = 200000;
+  EXPECT_EQ(packed.error(), expected);
   EXPECT_EQ(ReadBytes(archive_), "the old archive");
   ExpectNoTemporaryFiles();
 }
@@ -450,7 +549,7 @@ TEST_F(PackTest, ReportsProgressBetweenChunksUpToTheTotal) {
              reports.push_back({source, done, total});
              return PackProgressAnswer::kContinue;
            });
-  ASSERT_TRUE(packed.has_value()) << PackErrorText(packed.error());
+  ASSERT_TRUE(packed.has_value()) << ArchiveErrorText(packed.error());
   ASSERT_GT(reports.size(), 10u);
   EXPECT_EQ(reports.front().source, big);
   EXPECT_EQ(reports.front().done, 0u);
@@ -475,7 +574,7 @@ TEST_F(PackTest, CancelWritesNothing) {
         return ++calls == 3 ? PackProgressAnswer::kCancel : PackProgressAnswer::kContinue;
       });
   ASSERT_FALSE(packed.has_value());
-  EXPECT_EQ(packed.error().code, PackErrorCode::kCancelled);
+  EXPECT_EQ(packed.error().code, ArchiveErrorCode::kCancelled);
   EXPECT_EQ(calls, 3);
   EXPECT_EQ(ReadBytes(archive_), "the old archive");
   ExpectNoTemporaryFiles();

@@ -136,8 +136,6 @@ class DrawsOnly final : public RandomSource {
 TEST(WordDrawTest, ChunksFromTheWordsAreTheChunksFromTheDraws) {
   Mt19937RandomSource words;
   DrawsOnly draws;
-  ASSERT_NE(words.Words(), nullptr);
-  ASSERT_EQ(draws.Words(), nullptr);
   std::mt19937 sizes(7);
   for (int file = 0; file < 2000; ++file) {
     std::uint64_t remaining = sizes() % 4000 + 1;

@@ -46,9 +46,9 @@ TEST_P(RoundTripTest, GivesBackExactlyTheFile) {
 
   const auto random = SourceOf(draws);
   const auto packed = Pack(directory / "mod.dat", sources, *random);
-  ASSERT_TRUE(packed.has_value()) << PackErrorText(packed.error());
+  ASSERT_TRUE(packed.has_value()) << ArchiveErrorText(packed.error());
   const auto unpacked = UnpackArchive(directory / "mod.dat", out);
-  ASSERT_TRUE(unpacked.has_value()) << UnpackErrorText(unpacked.error());
+  ASSERT_TRUE(unpacked.has_value()) << ArchiveErrorText(unpacked.error());
 
   EXPECT_EQ(EntryNames(out), std::vector<std::string>{"data.bin"});
   EXPECT_TRUE(ReadBytes(out / "data.bin") == content) << "content differs";

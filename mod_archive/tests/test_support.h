@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -21,6 +22,15 @@ using platform::testing::EntryNames;
 using platform::testing::ReadBytes;
 using platform::testing::TemporaryFolder;
 using platform::testing::WriteBytes;
+
+namespace mod_archive {
+
+// A failed assertion on an error shows its line rather than its bytes.
+inline void PrintTo(const ArchiveError& error, std::ostream* out) {
+  *out << ArchiveErrorText(error);
+}
+
+}  // namespace mod_archive
 
 // Bytes that differ from file to file and from offset to offset, so a chunk
 // out of place shows.

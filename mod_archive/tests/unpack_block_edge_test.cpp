@@ -83,13 +83,13 @@ TEST_P(UnpackBlockEdgeTest, GivesBackEveryByteAndListsTheSameSizes) {
   WriteBytes(archive_, archive.bytes);
 
   const auto unpacked = UnpackArchive(archive_, out_);
-  ASSERT_TRUE(unpacked.has_value()) << UnpackErrorText(unpacked.error());
+  ASSERT_TRUE(unpacked.has_value()) << ArchiveErrorText(unpacked.error());
   EXPECT_EQ(ReadBytes(out_ / archive.first_name), archive.first_content);
   EXPECT_EQ(ReadBytes(out_ / "tail"), "xyz");
   EXPECT_EQ(EntryNames(out_), (std::vector<std::string>{archive.first_name, "tail"}));
 
   const auto listed = ListArchive(archive_);
-  ASSERT_TRUE(listed.has_value()) << UnpackErrorText(listed.error());
+  ASSERT_TRUE(listed.has_value()) << ArchiveErrorText(listed.error());
   ASSERT_EQ(listed->size(), 2u);
   EXPECT_EQ((*listed)[0].size, archive.first_content.size());
   EXPECT_EQ((*listed)[1].size, 3u);
@@ -102,10 +102,8 @@ TEST_P(UnpackBlockEdgeTest, CutAtTheBlocksEndIsTruncatedAndKeepsOnlyCompleteEntr
     WriteBytes(archive_, archive.bytes.substr(0, cut));
     const auto unpacked = UnpackArchive(archive_, out_);
     ASSERT_FALSE(unpacked.has_value());
-    EXPECT_EQ(unpacked.error().code, UnpackErrorCode::kTruncated);
-    EXPECT_NE(UnpackErrorText(unpacked.error()).find("at byte " + std::to_string(cut)),
-              std::string::npos)
-        << UnpackErrorText(unpacked.error());
+    EXPECT_EQ(unpacked.error().code, ArchiveErrorCode::kTruncated);
+    EXPECT_EQ(unpacked.error().offset, cut);
     EXPECT_EQ(EntryNames(out_), cut >= archive.first_entry_end
                                     ? std::vector<std::string>{archive.first_name}
                                     : std::vector<std::string>{});

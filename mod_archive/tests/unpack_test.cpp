@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "mod_archive/tests/test_support.h"
+#include "platform/testing/short_name.h"
 
 namespace mod_archive {
 
@@ -32,7 +33,7 @@ class UnpackTest : public ::testing::Test {
  protected:
   void SetUp() override { std::filesystem::create_directory(out_); }
 
-  std::expected<void, UnpackError> UnpackBytes(const std::string& bytes) {
+  std::expected<void, ArchiveError> UnpackBytes(const std::string& bytes) {
     WriteBytes(archive_, bytes);
     return UnpackArchive(archive_, out_);
   }
@@ -114,7 +115,7 @@ class UnpackGoodTest : public UnpackTest, public ::testing::WithParamInterface<G
 
 TEST_P(UnpackGoodTest, RecreatesEveryDeclaredEntry) {
   const auto unpacked = UnpackBytes(GetParam().archive);
-  ASSERT_TRUE(unpacked.has_value()) << UnpackErrorText(unpacked.error());
+  ASSERT_TRUE(unpacked.has_value()) << ArchiveErrorText(unpacked.error());
   ExpectFiles(GetParam().files);
 }
 
@@ -169,7 +170,7 @@ TEST_P(UnpackFormatExampleTest, GivesExactlyItsFiles) {
   const std::vector<unsigned char>& bytes = GetParam().bytes;
   ASSERT_EQ(bytes.size(), GetParam().stated_size);
   const auto unpacked = UnpackBytes(std::string(bytes.begin(), bytes.end()));
-  ASSERT_TRUE(unpacked.has_value()) << UnpackErrorText(unpacked.error());
+  ASSERT_TRUE(unpacked.has_value()) << ArchiveErrorText(unpacked.error());
   ExpectFiles(GetParam().files);
 }
 
@@ -179,10 +180,19 @@ INSTANTIATE_TEST_SUITE_P(Archives, UnpackFormatExampleTest, ::testing::ValuesIn(
 struct Refused {
   const char* label;
   std::string archive;
-  UnpackErrorCode code;
-  std::string reason;  // the message after "<archive>: "
+  ArchiveError parts;  // all but the file, which is the archive
   Files files_left;
 };
+
+ArchiveError Code(ArchiveErrorCode code) { return {code, {}}; }
+
+ArchiveError NameRefused(int index, std::string name, EntryNameRefusal refusal) {
+  ArchiveError error{ArchiveErrorCode::kEntryNameRefused, {}};
+  error.entry_index = index;
+  error.entry_name = std::move(name);
+  error.name_refusal = refusal;
+  return error;
+}
 
 const std::string kGoodEntry = ArchiveBytes(1).Name("a.txt").Chunk("abc", 0).Bytes().substr(10);
 
@@ -194,72 +204,50 @@ std::string WithBadSecondName(const std::string& name) {
 // Testing plan: every refusal answers before anything of its entry is
 // written, and leaves the files of the entries before it complete.
 const Refused kRefused[] = {
-    {"Empty",
-     "",
-     UnpackErrorCode::kBadSignature,
-     "not a mod archive: shorter than the 9-byte signature",
-     {}},
-    {"EightBytes",
-     "PlumoFil",
-     UnpackErrorCode::kBadSignature,
-     "not a mod archive: shorter than the 9-byte signature",
-     {}},
-    {"LowerCase",
-     "plumoFile\x00"s,
-     UnpackErrorCode::kBadSignature,
-     "not a mod archive: it does not begin with \"PlumoFile\"",
-     {}},
+    {"Empty", "", Code(ArchiveErrorCode::kShorterThanSignature), {}},
+    {"EightBytes", "PlumoFil", Code(ArchiveErrorCode::kShorterThanSignature), {}},
+    {"LowerCase", "plumoFile\x00"s, Code(ArchiveErrorCode::kWrongSignature), {}},
     {"UpperCase",
      "PLUMOFILE\x01\x05"
      "a.txt\x02"
      "abc\x00"s,
-     UnpackErrorCode::kBadSignature,
-     "not a mod archive: it does not begin with \"PlumoFile\"",
+     Code(ArchiveErrorCode::kWrongSignature),
      {}},
     {"OtherFile",
      "\x89PNG\r\n\x1A\n\x00\x00\x00\x0DIHDR"s,
-     UnpackErrorCode::kBadSignature,
-     "not a mod archive: it does not begin with \"PlumoFile\"",
+     Code(ArchiveErrorCode::kWrongSignature),
      {}},
     {"ParentPath",
      WithBadSecondName("../../evil"),
-     UnpackErrorCode::kBadEntryName,
-     "entry 2 (../../evil) is refused: its name holds a path separator",
+     NameRefused(2, "../../evil", EntryNameRefusal::kPathSeparator),
      {{"a.txt", "abc"}}},
     {"AbsolutePath",
      WithBadSecondName("/tmp/evil"),
-     UnpackErrorCode::kBadEntryName,
-     "entry 2 (/tmp/evil) is refused: its name holds a path separator",
+     NameRefused(2, "/tmp/evil", EntryNameRefusal::kPathSeparator),
      {{"a.txt", "abc"}}},
     {"Backslash",
      WithBadSecondName("..\\evil"),
-     UnpackErrorCode::kBadEntryName,
-     "entry 2 (..\\\\evil) is refused: its name holds a path separator",
+     NameRefused(2, "..\\evil", EntryNameRefusal::kPathSeparator),
      {{"a.txt", "abc"}}},
     {"DotDot",
      WithBadSecondName(".."),
-     UnpackErrorCode::kBadEntryName,
-     "entry 2 (..) is refused: its name is \"..\", a folder",
+     NameRefused(2, "..", EntryNameRefusal::kFolderName),
      {{"a.txt", "abc"}}},
     {"Dot",
      WithBadSecondName("."),
-     UnpackErrorCode::kBadEntryName,
-     "entry 2 (.) is refused: its name is \".\", a folder",
+     NameRefused(2, ".", EntryNameRefusal::kFolderName),
      {{"a.txt", "abc"}}},
     {"EmptyName",
      WithBadSecondName(""),
-     UnpackErrorCode::kBadEntryName,
-     "entry 2 is refused: its name is empty",
+     NameRefused(2, "", EntryNameRefusal::kEmpty),
      {{"a.txt", "abc"}}},
     {"NulInName",
      WithBadSecondName("a.txt\0.exe"s),
-     UnpackErrorCode::kBadEntryName,
-     "entry 2 (a.txt\\x00.exe) is refused: its name holds a NUL byte",
+     NameRefused(2, "a.txt\0.exe"s, EntryNameRefusal::kNulByte),
      {{"a.txt", "abc"}}},
     {"FirstEntry",
      ArchiveBytes(1).Name("x/y").Chunk("abc", 0).Bytes(),
-     UnpackErrorCode::kBadEntryName,
-     "entry 1 (x/y) is refused: its name holds a path separator",
+     NameRefused(1, "x/y", EntryNameRefusal::kPathSeparator),
      {}},
 };
 
@@ -268,10 +256,10 @@ class UnpackRefusedTest : public UnpackTest, public ::testing::WithParamInterfac
 TEST_P(UnpackRefusedTest, RefusesAndKeepsOnlyEarlierEntries) {
   const auto unpacked = UnpackBytes(GetParam().archive);
   ASSERT_FALSE(unpacked.has_value());
-  EXPECT_EQ(unpacked.error().code, GetParam().code);
-  EXPECT_EQ(unpacked.error().kind, UnpackErrorKind::kRefusal);
-  EXPECT_EQ(UnpackErrorText(unpacked.error()), Shown(archive_) + ": " + GetParam().reason);
-  EXPECT_EQ(unpacked.error().file, archive_);
+  ArchiveError expected = GetParam().parts;
+  expected.file = archive_;
+  EXPECT_EQ(unpacked.error(), expected);
+  EXPECT_TRUE(UnpackRefuses(unpacked.error().code));
   ExpectFiles(GetParam().files_left);
   EXPECT_FALSE(std::filesystem::exists(directory_ / "evil"));
 }
@@ -282,9 +270,8 @@ INSTANTIATE_TEST_SUITE_P(Archives, UnpackRefusedTest, ::testing::ValuesIn(kRefus
 TEST_F(UnpackTest, MissingArchiveIsRefusedAndCreatesNothing) {
   const auto unpacked = UnpackArchive(archive_, out_);
   ASSERT_FALSE(unpacked.has_value());
-  EXPECT_EQ(unpacked.error().code, UnpackErrorCode::kArchiveMissing);
-  EXPECT_EQ(unpacked.error().kind, UnpackErrorKind::kRefusal);
-  EXPECT_EQ(UnpackErrorText(unpacked.error()), Shown(archive_) + ": no such file");
+  EXPECT_EQ(unpacked.error(), (ArchiveError{ArchiveErrorCode::kNoSuchFile, archive_}));
+  EXPECT_TRUE(UnpackRefuses(unpacked.error().code));
   EXPECT_FALSE(std::filesystem::exists(archive_));
   ExpectFiles({});
 }
@@ -294,36 +281,44 @@ const std::string kSmallArchive =
     ArchiveBytes(2).Name("a.txt").Chunk("ab", 9).Chunk("c", 0).Name("bb").Chunk("xyz", 0).Bytes();
 
 // Where the archive ends inside each field of the layout above: every size
-// up to `last` (from the previous row's on) gives this message.
+// up to `last` (from the previous row's on) breaks off in this field of this entry, whose name
+// is known once it is read.
 struct Cut {
   std::size_t last;
-  const char* message;
+  int entry_index;
+  const char* entry_name;
+  ArchiveField field;
 };
 
 constexpr Cut kCuts[] = {
-    {9, "archive is truncated: the entry count is missing"},
-    {10, "archive is truncated in entry 1: name length is missing"},
-    {15, "archive is truncated in entry 1: name ends"},
-    {16, "archive is truncated in entry 1 (a.txt): chunk length is missing"},
-    {18, "archive is truncated in entry 1 (a.txt): chunk data ends"},
-    {19, "archive is truncated in entry 1 (a.txt): continuation byte is missing"},
-    {20, "archive is truncated in entry 1 (a.txt): chunk length is missing"},
-    {21, "archive is truncated in entry 1 (a.txt): chunk data ends"},
-    {22, "archive is truncated in entry 1 (a.txt): continuation byte is missing"},
-    {23, "archive is truncated in entry 2: name length is missing"},
-    {25, "archive is truncated in entry 2: name ends"},
-    {26, "archive is truncated in entry 2 (bb): chunk length is missing"},
-    {29, "archive is truncated in entry 2 (bb): chunk data ends"},
-    {30, "archive is truncated in entry 2 (bb): continuation byte is missing"},
+    {9, 0, "", ArchiveField::kEntryCount},
+    {10, 1, "", ArchiveField::kNameLength},
+    {15, 1, "", ArchiveField::kName},
+    {16, 1, "a.txt", ArchiveField::kChunkLength},
+    {18, 1, "a.txt", ArchiveField::kChunkData},
+    {19, 1, "a.txt", ArchiveField::kContinuationByte},
+    {20, 1, "a.txt", ArchiveField::kChunkLength},
+    {21, 1, "a.txt", ArchiveField::kChunkData},
+    {22, 1, "a.txt", ArchiveField::kContinuationByte},
+    {23, 2, "", ArchiveField::kNameLength},
+    {25, 2, "", ArchiveField::kName},
+    {26, 2, "bb", ArchiveField::kChunkLength},
+    {29, 2, "bb", ArchiveField::kChunkData},
+    {30, 2, "bb", ArchiveField::kContinuationByte},
 };
 
-std::string TruncationOf(std::size_t size) {
+ArchiveError TruncationOf(const std::filesystem::path& archive, std::size_t size) {
+  ArchiveError error{ArchiveErrorCode::kTruncated, archive};
+  error.offset = size;
   for (const Cut& cut : kCuts) {
     if (size <= cut.last) {
-      return cut.message + " at byte "s + std::to_string(size);
+      error.entry_index = cut.entry_index;
+      error.entry_name = cut.entry_name;
+      error.field = cut.field;
+      break;
     }
   }
-  return "whole";
+  return error;
 }
 
 TEST_F(UnpackTest, ArchiveCutAtEveryOffsetFailsNamingTheEntryAndKeepsCompleteEntries) {
@@ -336,17 +331,15 @@ TEST_F(UnpackTest, ArchiveCutAtEveryOffsetFailsNamingTheEntryAndKeepsCompleteEnt
     const auto unpacked = UnpackBytes(kSmallArchive.substr(0, size));
     ASSERT_FALSE(unpacked.has_value());
     if (size < 9) {
-      EXPECT_EQ(unpacked.error().code, UnpackErrorCode::kBadSignature);
-      EXPECT_EQ(unpacked.error().kind, UnpackErrorKind::kRefusal);
+      EXPECT_EQ(unpacked.error().code, ArchiveErrorCode::kShorterThanSignature);
     } else {
-      EXPECT_EQ(unpacked.error().code, UnpackErrorCode::kTruncated);
-      EXPECT_EQ(unpacked.error().kind, UnpackErrorKind::kFailure);
-      EXPECT_EQ(UnpackErrorText(unpacked.error()), Shown(archive_) + ": " + TruncationOf(size));
+      EXPECT_EQ(unpacked.error(), TruncationOf(archive_, size));
+      EXPECT_FALSE(UnpackRefuses(unpacked.error().code));
     }
     ExpectFiles(size >= kFirstEntryEnd ? Files{{"a.txt", "abc"}} : Files{});
   }
   const auto whole = UnpackBytes(kSmallArchive);
-  ASSERT_TRUE(whole.has_value()) << UnpackErrorText(whole.error());
+  ASSERT_TRUE(whole.has_value()) << ArchiveErrorText(whole.error());
   ExpectFiles({{"a.txt", "abc"}, {"bb", "xyz"}});
 }
 
@@ -372,13 +365,47 @@ TEST_F(UnpackTest, ReplacesALinkOfTheEntryNameInsteadOfWritingThroughIt) {
   ExpectFiles({{"a.txt", "abc"}});
 }
 
+// Windows opens an existing file by its 8.3 short name too: an entry of that name must not
+// replace a file that the archive never named.
+TEST_F(UnpackTest, EntryNamedLikeAnotherFilesShortNameIsRefusedAndTheFileKept) {
+#ifndef _WIN32
+  GTEST_SKIP() << "only Windows gives a file a second, short name";
+#else
+  const std::filesystem::path important = out_ / "important document.txt";
+  WriteBytes(important, "must stay");
+  const std::optional<std::filesystem::path> short_name = platform::testing::ShortNameOf(important);
+  if (!short_name) {
+    GTEST_SKIP() << "this file system keeps no 8.3 short names, so none can be misused";
+  }
+  const std::string entry_name = Shown(*short_name);
+  const auto unpacked = UnpackBytes(ArchiveBytes(1).Name(entry_name).Chunk("evil", 0).Bytes());
+  ASSERT_FALSE(unpacked.has_value());
+  ArchiveError expected{ArchiveErrorCode::kEntryNameRefused, archive_};
+  expected.entry_index = 1;
+  expected.entry_name = entry_name;
+  expected.name_refusal = EntryNameRefusal::kOtherFilesShortName;
+  EXPECT_EQ(unpacked.error(), expected);
+  EXPECT_EQ(ReadBytes(important), "must stay");
+#endif
+}
+
+// The long name compares without letter case, as Windows opens it.
+TEST_F(UnpackTest, ExistingFileOfTheEntrysNameInAnotherLetterCaseIsReplaced) {
+#ifndef _WIN32
+  GTEST_SKIP() << "here names of another letter case are other files";
+#else
+  WriteBytes(out_ / "a.txt", "old");
+  ASSERT_TRUE(UnpackBytes(ArchiveBytes(1).Name("A.TXT").Chunk("new", 0).Bytes()).has_value());
+  EXPECT_EQ(ReadBytes(out_ / "a.txt"), "new");
+#endif
+}
+
 struct BadTarget {
   const char* label;
   // Makes what the target path names, if anything; returns that path.
   std::filesystem::path (*make)(const TemporaryFolder& directory);
   std::string archive;
-  UnpackErrorCode code;
-  std::string reason;
+  ArchiveErrorCode code;
 };
 
 std::filesystem::path Missing(const TemporaryFolder& directory) { return directory / "missing"; }
@@ -388,18 +415,16 @@ std::filesystem::path AFile(const TemporaryFolder& directory) {
   return directory / "file.txt";
 }
 
-const std::string kNoFolder = "cannot create a file in this folder: No such file or directory";
-
 // Testing plan: a folder that is not there and a file where the folder should
 // be, each for an archive with entries and one without, which would otherwise
 // have nothing to write and so nothing to fail.
 const BadTarget kBadTargets[] = {
-    {"Missing", Missing, kOneChunk, UnpackErrorCode::kFolderMissing, kNoFolder},
-    {"MissingForNoEntries", Missing, "PlumoFile\x00"s, UnpackErrorCode::kFolderMissing, kNoFolder},
+    {"Missing", Missing, kOneChunk, ArchiveErrorCode::kFolderMissing},
+    {"MissingForNoEntries", Missing, "PlumoFile\x00"s, ArchiveErrorCode::kFolderMissing},
     {"MissingBelowAFile", [](const TemporaryFolder& directory) { return AFile(directory) / "sub"; },
-     kOneChunk, UnpackErrorCode::kFolderMissing, kNoFolder},
-    {"AFile", AFile, kOneChunk, UnpackErrorCode::kNotAFolder, "not a folder"},
-    {"AFileForNoEntries", AFile, "PlumoFile\x00"s, UnpackErrorCode::kNotAFolder, "not a folder"},
+     kOneChunk, ArchiveErrorCode::kFolderMissing},
+    {"AFile", AFile, kOneChunk, ArchiveErrorCode::kNotAFolder},
+    {"AFileForNoEntries", AFile, "PlumoFile\x00"s, ArchiveErrorCode::kNotAFolder},
 };
 
 class UnpackBadTargetTest : public UnpackTest, public ::testing::WithParamInterface<BadTarget> {};
@@ -409,10 +434,8 @@ TEST_P(UnpackBadTargetTest, FailsNamingTheFolderBeforeWritingAnything) {
   WriteBytes(archive_, GetParam().archive);
   const auto unpacked = UnpackArchive(archive_, target);
   ASSERT_FALSE(unpacked.has_value());
-  EXPECT_EQ(unpacked.error().code, GetParam().code);
-  EXPECT_EQ(unpacked.error().kind, UnpackErrorKind::kFailure);
-  EXPECT_EQ(unpacked.error().file, target);
-  EXPECT_EQ(UnpackErrorText(unpacked.error()), Shown(target) + ": " + GetParam().reason);
+  EXPECT_EQ(unpacked.error(), (ArchiveError{GetParam().code, target}));
+  EXPECT_FALSE(UnpackRefuses(unpacked.error().code));
   std::vector<std::string> names = {"archive.dat", "out"};
   if (std::filesystem::exists(directory_ / "file.txt")) {
     EXPECT_EQ(ReadBytes(directory_ / "file.txt"), "kept");
@@ -424,13 +447,13 @@ TEST_P(UnpackBadTargetTest, FailsNamingTheFolderBeforeWritingAnything) {
 INSTANTIATE_TEST_SUITE_P(Targets, UnpackBadTargetTest, ::testing::ValuesIn(kBadTargets),
                          [](const auto& info) { return std::string(info.param.label); });
 
-// The archive is looked at first: clsFile answers false for what is no
-// archive, whatever the folder, as it always has.
+// The archive is looked at first, so that clsFile answers false for what is no
+// archive whatever the folder: a refusal of the input, not a failure to write.
 TEST_F(UnpackTest, ArchiveIsJudgedBeforeTheFolder) {
   WriteBytes(archive_, "plumofile\x00"s);
   const auto unpacked = UnpackArchive(archive_, directory_ / "missing");
   ASSERT_FALSE(unpacked.has_value());
-  EXPECT_EQ(unpacked.error().code, UnpackErrorCode::kBadSignature);
+  EXPECT_EQ(unpacked.error().code, ArchiveErrorCode::kWrongSignature);
 }
 
 TEST_F(UnpackTest, EntryNamedLikeAFolderFailsAndLeavesNoTemporaryFile) {
@@ -438,11 +461,10 @@ TEST_F(UnpackTest, EntryNamedLikeAFolderFailsAndLeavesNoTemporaryFile) {
   WriteBytes(out_ / "a.txt" / "inside", "kept");
   const auto unpacked = UnpackBytes(kOneChunk);
   ASSERT_FALSE(unpacked.has_value());
-  EXPECT_EQ(unpacked.error().code, UnpackErrorCode::kWriteFailed);
+  EXPECT_EQ(unpacked.error().code, ArchiveErrorCode::kWriteFailed);
   EXPECT_EQ(unpacked.error().file, out_ / "a.txt");
-  EXPECT_EQ(UnpackErrorText(unpacked.error()).rfind(Shown(out_ / "a.txt") + ": cannot write: ", 0),
-            0u)
-      << UnpackErrorText(unpacked.error());
+  // A folder in the entry's place is found before any temporary file is made.
+  EXPECT_EQ(unpacked.error().write_step, platform::WriteStep::kInspect);
   EXPECT_EQ(EntryNames(out_), std::vector<std::string>{"a.txt"});
   EXPECT_EQ(ReadBytes(out_ / "a.txt" / "inside"), "kept");
 }
@@ -463,13 +485,12 @@ const NotAFile kNotAFile[] = {
 
 class UnpackNotAFileTest : public UnpackTest, public ::testing::WithParamInterface<NotAFile> {};
 
-TEST_P(UnpackNotAFileTest, IsAReadFailure) {
+TEST_P(UnpackNotAFileTest, IsAFailureBeforeAnyRead) {
   GetParam().make(archive_);
   const auto unpacked = UnpackArchive(archive_, out_);
   ASSERT_FALSE(unpacked.has_value());
-  EXPECT_EQ(unpacked.error().code, UnpackErrorCode::kReadFailed);
-  EXPECT_EQ(unpacked.error().kind, UnpackErrorKind::kFailure);
-  EXPECT_EQ(UnpackErrorText(unpacked.error()), Shown(archive_) + ": not a regular file");
+  EXPECT_EQ(unpacked.error(), (ArchiveError{ArchiveErrorCode::kNotRegularFile, archive_}));
+  EXPECT_FALSE(UnpackRefuses(unpacked.error().code));
   ExpectFiles({});
 }
 
@@ -496,8 +517,8 @@ TEST_F(UnpackTest, ClsFileAnswersTrueFalseOrThrows) {
     static_cast<void>(file.Unpack(archive, out));
     ADD_FAILURE() << "a truncated archive gave a result";
   } catch (const UnpackFailure& failure) {
-    EXPECT_EQ(failure.error().code, UnpackErrorCode::kTruncated);
-    EXPECT_EQ(std::string(failure.what()), UnpackErrorText(failure.error()));
+    EXPECT_EQ(failure.error().code, ArchiveErrorCode::kTruncated);
+    EXPECT_EQ(std::string(failure.what()), ArchiveErrorText(failure.error()));
   }
   ExpectFiles({{"a.txt", "abc"}});
 }

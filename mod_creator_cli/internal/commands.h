@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-// A file as the program finds it, and as a message shows it.
 namespace mod_creator_cli {
 
+// A file as the program finds it, and as a message shows it.
 struct ShownPath {
   std::filesystem::path native;
   std::string shown;

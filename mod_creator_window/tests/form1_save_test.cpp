@@ -165,7 +165,7 @@ class Form1SaveTest : public QObject {
     mod_archive::Mt19937RandomSource fresh;
     const auto refused = mod_archive::Pack(PathFromText(archive), PathsOf(sources), fresh);
     QVERIFY(!refused.has_value());
-    QCOMPARE(texts.front(), QString::fromStdString(mod_archive::PackErrorText(refused.error())));
+    QCOMPARE(texts.front(), QString::fromStdString(mod_archive::ArchiveErrorText(refused.error())));
     if (folder_exists) {
       QCOMPARE(ReadFile(archive), QByteArray("old archive"));
     } else {
