@@ -7,12 +7,14 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz/archive_model.h"
 #include "fuzz/folder_files.h"
 #include "fuzz/fuzz_check.h"
 #include "mod_archive/error_text.h"
+#include "mod_archive/internal/entry_name.h"
 #include "mod_archive/internal/windows1252.h"
 #include "mod_archive/list_archive.h"
 #include "mod_archive/pack.h"
@@ -57,6 +59,20 @@ std::string ValidName(FuzzedDataProvider& input) {
   }
   while (mod_archive::Utf8FromWindows1252(name).size() > kLongestNativeName) {
     name.pop_back();
+  }
+  // What Windows cannot create, the packer refuses: control characters, <>:"|?*, a trailing dot
+  // or blank, a device name.
+  for (char& byte : name) {
+    if (static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F ||
+        std::string_view("<>:\"|?*").contains(byte)) {
+      byte = '_';
+    }
+  }
+  if (name.back() == '.' || name.back() == ' ') {
+    name.back() = '_';
+  }
+  if (!mod_archive::CheckWindowsName(name)) {
+    name.front() = '_';
   }
   return name;
 }
@@ -153,7 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto packed = mod_archive::Pack(archive, sources, random);
   if (NamesClash(files)) {
     FuzzCheck(!packed && packed.error().code == mod_archive::ArchiveErrorCode::kDuplicateName,
-              "Pack refuses two files of one name, letter case aside");
+              "Pack refuses two files of one name, letter case aside",
+              packed ? std::string() : mod_archive::ArchiveErrorText(packed.error()));
     FuzzCheck(!std::filesystem::exists(archive), "a refused list writes no archive");
     return 0;
   }
