@@ -4,7 +4,7 @@
 //   exceed-file-size TARGET   writes past a 64 KiB limit; exits 0 on EFBIG at kWrite
 //   keep-dispositions TARGET  exits 0 when opening a writer left ignored and handled signals be
 //   write-as-user TARGET      writes TARGET as the user nobody where it runs as root, else as
-//   itself
+//   itself; exits 4 when TARGET is refused as read-only, 3 on any other failure
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -92,7 +92,11 @@ int WriteAsUser(const char* target) {
   if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
     return kFailed;
   }
-  return platform::WriteWholeFile(target, std::string("new")) ? 0 : 3;
+  const auto written = platform::WriteWholeFile(target, std::string("new"));
+  if (!written) {
+    return written.error().step == platform::WriteStep::kCheckAccess ? 4 : 3;
+  }
+  return 0;
 }
 
 }  // namespace

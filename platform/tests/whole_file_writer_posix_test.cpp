@@ -230,8 +230,8 @@ struct LinkChain {
   bool file_exists;
 };
 
-// Testing plan: a dangling link, the case that used to replace the link; a link to a file; a
-// chain whose relative targets count from each link's own folder; an absolute target.
+// Testing plan: a dangling link, which must not itself be replaced by the file; a link to a
+// file; a chain whose relative targets count from each link's own folder; an absolute target.
 const LinkChain kLinkChains[] = {
     {"Dangling", {{"out.bin", "real.bin"}}, "real.bin", false},
     {"ToAFile", {{"out.bin", "real.bin"}}, "real.bin", true},
@@ -531,6 +531,28 @@ TEST_F(WholeFileWriterPosixTest, RenameInAFolderThatCannotBeReadIsMadeDurable) {
                                                         << calls;
   EXPECT_LT(calls.find("fsync("), renamed) << calls;
   EXPECT_NE(calls.find("syncfs(", renamed), std::string::npos) << calls;
+}
+
+// The shell refuses to write a 0444 file, though the folder would let it be replaced: so does the
+// writer. Run as the user nobody where the tests run as root, whom no mode stops.
+TEST_F(WholeFileWriterPosixTest, ReadOnlyFileIsRefusedToItsOwner) {
+  const std::filesystem::path own = folder_ / "own";
+  std::filesystem::create_directory(own);
+  const std::filesystem::path protected_file = own / "out.bin";
+  WriteBytes(protected_file, "old");
+  if (geteuid() == 0) {
+    ASSERT_EQ(chmod(folder_.Path().c_str(), 0711), 0);
+    ASSERT_EQ(chown(own.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chown(protected_file.c_str(), 65534, 65534), 0);
+  }
+  ASSERT_EQ(chmod(protected_file.c_str(), 0444), 0);
+
+  Child child = SpawnProgram({WRITER_CHILD_PATH, "write-as-user", protected_file.string()});
+  const int status = WaitFor(child);
+  ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 4) << "4: refused as read-only";
+  EXPECT_EQ(ReadBytes(protected_file), "old");
+  EXPECT_EQ(EntryNames(own), std::vector<std::string>{"out.bin"});
 }
 
 TEST_F(WholeFileWriterPosixTest, SignalsIgnoredOrHandledByTheProgramStayAsTheyWere) {
