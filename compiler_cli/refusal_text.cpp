@@ -9,7 +9,7 @@ namespace compiler_cli {
 
 namespace {
 
-constexpr std::size_t kMebibyte = 1024 * 1024;
+constexpr std::size_t kMebibyte = std::size_t{1024} * 1024;
 
 // A limit in whole mebibytes reads as such ("256 MiB"); any other in bytes.
 std::string SizeText(std::size_t bytes) {
