@@ -8,6 +8,9 @@ namespace compiler_cli {
 // How the program names itself in every message.
 inline constexpr std::string_view kProgramName = "posewright";
 
+// The commands that RunPosewrightCommandLine takes as its first argument.
+inline constexpr std::string_view kCommandNames[] = {"compile", "decompile"};
+
 // Runs one command given as UTF-8 arguments and returns the exit status (platform/exit_status.h):
 // 0 success, 1 refused input or a file that cannot be read or written, 2 usage error. With no
 // command it prints the usage and returns 0.

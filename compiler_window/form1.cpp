@@ -73,7 +73,7 @@ void Form1::ConnectSignals() {
   drop->Watch(*this);
   drop->Watch(*Text1_->viewport());
   // Opened after the drop has returned: a message box inside it would hold up the file manager.
-  connect(drop, &FileDropFilter::FileDropped, this, &Form1::OpenDropped, Qt::QueuedConnection);
+  connect(drop, &FileDropFilter::FileDropped, this, &Form1::OpenFile, Qt::QueuedConnection);
 }
 
 void Form1::Save() {
@@ -106,7 +106,7 @@ std::expected<void, QString> Form1::WriteOutputFile(std::span<const std::uint8_t
   return WriteWholeFile(*output_path_, content);
 }
 
-void Form1::OpenDropped(const QString& path) {
+void Form1::OpenFile(const QString& path) {
   const auto script = ScriptOfDroppedFile(path);
   if (!script) {
     message_box_->Show(

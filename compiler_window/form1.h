@@ -30,9 +30,12 @@ class Form1 final : public QWidget {
   // The buffer that every Save of this window compiles into.
   const script_compiler::FileBuffer& Buffer() const { return buffer_; }
 
+ public slots:
+  // As a drop does: a script is read into Text1, a character file decompiled, in one undo step.
+  void OpenFile(const QString& path);
+
  private slots:
   void Save();
-  void OpenDropped(const QString& path);
 
  private:
   void CreateControls();

@@ -5,14 +5,22 @@
 #include "compiler_window/form1.h"
 #include "compiler_window/message_box_dialog.h"
 #include "platform/fixed_path.h"
+#include "window_common/path_text.h"
 #include "window_common/window_or_command_line.h"
 
 int main(int argc, char** argv) {
   return window_common::RunWindowOrCommandLine(
-      argc, argv, compiler_cli::kProgramName, compiler_cli::RunPosewrightCommandLine, [] {
-        // Without a drive C: the window still opens; Save then says why it cannot write.
-        return std::make_unique<compiler_window::Form1>(
-            std::make_unique<compiler_window::QtMessageBoxDialog>(),
-            platform::NativePathOf(platform::kCharacterFilePath));
-      });
+      argc, argv,
+      {compiler_cli::kProgramName, compiler_cli::kCommandNames,
+       compiler_cli::RunPosewrightCommandLine,
+       [](const std::optional<std::filesystem::path>& file) {
+         // Without a drive C: the window still opens; Save then says why it cannot write.
+         auto window = std::make_unique<compiler_window::Form1>(
+             std::make_unique<compiler_window::QtMessageBoxDialog>(),
+             platform::NativePathOf(platform::kCharacterFilePath));
+         if (file) {
+           window->OpenFile(window_common::TextFromPath(*file));
+         }
+         return window;
+       }});
 }

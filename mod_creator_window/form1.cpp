@@ -95,7 +95,7 @@ void Form1::ConnectSignals() {
   connect(cmdAdd_, &QPushButton::clicked, this, &Form1::Add);
   connect(cmdRemove_, &QPushButton::clicked, this, &Form1::Remove);
   connect(cmdSave_, &QPushButton::clicked, this, &Form1::Save);
-  connect(lstFiles_, &DropFileList::FilesDropped, this, &Form1::AddDropped);
+  connect(lstFiles_, &DropFileList::FilesDropped, this, &Form1::AddFiles);
   // On the list only: elsewhere Delete is not a word about the list's entries.
   auto* remove_key = new QShortcut(QKeySequence(Qt::Key_Delete), lstFiles_);
   remove_key->setContext(Qt::WidgetShortcut);
@@ -111,7 +111,7 @@ void Form1::Add() {
   lstFiles_->addItems(dlgMain_->FileNames());
 }
 
-void Form1::AddDropped(const QStringList& paths) {
+void Form1::AddFiles(const QStringList& paths) {
   const auto entries = EntriesOfDrop(paths);
   if (!entries) {
     // After the drop has returned: the file manager waits for it, and would wait for the box.

@@ -40,11 +40,14 @@ class Form1 final : public QWidget {
   // No control runs it; the command line's unpack-graphics offers it to users.
   void UnpackGraphics();
 
+ public slots:
+  // As a drop does: the files join the end of the list.
+  void AddFiles(const QStringList& paths);
+
  private slots:
   void Add();
   void Remove();
   void Save();
-  void AddDropped(const QStringList& paths);
 
  private:
   void CreateControls();

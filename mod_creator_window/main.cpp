@@ -6,14 +6,22 @@
 #include "mod_creator_window/file_dialog.h"
 #include "mod_creator_window/form1.h"
 #include "mod_creator_window/message_box_dialog.h"
+#include "window_common/path_text.h"
 #include "window_common/window_or_command_line.h"
 
 int main(int argc, char** argv) {
   return window_common::RunWindowOrCommandLine(
-      argc, argv, mod_creator_cli::kProgramName, mod_creator_cli::RunBundlesmithCommandLine, [] {
-        return std::make_unique<mod_creator_window::Form1>(
-            std::make_unique<mod_creator_window::QtFileDialog>(),
-            std::make_unique<mod_creator_window::QtMessageBoxDialog>(),
-            mod_archive::ProcessRandomSource());
-      });
+      argc, argv,
+      {mod_creator_cli::kProgramName, mod_creator_cli::kCommandNames,
+       mod_creator_cli::RunBundlesmithCommandLine,
+       [](const std::optional<std::filesystem::path>& file) {
+         auto window = std::make_unique<mod_creator_window::Form1>(
+             std::make_unique<mod_creator_window::QtFileDialog>(),
+             std::make_unique<mod_creator_window::QtMessageBoxDialog>(),
+             mod_archive::ProcessRandomSource());
+         if (file) {
+           window->AddFiles({window_common::TextFromPath(*file)});
+         }
+         return window;
+       }});
 }

@@ -1,9 +1,13 @@
-// main() of a program that is a window without arguments and a command line with them.
+// main() of a program that is a window without arguments or with a lone file, and a command line
+// with other arguments.
 #pragma once
 
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string_view>
 
 namespace window_common {
@@ -11,15 +15,24 @@ namespace window_common {
 // The program's command line over UTF-8 arguments (argv[0] the program); returns the exit status.
 using CommandLine = int (*)(int argc, char** argv);
 
-// The program's window, made once the toolkit has started.
-using MakeWindow = std::function<std::unique_ptr<QWidget>()>;
+// The program's window, made once the toolkit has started, with the file that it is to open.
+using MakeWindow =
+    std::function<std::unique_ptr<QWidget>(const std::optional<std::filesystem::path>& file)>;
 
-// With arguments, runs `command_line` without starting the toolkit, so that it also runs where
-// no display exists. Without, opens the window that `make_window` makes and returns when it has
-// closed; where the window has no display to open on, names `program_name` in one line on
-// standard error that points to --help, and returns the refused status. The result is main's
-// exit status.
-[[nodiscard]] int RunWindowOrCommandLine(int argc, char** argv, std::string_view program_name,
-                                         CommandLine command_line, const MakeWindow& make_window);
+// What main() runs: the program's name for its messages, the names of its commands (which win
+// over a file of the same name), its command line and its window.
+struct Program {
+  std::string_view name;
+  std::span<const std::string_view> command_names;
+  CommandLine command_line;
+  MakeWindow make_window;
+};
+
+// Without arguments, or with a lone argument that names an existing file (file_to_open.h), opens
+// the window with that file and returns when it has closed; where the window has no display to
+// open on, names the program in one line on standard error that points to --help, and returns
+// the refused status. With other arguments, runs the command line without starting the toolkit,
+// so that it also runs where no display exists. The result is main's exit status.
+[[nodiscard]] int RunWindowOrCommandLine(int argc, char** argv, const Program& program);
 
 }  // namespace window_common
