@@ -127,18 +127,6 @@ TemporaryFileRegistration TemporaryFileRegistration::Register(int folder,
   return {};
 }
 
-TemporaryFileRegistration::TemporaryFileRegistration(TemporaryFileRegistration&& other) noexcept
-    : place_(std::exchange(other.place_, -1)) {}
-
-TemporaryFileRegistration& TemporaryFileRegistration::operator=(
-    TemporaryFileRegistration&& other) noexcept {
-  if (this != &other) {
-    End();
-    place_ = std::exchange(other.place_, -1);
-  }
-  return *this;
-}
-
 void TemporaryFileRegistration::End() noexcept {
   if (place_ < 0) {
     return;

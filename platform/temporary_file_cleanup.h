@@ -11,6 +11,7 @@
 
 #include <string_view>
 #endif
+#include <utility>
 
 namespace platform {
 
@@ -44,8 +45,15 @@ class TemporaryFileRegistration {
                                                           std::string_view name) noexcept;
 #endif
 
-  TemporaryFileRegistration(TemporaryFileRegistration&& other) noexcept;
-  TemporaryFileRegistration& operator=(TemporaryFileRegistration&& other) noexcept;
+  TemporaryFileRegistration(TemporaryFileRegistration&& other) noexcept
+      : place_(std::exchange(other.place_, -1)) {}
+  TemporaryFileRegistration& operator=(TemporaryFileRegistration&& other) noexcept {
+    if (this != &other) {
+      End();
+      place_ = std::exchange(other.place_, -1);
+    }
+    return *this;
+  }
   TemporaryFileRegistration(const TemporaryFileRegistration&) = delete;
   TemporaryFileRegistration& operator=(const TemporaryFileRegistration&) = delete;
   ~TemporaryFileRegistration() { End(); }

@@ -74,18 +74,6 @@ TemporaryFileRegistration TemporaryFileRegistration::Register(const std::filesys
   return {};
 }
 
-TemporaryFileRegistration::TemporaryFileRegistration(TemporaryFileRegistration&& other) noexcept
-    : place_(std::exchange(other.place_, -1)) {}
-
-TemporaryFileRegistration& TemporaryFileRegistration::operator=(
-    TemporaryFileRegistration&& other) noexcept {
-  if (this != &other) {
-    End();
-    place_ = std::exchange(other.place_, -1);
-  }
-  return *this;
-}
-
 void TemporaryFileRegistration::End() noexcept {
   if (place_ < 0) {
     return;
