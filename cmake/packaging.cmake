@@ -14,6 +14,9 @@ endif()
 
 install(TARGETS posewright bundlesmith RUNTIME DESTINATION ${program_destination})
 install(FILES README.md DESTINATION ${document_destination})
+if(NOT WIN32)
+  include(desktop_files)
+endif()
 
 if(WIN32 AND CMAKE_CROSSCOMPILING)
   if(WITH_GUI)
