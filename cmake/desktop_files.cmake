@@ -2,8 +2,6 @@
 # icons, AppStream metainfo and manual pages. Entries, types and the scalable icons are installed
 # as they are; with WITH_DESKTOP_FILES the PNG icons are rendered from the SVGs and the manual
 # pages written from each program's --help (the packages' presets turn it on).
-option(WITH_DESKTOP_FILES "Render the PNG icons and write the manual pages (rsvg-convert, help2man)"
-       OFF)
 
 set(plumora_application_ids org.example.plumora.Posewright org.example.plumora.Bundlesmith)
 set(plumora_icon_sizes 16 24 32 48 64 128 256)
