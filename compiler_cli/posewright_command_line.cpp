@@ -6,6 +6,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "compiler_cli/internal/commands.h"
 #include "platform/binary_standard_streams.h"
@@ -43,9 +44,12 @@ void AddDecompile(CLI::App& app, Arguments& arguments) {
 
 }  // namespace
 
-int RunPosewrightCommandLine(int argc, char** argv) {
+int RunPosewrightCommandLine(int argc, char** argv, std::string_view help_footer) {
   CLI::App app("Compiles Plumora character scripts into character files.",
                std::string(kProgramName));
+  if (!help_footer.empty()) {
+    app.footer(std::string(help_footer));
+  }
   app.set_version_flag("--version", std::string(kProgramName) + " " + PLUMORA_VERSION);
   app.allow_windows_style_options(false);  // "/path" is a file on every system
   app.require_subcommand(0, 1);

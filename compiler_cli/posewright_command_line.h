@@ -13,7 +13,8 @@ inline constexpr std::string_view kCommandNames[] = {"compile", "decompile"};
 
 // Runs one command given as UTF-8 arguments and returns the exit status (platform/exit_status.h):
 // 0 success, 1 refused input or a file that cannot be read or written, 2 usage error. With no
-// command it prints the usage and returns 0.
-int RunPosewrightCommandLine(int argc, char** argv);
+// command it prints the usage and returns 0. `help_footer` ends the --help text, for what the
+// executable does besides its commands.
+int RunPosewrightCommandLine(int argc, char** argv, std::string_view help_footer = {});
 
 }  // namespace compiler_cli

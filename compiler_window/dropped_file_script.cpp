@@ -30,10 +30,6 @@ constexpr script_compiler::ScriptFileRules kScriptFileRules = {
 
 QString Tr(const char* text) { return QCoreApplication::translate("DroppedFile", text); }
 
-bool IsCharacterFile(const QString& path) {
-  return QFileInfo(path).suffix().compare(QStringLiteral("chr"), Qt::CaseInsensitive) == 0;
-}
-
 // At most `limit` bytes and one more, so that a larger file shows as larger without being read
 // whole.
 std::expected<QByteArray, QString> ReadStart(const QString& path, qsizetype limit) {
@@ -75,8 +71,12 @@ QString ReasonOf(const script_compiler::ScriptFileError& error) {
 
 }  // namespace
 
-std::expected<QString, QString> ScriptOfDroppedFile(const QString& path) {
-  const bool character_file = IsCharacterFile(path);
+bool IsCharacterFileName(const QString& path) {
+  return QFileInfo(path).suffix().compare(QStringLiteral("chr"), Qt::CaseInsensitive) == 0;
+}
+
+std::expected<DroppedScript, QString> ScriptOfDroppedFile(const QString& path) {
+  const bool character_file = IsCharacterFileName(path);
   // One byte past the longest character file is enough for the decoder to refuse a longer one, and
   // one past the rules' limit for the script check.
   const auto bytes =
@@ -86,17 +86,20 @@ std::expected<QString, QString> ScriptOfDroppedFile(const QString& path) {
     return std::unexpected(bytes.error());
   }
   const auto size = static_cast<std::size_t>(bytes->size());
+  const std::string_view text(bytes->constData(), size);
   const auto script =
       character_file
           ? script_compiler::ScriptTextOfCharacterFile(
                 std::span(reinterpret_cast<const std::uint8_t*>(bytes->constData()), size),
                 kMaxScriptBytes)
-          : script_compiler::ScriptTextOfFile(std::string_view(bytes->constData(), size),
-                                              kScriptFileRules);
+          : script_compiler::ScriptTextOfFile(text, kScriptFileRules);
   if (!script) {
     return std::unexpected(ReasonOf(script.error()));
   }
-  return QString::fromStdString(*script);
+  return DroppedScript{
+      .text = QString::fromStdString(*script),
+      .line_end = character_file ? std::nullopt : script_compiler::LineEndOfFile(text),
+  };
 }
 
 }  // namespace compiler_window

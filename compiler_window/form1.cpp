@@ -1,11 +1,16 @@
-// Form1's controls, its Save, and the file dropped on it.
+// Form1's controls, its Save, the file dropped on it or opened, and the script saved as a file.
 #include "compiler_window/form1.h"
 
+#include <QAction>
+#include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeySequence>
+#include <QList>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextDocument>
 #include <algorithm>
 #include <climits>
 #include <cstddef>
@@ -17,19 +22,36 @@
 #include "compiler_window/form1_layout.h"
 #include "compiler_window/output_file_name.h"
 #include "compiler_window/text_box_editing.h"
+#include "compiler_window/text_box_menu.h"
 #include "compiler_window/text_box_script.h"
 #include "compiler_window/write_whole_file.h"
 #include "script_compiler/compile_script.h"
 #include "script_compiler/error_text.h"
+#include "window_common/enter_presses_button.h"
+#include "window_common/path_text.h"
 
 namespace compiler_window {
 
-Form1::Form1(std::unique_ptr<MessageBoxDialog> message_box, OutputPath output_path, QWidget* parent)
+namespace {
+
+// Where a character file's script is offered to go: beside it, under its name.
+QString ScriptBeside(const QString& character_file) {
+  const QFileInfo info(character_file);
+  return QDir::toNativeSeparators(
+      info.dir().filePath(info.completeBaseName() + QStringLiteral(".txt")));
+}
+
+}  // namespace
+
+Form1::Form1(Form1Dialogs dialogs, OutputPath output_path, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      message_box_(std::move(message_box)),
+      message_box_(std::move(dialogs.message_box)),
+      file_dialog_(std::move(dialogs.file_dialog)),
+      unsaved_script_question_(std::move(dialogs.unsaved_script_question)),
       output_path_(std::move(output_path)) {
   CreateControls();
+  CreateActions();
   SetTabOrder();
   ConnectSignals();
 }
@@ -56,6 +78,27 @@ void Form1::CreateControls() {
   // Enter belongs to the text box, never to the button.
   cmdSave_->setAutoDefault(false);
   cmdSave_->setDefault(false);
+  // Enter on the focused button itself is a press, as on Windows.
+  window_common::MakeEnterPressButton(*cmdSave_);
+}
+
+void Form1::CreateActions() {
+  open_action_ = new QAction(tr("Open..."), this);
+  open_action_->setObjectName(QStringLiteral("openAction"));
+  open_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  // Not QKeySequence::SaveAs: on Windows it is no key at all.
+  save_script_as_action_ = new QAction(tr("Save script as..."), this);
+  save_script_as_action_->setObjectName(QStringLiteral("saveScriptAsAction"));
+  save_script_as_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  const QList<QAction*> actions{open_action_, save_script_as_action_};
+  for (QAction* action : actions) {
+    // Shown in the menus, so that the mouse finds what the keys do.
+    action->setShortcutVisibleInContextMenu(true);
+  }
+  // The window's own menu, for a right click beside the text box, and the box's menu.
+  addActions(actions);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+  AddToContextMenu(*Text1_, actions);
 }
 
 void Form1::SetTabOrder() {
@@ -68,6 +111,8 @@ void Form1::ConnectSignals() {
   connect(cmdSave_, &QPushButton::clicked, this, &Form1::Save);
   auto* save_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
   connect(save_key, &QShortcut::activated, this, &Form1::Save);
+  connect(open_action_, &QAction::triggered, this, &Form1::Open);
+  connect(save_script_as_action_, &QAction::triggered, this, &Form1::SaveScriptAs);
 
   auto* drop = new FileDropFilter(this);
   drop->Watch(*this);
@@ -114,7 +159,63 @@ void Form1::OpenFile(const QString& path) {
         tr("Cannot read file %1:\n%2.").arg(QDir::toNativeSeparators(path), script.error()));
     return;
   }
-  ReplaceScript(*Text1_, *script);
+  ReplaceScript(*Text1_, script->text);
+  // Undo back past the open marks the text as changed again, as it then differs from the file.
+  Text1_->document()->setModified(false);
+  line_end_ = script->line_end.value_or(script_compiler::kSystemLineEnd);
+  const QString shown_path = QDir::toNativeSeparators(path);
+  script_file_name_ = IsCharacterFileName(path) ? ScriptBeside(shown_path) : shown_path;
+}
+
+void Form1::Open() {
+  if (const std::optional<QString> path = file_dialog_->AskFileToOpen()) {
+    OpenFile(*path);
+  }
+}
+
+bool Form1::SaveScriptAs() {
+  const std::optional<QString> path = file_dialog_->AskScriptFileToSave(script_file_name_);
+  if (!path) {
+    return false;
+  }
+  const std::string bytes =
+      script_compiler::ScriptFileBytes(ScriptTextOf(*Text1_->document()), line_end_);
+  const auto written =
+      WriteWholeFile(window_common::PathFromText(*path),
+                     std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  if (!written) {
+    message_box_->Show(
+        QString::fromUtf8(form1_layout::kMessageCaption),
+        tr("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(*path), written.error()));
+    return false;
+  }
+  Text1_->document()->setModified(false);
+  script_file_name_ = QDir::toNativeSeparators(*path);
+  return true;
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  if (MayClose()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+bool Form1::MayClose() {
+  const QTextDocument& document = *Text1_->document();
+  if (document.isEmpty() || !document.isModified()) {
+    return true;
+  }
+  switch (unsaved_script_question_->Ask()) {
+    case UnsavedScriptAnswer::kSave:
+      return SaveScriptAs();
+    case UnsavedScriptAnswer::kDiscard:
+      return true;
+    case UnsavedScriptAnswer::kCancel:
+      return false;
+  }
+  return false;
 }
 
 }  // namespace compiler_window

@@ -1,4 +1,5 @@
-// Form1: the Posewright window, a script typed or pasted into Text1 and saved as a character file.
+// Form1: the Posewright window, a script typed, pasted or opened into Text1 and saved as a
+// character file or as a script file.
 #pragma once
 
 #include <QString>
@@ -10,12 +11,24 @@
 
 #include "compiler_window/message_box_dialog.h"
 #include "compiler_window/output_file_name.h"
+#include "compiler_window/script_file_dialog.h"
+#include "compiler_window/unsaved_script_question.h"
 #include "script_compiler/file_buffer.h"
+#include "script_compiler/script_file.h"
 
+class QAction;
+class QCloseEvent;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace compiler_window {
+
+// Everything through which the window asks the user, so that tests can answer in the user's place.
+struct Form1Dialogs {
+  std::unique_ptr<MessageBoxDialog> message_box;
+  std::unique_ptr<ScriptFileDialog> file_dialog;
+  std::unique_ptr<UnsavedScriptQuestion> unsaved_script_question;
+};
 
 class Form1 final : public QWidget {
   Q_OBJECT
@@ -23,8 +36,7 @@ class Form1 final : public QWidget {
  public:
   // Every Save writes to `output_path`; a user's window gets the fixed C:\char.chr, or, where
   // it has no place, the reason that each Save then shows.
-  Form1(std::unique_ptr<MessageBoxDialog> message_box, OutputPath output_path,
-        QWidget* parent = nullptr);
+  Form1(Form1Dialogs dialogs, OutputPath output_path, QWidget* parent = nullptr);
   ~Form1() override;
 
   // The buffer that every Save of this window compiles into.
@@ -32,23 +44,41 @@ class Form1 final : public QWidget {
 
  public slots:
   // As a drop does: a script is read into Text1, a character file decompiled, in one undo step.
+  // Text1 then holds no unsaved work, and the file's line ends are those of a later save.
   void OpenFile(const QString& path);
+
+ protected:
+  // Typed work that no script file holds is not lost without a question.
+  void closeEvent(QCloseEvent* event) override;
 
  private slots:
   void Save();
+  void Open();
+  // True once the script is in the file the user chose; false when cancelled or failed.
+  bool SaveScriptAs();
 
  private:
   void CreateControls();
+  void CreateActions();
   void SetTabOrder();
   void ConnectSignals();
   std::expected<void, QString> WriteOutputFile(std::span<const std::uint8_t> content) const;
+  bool MayClose();
 
   std::unique_ptr<MessageBoxDialog> message_box_;
+  std::unique_ptr<ScriptFileDialog> file_dialog_;
+  std::unique_ptr<UnsavedScriptQuestion> unsaved_script_question_;
   OutputPath output_path_;
   script_compiler::FileBuffer buffer_;
+  // The name the next Save script as offers: the script last opened or saved, or a script
+  // beside the character file last opened.
+  QString script_file_name_;
+  script_compiler::LineEnd line_end_ = script_compiler::kSystemLineEnd;
 
   QPlainTextEdit* Text1_ = nullptr;
   QPushButton* cmdSave_ = nullptr;
+  QAction* open_action_ = nullptr;
+  QAction* save_script_as_action_ = nullptr;
 };
 
 }  // namespace compiler_window

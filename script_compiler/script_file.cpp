@@ -123,4 +123,28 @@ std::expected<std::string, ScriptFileError> ScriptTextOfCharacterFile(
   return text.TakeText();
 }
 
+std::optional<LineEnd> LineEndOfFile(std::string_view bytes) {
+  const std::size_t line_feed = bytes.find('\n');
+  if (line_feed == std::string_view::npos) {
+    return std::nullopt;
+  }
+  return line_feed > 0 && bytes[line_feed - 1] == '\r' ? LineEnd::kCrLf : LineEnd::kLf;
+}
+
+std::string ScriptFileBytes(std::string_view script, LineEnd line_end) {
+  if (line_end == LineEnd::kCrLf) {
+    return std::string(script);
+  }
+  std::string bytes;
+  bytes.reserve(script.size());
+  for (std::size_t index = 0; index < script.size(); ++index) {
+    // Only the CR of a CR LF goes: a lone CR is a character of its line.
+    if (script[index] == '\r' && index + 1 < script.size() && script[index + 1] == '\n') {
+      continue;
+    }
+    bytes += script[index];
+  }
+  return bytes;
+}
+
 }  // namespace script_compiler

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <expected>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,6 +52,16 @@ struct ScriptFileError {
   DecodeError decode{};
 };
 
+// What ends the lines of a script file. The script itself always has CR LF between its lines.
+enum class LineEnd : std::uint8_t { kLf, kCrLf };
+
+// A new script file ends its lines as the system's own text files do.
+#ifdef _WIN32
+inline constexpr LineEnd kSystemLineEnd = LineEnd::kCrLf;
+#else
+inline constexpr LineEnd kSystemLineEnd = LineEnd::kLf;
+#endif
+
 // The script that a script file's `bytes` hold, its lines joined by CR LF as CompileScript splits
 // them: a leading UTF-8 byte order mark is not part of it, LF and CR LF end a line.
 [[nodiscard]] std::expected<std::string, ScriptFileError> ScriptTextOfFile(
@@ -61,5 +72,13 @@ struct ScriptFileError {
 // script: the decompile stops once the script passes `max_script_bytes`.
 [[nodiscard]] std::expected<std::string, ScriptFileError> ScriptTextOfCharacterFile(
     std::span<const std::uint8_t> bytes, std::size_t max_script_bytes);
+
+// How the script file `bytes` ends its lines, judged by its first LF: a file of one line has no
+// line end to keep, and a lone CR is none that a script file is written with.
+[[nodiscard]] std::optional<LineEnd> LineEndOfFile(std::string_view bytes);
+
+// The bytes of a script file that holds `script` (lines joined by CR LF, as ScriptTextOfFile
+// gives it) with its lines ended by `line_end`: ScriptTextOfFile reads them back as `script`.
+[[nodiscard]] std::string ScriptFileBytes(std::string_view script, LineEnd line_end);
 
 }  // namespace script_compiler

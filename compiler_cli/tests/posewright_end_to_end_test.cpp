@@ -324,6 +324,16 @@ TEST_F(PosewrightTest, HelpNamesBothCommands) {
   EXPECT_NE(run.standard_output.find("C:\\char.chr"), std::string::npos);
 }
 
+// Only the executable that has the window can open a file in it.
+TEST_F(PosewrightTest, HelpTellsOfTheWindowOnlyWhereThereIsOne) {
+  const RunResult run = RunPosewright({"--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(
+      run.standard_output.find("posewright FILE opens the window with FILE") != std::string::npos,
+      static_cast<bool>(POSEWRIGHT_HAS_WINDOW))
+      << run.standard_output;
+}
+
 #ifndef _WIN32
 // The window's fixed file, C:\char.chr, found in the Wine prefix that WINEPREFIX names.
 TEST_F(PosewrightTest, DefaultOutputIsTheCharacterFileInDriveC) {

@@ -16,7 +16,9 @@
 
 #include "compiler_window/form1.h"
 #include "compiler_window/message_box_dialog.h"
+#include "compiler_window/script_file_dialog.h"
 #include "compiler_window/tests/file_bytes.h"
+#include "compiler_window/unsaved_script_question.h"
 
 namespace compiler_window {
 
@@ -46,7 +48,10 @@ class CorrectErrorEndToEndTest : public QObject {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString output = folder.filePath("char.chr");
-    Form1 form(std::make_unique<QtMessageBoxDialog>(), output.toStdString());
+    Form1 form(
+        Form1Dialogs{std::make_unique<QtMessageBoxDialog>(), std::make_unique<QtScriptFileDialog>(),
+                     std::make_unique<QtUnsavedScriptQuestion>()},
+        output.toStdString());
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));

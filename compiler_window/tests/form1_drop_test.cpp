@@ -21,6 +21,7 @@
 #include <span>
 
 #include "compiler_window/form1.h"
+#include "compiler_window/tests/fake_dialogs.h"
 #include "compiler_window/tests/fake_message_box.h"
 #include "compiler_window/tests/file_bytes.h"
 #include "script_compiler/compile_script.h"
@@ -110,7 +111,7 @@ class Form1DropTest : public QObject {
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
     shown_.clear();
-    form_ = std::make_unique<Form1>(std::make_unique<FakeMessageBox>(shown_),
+    form_ = std::make_unique<Form1>(DialogsWithMessageBox(std::make_unique<FakeMessageBox>(shown_)),
                                     folder_->filePath("char.chr").toStdString());
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));

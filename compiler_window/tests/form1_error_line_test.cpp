@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "compiler_window/form1.h"
+#include "compiler_window/tests/fake_dialogs.h"
 #include "compiler_window/tests/fake_message_box.h"
 #include "compiler_window/tests/file_bytes.h"
 
@@ -228,9 +229,9 @@ class Form1ErrorLineTest : public QObject {
 
  private:
   void OpenWindow(const QString& output, std::function<void()> while_shown = {}) {
-    form_ =
-        std::make_unique<Form1>(std::make_unique<FakeMessageBox>(shown_, std::move(while_shown)),
-                                std::filesystem::path(output.toStdU16String()));
+    form_ = std::make_unique<Form1>(
+        DialogsWithMessageBox(std::make_unique<FakeMessageBox>(shown_, std::move(while_shown))),
+        std::filesystem::path(output.toStdU16String()));
   }
 
   // Focus is only real once the window is active.

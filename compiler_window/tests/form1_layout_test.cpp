@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "compiler_window/form1.h"
+#include "compiler_window/tests/fake_dialogs.h"
 #include "compiler_window/tests/fake_message_box.h"
 
 namespace compiler_window {
@@ -17,7 +18,7 @@ class Form1LayoutTest : public QObject {
 
  private slots:
   void init() {
-    form_ = std::make_unique<Form1>(std::make_unique<FakeMessageBox>(shown_),
+    form_ = std::make_unique<Form1>(DialogsWithMessageBox(std::make_unique<FakeMessageBox>(shown_)),
                                     folder_.filePath("char.chr").toStdString());
     text1_ = form_->findChild<QPlainTextEdit*>("Text1");
     save_ = form_->findChild<QPushButton*>("cmdSave");

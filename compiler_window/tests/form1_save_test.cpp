@@ -22,6 +22,7 @@
 #include <string>
 
 #include "compiler_window/form1.h"
+#include "compiler_window/tests/fake_dialogs.h"
 #include "compiler_window/tests/fake_message_box.h"
 #include "compiler_window/tests/file_bytes.h"
 #include "platform/fixed_path.h"
@@ -296,8 +297,9 @@ class Form1SaveTest : public QObject {
     {
       const platform::testing::ScopedVariable prefix("WINEPREFIX", std::nullopt);
       const platform::testing::ScopedVariable home("HOME", std::nullopt);
-      form_ = std::make_unique<Form1>(std::make_unique<FakeMessageBox>(shown_),
-                                      platform::NativePathOf(platform::kCharacterFilePath));
+      form_ =
+          std::make_unique<Form1>(DialogsWithMessageBox(std::make_unique<FakeMessageBox>(shown_)),
+                                  platform::NativePathOf(platform::kCharacterFilePath));
     }
 
     Save("[die]");
@@ -353,7 +355,8 @@ class Form1SaveTest : public QObject {
  private:
   void OpenWindow(const QString& output) { OpenWindow(window_common::PathFromText(output)); }
   void OpenWindow(const std::filesystem::path& output) {
-    form_ = std::make_unique<Form1>(std::make_unique<FakeMessageBox>(shown_), output);
+    form_ = std::make_unique<Form1>(DialogsWithMessageBox(std::make_unique<FakeMessageBox>(shown_)),
+                                    output);
     form_->show();
   }
 

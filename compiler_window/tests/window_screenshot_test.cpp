@@ -17,6 +17,8 @@
 
 #include "compiler_window/form1.h"
 #include "compiler_window/message_box_dialog.h"
+#include "compiler_window/script_file_dialog.h"
+#include "compiler_window/unsaved_script_question.h"
 
 namespace compiler_window {
 
@@ -58,8 +60,10 @@ class WindowScreenshotTest : public QObject {
  private slots:
   void init() {
     QVERIFY(folder_.isValid());
-    form_ = std::make_unique<Form1>(std::make_unique<QtMessageBoxDialog>(),
-                                    folder_.filePath("char.chr").toStdString());
+    form_ = std::make_unique<Form1>(
+        Form1Dialogs{std::make_unique<QtMessageBoxDialog>(), std::make_unique<QtScriptFileDialog>(),
+                     std::make_unique<QtUnsavedScriptQuestion>()},
+        folder_.filePath("char.chr").toStdString());
     text1_ = form_->findChild<QPlainTextEdit*>("Text1");
     save_ = form_->findChild<QPushButton*>("cmdSave");
     QVERIFY(text1_ != nullptr && save_ != nullptr);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "script_compiler/tests/bytes.h"
@@ -147,6 +148,62 @@ TEST(ScriptFileTest, TheScriptEndsAtItsLimit) {
   const auto refused = ScriptTextOfCharacterFile(full_file, 4 * 1024 * 1024);
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error().code, ScriptFileErrorCode::kScriptTooLarge);
+}
+
+struct LineEndCase {
+  const char* name;
+  std::string bytes;
+  std::optional<LineEnd> line_end;
+};
+
+// Testing plan: the first LF decides, whatever follows; a CR counts only right before it.
+TEST(ScriptFileTest, TheFirstLineFeedTellsTheLineEnd) {
+  const LineEndCase cases[] = {
+      {"empty", "", std::nullopt},
+      {"one line", "[die]", std::nullopt},
+      {"only lone carriage returns", "a\rb\r", std::nullopt},
+      {"line feed", "a\nb", LineEnd::kLf},
+      {"leading line feed", "\na", LineEnd::kLf},
+      {"carriage return line feed", "a\r\nb", LineEnd::kCrLf},
+      {"leading carriage return line feed", "\r\n", LineEnd::kCrLf},
+      {"line feed first, then CR LF", "a\nb\r\nc\r\n", LineEnd::kLf},
+      {"CR LF first, then line feed", "a\r\nb\nc\n", LineEnd::kCrLf},
+      {"lone carriage return before a line feed", "a\rb\nc", LineEnd::kLf},
+  };
+  for (const LineEndCase& test_case : cases) {
+    SCOPED_TRACE(test_case.name);
+    EXPECT_EQ(LineEndOfFile(test_case.bytes), test_case.line_end);
+  }
+}
+
+struct FileBytesCase {
+  const char* name;
+  std::string script;
+  std::string lf_file;
+};
+
+// Written and read again, a script comes back as it was, in either line end; a lone CR, which
+// the command line keeps as a character, stays one.
+TEST(ScriptFileTest, AScriptWrittenWithEitherLineEndReadsBackTheSame) {
+  const FileBytesCase cases[] = {
+      {"empty", "", ""},
+      {"one line", "[die]", "[die]"},
+      {"lines", "[die]\r\nframe 1 {\r\n}", "[die]\nframe 1 {\n}"},
+      {"empty lines and a last line end", "\r\n\r\na\r\n", "\n\na\n"},
+      {"lone carriage return", "a\rb\r\nc\r", "a\rb\nc\r"},
+      {"UTF-8", "[m\xC3\xBC\x64\x65]\r\n", "[m\xC3\xBC\x64\x65]\n"},
+  };
+  for (const FileBytesCase& test_case : cases) {
+    SCOPED_TRACE(test_case.name);
+    EXPECT_EQ(ScriptFileBytes(test_case.script, LineEnd::kLf), test_case.lf_file);
+    EXPECT_EQ(ScriptFileBytes(test_case.script, LineEnd::kCrLf), test_case.script);
+    for (const LineEnd line_end : {LineEnd::kLf, LineEnd::kCrLf}) {
+      const auto read_back =
+          ScriptTextOfFile(ScriptFileBytes(test_case.script, line_end), kCommandLine);
+      ASSERT_TRUE(read_back);
+      EXPECT_EQ(*read_back, test_case.script);
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+// The open and save dialogs over QFileDialog.
+#include "compiler_window/script_file_dialog.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+
+namespace compiler_window {
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("ScriptFileDialog", text); }
+
+QString ScriptFilter() { return Tr("Scripts (*.txt)"); }
+QString CharacterFileFilter() { return Tr("Character files (*.chr)"); }
+QString AllFilesFilter() { return Tr("All files (*)"); }
+
+std::optional<QString> Chosen(const QString& file_name) {
+  if (file_name.isEmpty()) {
+    return std::nullopt;
+  }
+  // Messages name the file as the system writes paths, with backslashes on Windows.
+  return QDir::toNativeSeparators(file_name);
+}
+
+}  // namespace
+
+std::optional<QString> QtScriptFileDialog::AskFileToOpen() {
+  const QStringList filters{ScriptFilter(), CharacterFileFilter(), AllFilesFilter()};
+  return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(),
+                                             Tr("Open script or character file"), QString(),
+                                             filters.join(QStringLiteral(";;"))));
+}
+
+std::optional<QString> QtScriptFileDialog::AskScriptFileToSave(const QString& suggested) {
+  const QStringList filters{ScriptFilter(), AllFilesFilter()};
+  QString selected_filter = ScriptFilter();
+  return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), Tr("Save script as"),
+                                             suggested, filters.join(QStringLiteral(";;")),
+                                             &selected_filter));
+}
+
+}  // namespace compiler_window

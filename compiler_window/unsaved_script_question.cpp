@@ -1,0 +1,40 @@
+// The unsaved-script question over QMessageBox.
+#include "compiler_window/unsaved_script_question.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "compiler_window/form1_layout.h"
+
+namespace compiler_window {
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("UnsavedScriptQuestion", text); }
+
+}  // namespace
+
+UnsavedScriptAnswer QtUnsavedScriptQuestion::Ask() {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(form1_layout::kMessageCaption),
+                  Tr("The script has changes that no file holds. Save the script first?"),
+                  QMessageBox::NoButton, QApplication::activeWindow());
+  box.setAccessibleName(Tr("Save the script?"));
+  QPushButton* save = box.addButton(Tr("Save script"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(Tr("Don't save"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(Tr("Cancel"), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  // Escape and the box's close button answer as Cancel does.
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == save) {
+    return UnsavedScriptAnswer::kSave;
+  }
+  if (box.clickedButton() == discard) {
+    return UnsavedScriptAnswer::kDiscard;
+  }
+  return UnsavedScriptAnswer::kCancel;
+}
+
+}  // namespace compiler_window
