@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "mod_archive/escaped_name.h"
+#include "mod_archive/pack.h"
 #include "platform/utf8_path.h"
 #include "platform/write_error_text.h"
 
@@ -170,6 +171,12 @@ std::string Reason(const ArchiveError& error, const ShowPath& show) {
 
 std::string ArchiveErrorText(const ArchiveError& error, const ShowPath& show) {
   return Subject(error, show) + ": " + Reason(error, show);
+}
+
+std::string ListTooLongText(std::size_t count) {
+  return std::to_string(count) + " files listed; an archive holds at most " +
+         std::to_string(kMaxEntries) + ", so Save will refuse the list until " +
+         std::to_string(count - static_cast<std::size_t>(kMaxEntries)) + " of them are removed";
 }
 
 std::string ArchiveErrorText(const ArchiveError& error) {

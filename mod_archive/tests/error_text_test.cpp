@@ -271,6 +271,12 @@ TEST(ArchiveErrorTextShowPathTest, NamesEveryFileAsTheFrontShowsIt) {
             "[g.dat]: cannot write: " + std::make_error_code(std::errc::io_error).message());
 }
 
+TEST(ListTooLongTextTest, SaysHowManyToRemove) {
+  EXPECT_EQ(ListTooLongText(257),
+            "257 files listed; an archive holds at most 255, so Save will refuse the list until 2 "
+            "of them are removed");
+}
+
 }  // namespace
 
 }  // namespace mod_archive
