@@ -67,7 +67,7 @@ class Form1OpenArchiveTest : public QObject {
     QTRY_VERIFY(under_test_.message_box->Texts().isEmpty());
     const QListWidgetItem& skin = *List().item(1);
     QVERIFY2(skin.toolTip().contains("3126 bytes"), qPrintable(skin.toolTip()));
-    QCOMPARE(skin.data(kArchivePathRole).toString(), archive_);
+    QCOMPARE(QDir::fromNativeSeparators(skin.data(kArchivePathRole).toString()), archive_);
     QCOMPARE(skin.data(kEntryIndexRole).toInt(), 1);
     QCOMPARE(skin.data(kEntryNameRole).toString(), QString("skin.bmp"));
     QCOMPARE(skin.data(kEntrySizeRole).toULongLong(), 3126ULL);
@@ -107,13 +107,15 @@ class Form1OpenArchiveTest : public QObject {
     Add(plain_);
     Hand(way, file);
 
-    const QStringList expected = listed ? QStringList{plain_, file} : QStringList{plain_};
+    // A drop names its files as the system writes paths.
+    const QString shown = way == Way::kDrop ? QDir::toNativeSeparators(file) : file;
+    const QStringList expected = listed ? QStringList{plain_, shown} : QStringList{plain_};
     QCOMPARE(Entries(List()), expected);
     if (error.isEmpty()) {
       QTest::qWait(0);
       QCOMPARE(under_test_.message_box->Texts(), QStringList());
     } else {
-      QTRY_COMPARE(under_test_.message_box->Texts(), QStringList{file + ": " + error});
+      QTRY_COMPARE(under_test_.message_box->Texts(), QStringList{shown + ": " + error});
     }
   }
 
