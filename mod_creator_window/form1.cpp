@@ -236,8 +236,8 @@ void Form1::FollowSavedArchive(const std::filesystem::path& archive) {
     return;
   }
   for (const int row : rows) {
-    delete lstFiles_->takeItem(row);
-    lstFiles_->insertItem(row, NewListItem((*saved)[static_cast<std::size_t>(row)]));
+    ShowEntry(*lstFiles_->item(row),
+              std::get<mod_archive::ArchiveEntrySource>((*saved)[static_cast<std::size_t>(row)]));
   }
 }
 

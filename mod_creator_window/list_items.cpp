@@ -18,35 +18,34 @@ QListWidgetItem* NewFileItem(const std::filesystem::path& file) {
   return new QListWidgetItem(window_common::TextFromPath(file));
 }
 
-QListWidgetItem* NewEntryItem(const mod_archive::ArchiveEntrySource& entry) {
+}  // namespace
+
+void ShowEntry(QListWidgetItem& item, const mod_archive::ArchiveEntrySource& entry) {
   const QString archive = QDir::toNativeSeparators(window_common::TextFromPath(entry.archive));
   const QString name = QString::fromStdString(entry.name);
   const QString archive_name = window_common::TextFromPath(entry.archive.filename());
-  auto* item = new QListWidgetItem(
-      QCoreApplication::translate("ListItem", "%1  (in %2)").arg(name, archive_name));
-  item->setToolTip(QCoreApplication::translate("ListItem", "%1 bytes, entry %2 of %3")
-                       .arg(entry.size)
-                       .arg(entry.index)
-                       .arg(archive));
-  item->setData(
-      Qt::AccessibleTextRole,
-      QCoreApplication::translate("ListItem", "%1, in the archive %2").arg(name, archive));
-  item->setData(kArchivePathRole, window_common::TextFromPath(entry.archive));
-  item->setData(kEntryIndexRole, entry.index);
-  item->setData(kEntryNameRole, name);
-  item->setData(kEntrySizeRole, QVariant::fromValue<qulonglong>(entry.size));
-  item->setData(kArchiveSizeRole, QVariant::fromValue<qulonglong>(entry.stamp.size));
+  item.setText(QCoreApplication::translate("ListItem", "%1  (in %2)").arg(name, archive_name));
+  item.setToolTip(QCoreApplication::translate("ListItem", "%1 bytes, entry %2 of %3")
+                      .arg(entry.size)
+                      .arg(entry.index)
+                      .arg(archive));
+  item.setData(Qt::AccessibleTextRole,
+               QCoreApplication::translate("ListItem", "%1, in the archive %2").arg(name, archive));
+  item.setData(kArchivePathRole, window_common::TextFromPath(entry.archive));
+  item.setData(kEntryIndexRole, entry.index);
+  item.setData(kEntryNameRole, name);
+  item.setData(kEntrySizeRole, QVariant::fromValue<qulonglong>(entry.size));
+  item.setData(kArchiveSizeRole, QVariant::fromValue<qulonglong>(entry.stamp.size));
   static_assert(std::is_convertible_v<Modified::rep, qlonglong>);
-  item->setData(kArchiveModifiedRole,
-                QVariant::fromValue<qlonglong>(entry.stamp.modified.time_since_epoch().count()));
-  return item;
+  item.setData(kArchiveModifiedRole,
+               QVariant::fromValue<qlonglong>(entry.stamp.modified.time_since_epoch().count()));
 }
-
-}  // namespace
 
 QListWidgetItem* NewListItem(const mod_archive::PackSource& source) {
   if (const auto* entry = std::get_if<mod_archive::ArchiveEntrySource>(&source)) {
-    return NewEntryItem(*entry);
+    auto* item = new QListWidgetItem;
+    ShowEntry(*item, *entry);
+    return item;
   }
   return NewFileItem(std::get<std::filesystem::path>(source));
 }

@@ -23,6 +23,9 @@ enum ListItemRole : int {
 // its tooltip.
 [[nodiscard]] QListWidgetItem* NewListItem(const mod_archive::PackSource& source);
 
+// Makes `item` the entry's, as NewListItem would make it.
+void ShowEntry(QListWidgetItem& item, const mod_archive::ArchiveEntrySource& entry);
+
 [[nodiscard]] mod_archive::PackSource SourceOfItem(const QListWidgetItem& item);
 
 }  // namespace mod_creator_window
