@@ -23,6 +23,8 @@ bool UnpackRefuses(ArchiveErrorCode code) {
     case ArchiveErrorCode::kDuplicateName:
     case ArchiveErrorCode::kArchiveIsListedFile:
     case ArchiveErrorCode::kSourceChanged:
+    case ArchiveErrorCode::kArchiveChanged:
+    case ArchiveErrorCode::kArchiveGone:
     case ArchiveErrorCode::kReadFailed:
     case ArchiveErrorCode::kOpenFailed:
     case ArchiveErrorCode::kTruncated:

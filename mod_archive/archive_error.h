@@ -34,6 +34,9 @@ enum class ArchiveErrorCode : std::uint8_t {
 
   // Failures on the way.
   kSourceChanged,  // a listed file changed size while it was read
+  // An archive whose entries are listed: changed, or gone, since they were read from it.
+  kArchiveChanged,
+  kArchiveGone,
   kReadFailed,
   kOpenFailed,  // the archive to read cannot be opened
   kTruncated,
@@ -84,6 +87,9 @@ struct ArchiveError {
   EntryNameRefusal name_refusal = EntryNameRefusal::kEmpty;
   platform::WriteStep write_step = platform::WriteStep::kWrite;  // kWriteFailed
   std::filesystem::path first_file{};   // kDuplicateName: the earlier listed file of that name
+  // kDuplicateName: when the earlier one is an entry of the archive first_file, its index; the
+  // later one, an entry of the archive `file`, has its index in entry_index.
+  int first_entry_index = 0;
   std::filesystem::path listed_file{};  // kArchiveIsListedFile: the source that is the archive
   std::uint64_t expected_size = 0;      // kSourceChanged: the size measured before the pack
   // kNameTooLong: Windows-1252 characters; kEntryNameRefused (kTooLongHere): bytes in UTF-8.

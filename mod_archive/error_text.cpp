@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "mod_archive/escaped_name.h"
+#include "mod_archive/pack.h"
 #include "platform/utf8_path.h"
 #include "platform/write_error_text.h"
 
@@ -80,6 +81,23 @@ std::string TruncationReason(const ArchiveError& error) {
          std::to_string(error.offset);
 }
 
+// " (entry 2)" after an archive's name where a listed source is one of its entries, else nothing.
+std::string EntryOfFile(int entry_index) {
+  return entry_index == 0 ? std::string() : " (entry " + std::to_string(entry_index) + ")";
+}
+
+// What the error is about: the file, or for a listed source that is an archive's entry, the
+// archive and the entry.
+std::string Subject(const ArchiveError& error, const ShowPath& show) {
+  switch (error.code) {
+    case ArchiveErrorCode::kDuplicateName:
+    case ArchiveErrorCode::kNameRefusedByWindows:
+      return show(error.file) + EntryOfFile(error.entry_index);
+    default:
+      return show(error.file);
+  }
+}
+
 // Why, as the phrase after "FILE: "; a second file (a duplicate's first, the listed file that is
 // the archive) as `show` names it.
 std::string Reason(const ArchiveError& error, const ShowPath& show) {
@@ -114,13 +132,19 @@ std::string Reason(const ArchiveError& error, const ShowPath& show) {
     case ArchiveErrorCode::kNameRefusedByWindows:
       return NameRefusalReason(error);
     case ArchiveErrorCode::kDuplicateName:
-      return "has the same name as " + show(error.first_file) + " in the archive (\"" +
+      return "has the same name as " + show(error.first_file) +
+             EntryOfFile(error.first_entry_index) + " in the archive (\"" +
              EscapedName(error.entry_name) + "\"); Windows sees one file";
     case ArchiveErrorCode::kArchiveIsListedFile:
       return "is the same file as the listed file " + show(error.listed_file);
     case ArchiveErrorCode::kSourceChanged:
       return "the file changed size while it was read (" + std::to_string(error.expected_size) +
              " bytes expected)";
+    case ArchiveErrorCode::kArchiveChanged:
+      return "changed since it was opened, so " + EntryLabel(error) +
+             " cannot be packed from it; open the archive again";
+    case ArchiveErrorCode::kArchiveGone:
+      return "no longer exists, so " + EntryLabel(error) + " cannot be packed from it";
     case ArchiveErrorCode::kReadFailed:
       return Because("cannot read", error.system_error);
     case ArchiveErrorCode::kOpenFailed:
@@ -146,7 +170,13 @@ std::string Reason(const ArchiveError& error, const ShowPath& show) {
 }  // namespace
 
 std::string ArchiveErrorText(const ArchiveError& error, const ShowPath& show) {
-  return show(error.file) + ": " + Reason(error, show);
+  return Subject(error, show) + ": " + Reason(error, show);
+}
+
+std::string ListTooLongText(std::size_t count) {
+  return std::to_string(count) + " files listed; an archive holds at most " +
+         std::to_string(kMaxEntries) + ", so Save will refuse the list until " +
+         std::to_string(count - static_cast<std::size_t>(kMaxEntries)) + " of them are removed";
 }
 
 std::string ArchiveErrorText(const ArchiveError& error) {

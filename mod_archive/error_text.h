@@ -1,6 +1,7 @@
 // The one line a user reads for an archive error, formed where the error is shown.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,5 +20,9 @@ using ShowPath = std::function<std::string(const std::filesystem::path&)>;
 
 // The same, with every file named by its path in UTF-8.
 [[nodiscard]] std::string ArchiveErrorText(const ArchiveError& error);
+
+// What a list of `count` sources, more than an archive holds, is told at once, before any save:
+// the sources stay listed so that the user can choose which to take off.
+[[nodiscard]] std::string ListTooLongText(std::size_t count);
 
 }  // namespace mod_archive

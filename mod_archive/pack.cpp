@@ -2,12 +2,15 @@
 #include "mod_archive/pack.h"
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "mod_archive/internal/archive_format.h"
 #include "mod_archive/internal/buffered_reader.h"
 #include "mod_archive/internal/buffered_writer.h"
 #include "mod_archive/internal/chunking.h"
+#include "mod_archive/internal/entry_content_reader.h"
 #include "mod_archive/internal/pack_sources.h"
 #include "platform/whole_file_writer.h"
 
@@ -92,50 +95,135 @@ class ArchiveWriter {
     return Checked(PutHeader(writer_, entry_count));
   }
 
-  std::expected<void, ArchiveError> WriteEntry(const PackSource& source) {
+  std::expected<void, ArchiveError> WriteEntry(const CheckedSource& source) {
     if (progress_.CancelledNow(source.path)) {
       return std::unexpected(Cancelled());
+    }
+    if (source.entry_index != 0) {
+      return WriteEntryOfArchive(source);
     }
     auto file = platform::FileHandle::OpenForReading(source.path);
     if (!file) {
       return std::unexpected(Unreadable(source, file.error()));
     }
-    BufferedReader reader(std::move(*file));
-    const auto named = Checked(PutName(writer_, source.name));
-    if (!named) {
-      return named;
-    }
-    const auto chunks = WriteChunks(source, reader);
-    if (!chunks) {
-      return chunks;
-    }
-    // A source that grew since it was measured would lose its tail unnoticed.
-    const auto rest = reader.Read(1);
-    if (!rest) {
-      return std::unexpected(Unreadable(source, rest.error()));
-    }
-    if (!rest->empty()) {
-      return std::unexpected(Changed(source));
-    }
-    return {};
+    FileContent content{BufferedReader(std::move(*file)), source};
+    return WriteContent(source, content);
   }
 
-  std::expected<void, ArchiveError> Finish() { return Checked(writer_.Flush()); }
+  std::expected<void, ArchiveError> Finish() {
+    // Every archive read from is closed before the new archive is renamed into place, which
+    // Windows refuses while one of them is open, even when it is the archive being replaced.
+    entry_readers_.clear();
+    return Checked(writer_.Flush());
+  }
 
   ArchiveError Cancelled() const { return {ArchiveErrorCode::kCancelled, archive_}; }
 
  private:
-  std::expected<void, ArchiveError> WriteChunks(const PackSource& source, BufferedReader& reader) {
-    std::uint64_t remaining = source.size;
-    while (true) {
-      const Chunk chunk = NextChunk(remaining, random_);
-      const std::size_t count = std::size_t{chunk.length_byte} + 1;
+  // A listed file's bytes, as the chunks take them.
+  struct FileContent {
+    BufferedReader reader;
+    const CheckedSource& source;
+
+    std::expected<std::span<const char>, ArchiveError> Read(std::size_t count) {
       const auto data = reader.Read(count);
       if (!data) {
         return std::unexpected(Unreadable(source, data.error()));
       }
+      return *data;
+    }
+    ArchiveError Changed() const {
+      ArchiveError error{ArchiveErrorCode::kSourceChanged, source.path};
+      error.expected_size = source.size;
+      return error;
+    }
+  };
+
+  // An archive entry's bytes; the archive changed when they are not what its walk found.
+  struct EntryContent {
+    EntryContentReader& reader;
+    const CheckedSource& source;
+
+    std::expected<std::span<const char>, ArchiveError> Read(std::size_t count) {
+      return reader.Read(count);
+    }
+    ArchiveError Changed() const {
+      ArchiveError error{ArchiveErrorCode::kArchiveChanged, source.path};
+      error.entry_index = source.entry_index;
+      error.entry_name = source.entry_name;
+      return error;
+    }
+  };
+
+  std::expected<void, ArchiveError> WriteEntryOfArchive(const CheckedSource& source) {
+    const auto reader = EntryReaderFor(source);
+    if (!reader) {
+      return std::unexpected(reader.error());
+    }
+    const auto stored = (*reader)->BeginEntry(source.entry_index, source.entry_name);
+    if (!stored) {
+      return std::unexpected(stored.error());
+    }
+    EntryContent content{**reader, source};
+    if (*stored != source.name) {
+      return std::unexpected(content.Changed());
+    }
+    return WriteContent(source, content);
+  }
+
+  // One reader per archive, kept while the entries listed from it come in archive order; an
+  // entry listed before one that precedes it in the archive opens the archive again.
+  std::expected<EntryContentReader*, ArchiveError> EntryReaderFor(const CheckedSource& source) {
+    auto found = entry_readers_.find(source.path);
+    if (found != entry_readers_.end() && found->second.CurrentEntry() < source.entry_index) {
+      return &found->second;
+    }
+    if (found != entry_readers_.end()) {
+      entry_readers_.erase(found);
+    }
+    auto opened = EntryContentReader::Open(source.path);
+    if (!opened) {
+      ArchiveError error = opened.error();
+      error.entry_index = source.entry_index;
+      error.entry_name = source.entry_name;
+      return std::unexpected(error);
+    }
+    return &entry_readers_.emplace(source.path, std::move(*opened)).first->second;
+  }
+
+  template <typename Content>
+  std::expected<void, ArchiveError> WriteContent(const CheckedSource& source, Content& content) {
+    const auto named = Checked(PutName(writer_, source.name));
+    if (!named) {
+      return named;
+    }
+    const auto chunks = WriteChunks(source, content);
+    if (!chunks) {
+      return chunks;
+    }
+    // A source that grew since it was measured would lose its tail unnoticed.
+    const auto rest = content.Read(1);
+    if (!rest) {
+      return std::unexpected(rest.error());
+    }
+    if (!rest->empty()) {
+      return std::unexpected(content.Changed());
+    }
+    return {};
+  }
+
+  template <typename Content>
+  std::expected<void, ArchiveError> WriteChunks(const CheckedSource& source, Content& content) {
+    std::uint64_t remaining = source.size;
+    while (true) {
+      const Chunk chunk = NextChunk(remaining, random_);
+      const std::size_t count = std::size_t{chunk.length_byte} + 1;
+      const auto data = content.Read(count);
+      if (!data) {
+        return std::unexpected(data.error());
+      }
       if (data->size() < count) {
-        return std::unexpected(Changed(source));
+        return std::unexpected(content.Changed());
       }
       const auto written = Checked(PutChunk(writer_, chunk, *data));
       if (!written) {
@@ -165,32 +253,27 @@ class ArchiveWriter {
     return ArchiveWriteFailed(archive_, {platform::WriteStep::kWrite, archive_, reason});
   }
 
-  static ArchiveError Unreadable(const PackSource& source, const std::error_code& reason) {
+  static ArchiveError Unreadable(const CheckedSource& source, const std::error_code& reason) {
     return Failed(ArchiveErrorCode::kReadFailed, source.path, reason);
-  }
-
-  static ArchiveError Changed(const PackSource& source) {
-    ArchiveError error{ArchiveErrorCode::kSourceChanged, source.path};
-    error.expected_size = source.size;
-    return error;
   }
 
   const std::filesystem::path& archive_;
   BufferedWriter writer_;
   RandomSource& random_;
   ProgressReport& progress_;
+  std::map<std::filesystem::path, EntryContentReader> entry_readers_;
 };
 
-std::uint64_t TotalSize(const std::vector<PackSource>& sources) {
+std::uint64_t TotalSize(const std::vector<CheckedSource>& sources) {
   std::uint64_t total = 0;
-  for (const PackSource& source : sources) {
+  for (const CheckedSource& source : sources) {
     total += source.size;
   }
   return total;
 }
 
 std::expected<void, ArchiveError> WriteArchive(const std::filesystem::path& archive,
-                                               const std::vector<PackSource>& sources,
+                                               const std::vector<CheckedSource>& sources,
                                                platform::FileHandle& file, RandomSource& random,
                                                const PackProgress& progress) {
   ProgressReport report(progress, TotalSize(sources));
@@ -199,7 +282,7 @@ std::expected<void, ArchiveError> WriteArchive(const std::filesystem::path& arch
   if (!header) {
     return header;
   }
-  for (const PackSource& source : sources) {
+  for (const CheckedSource& source : sources) {
     const auto entry = writer.WriteEntry(source);
     if (!entry) {
       return entry;
@@ -220,6 +303,13 @@ std::expected<void, ArchiveError> WriteArchive(const std::filesystem::path& arch
 std::expected<void, ArchiveError> Pack(const std::filesystem::path& archive,
                                        std::span<const std::filesystem::path> sources,
                                        RandomSource& random, const PackProgress& progress) {
+  const std::vector<PackSource> files(sources.begin(), sources.end());
+  return Pack(archive, files, random, progress);
+}
+
+std::expected<void, ArchiveError> Pack(const std::filesystem::path& archive,
+                                       std::span<const PackSource> sources, RandomSource& random,
+                                       const PackProgress& progress) {
   const auto checked = CheckPackSources(archive, sources);
   if (!checked) {
     return std::unexpected(checked.error());

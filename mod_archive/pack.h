@@ -8,6 +8,7 @@
 #include <span>
 
 #include "mod_archive/archive_error.h"
+#include "mod_archive/pack_source.h"
 #include "mod_archive/random_source.h"
 
 namespace mod_archive {
@@ -25,6 +26,15 @@ using PackProgress = std::function<PackProgressAnswer(
 // file beside `archive`, renamed over it only when complete.
 [[nodiscard]] std::expected<void, ArchiveError> Pack(const std::filesystem::path& archive,
                                                      std::span<const std::filesystem::path> sources,
+                                                     RandomSource& random,
+                                                     const PackProgress& progress = {});
+
+// The same for files and entries of archives opened before (archive_entries.h), each entry
+// stored with its content read from its archive now, in fresh chunks. An archive that changed
+// or went since its entries were read is refused before anything is written. `archive` may be
+// one of those archives: its entries are read before the new archive replaces it.
+[[nodiscard]] std::expected<void, ArchiveError> Pack(const std::filesystem::path& archive,
+                                                     std::span<const PackSource> sources,
                                                      RandomSource& random,
                                                      const PackProgress& progress = {});
 

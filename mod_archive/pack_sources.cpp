@@ -4,10 +4,14 @@
 #include <map>
 #include <optional>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "mod_archive/internal/archive_format.h"
+#include "mod_archive/internal/archive_stamp.h"
 #include "mod_archive/internal/entry_name.h"
 #include "mod_archive/internal/windows1252.h"
+#include "mod_archive/list_archive.h"
 #include "mod_archive/pack.h"
 #include "platform/file_handle.h"
 #include "platform/same_file.h"
@@ -58,34 +62,141 @@ std::expected<std::uint64_t, ArchiveError> CheckFile(const std::filesystem::path
 // names that differ only in letter case are one name.
 class NamesSeen {
  public:
-  std::expected<void, ArchiveError> Add(const std::filesystem::path& source,
+  // `entry_index` is 0 for a file, else the index of an entry of the archive `source`.
+  std::expected<void, ArchiveError> Add(const std::filesystem::path& source, int entry_index,
                                         const std::string& name) {
-    const auto [seen, added] = first_of_name_.try_emplace(LowerCaseWindows1252(name), source);
+    const auto [seen, added] =
+        first_of_name_.try_emplace(LowerCaseWindows1252(name), source, entry_index);
     if (added) {
       return {};
     }
     ArchiveError error{ArchiveErrorCode::kDuplicateName, source};
+    error.entry_index = entry_index;
     error.entry_name = Utf8FromWindows1252(name);
-    error.first_file = seen->second;
+    error.first_file = seen->second.first;
+    error.first_entry_index = seen->second.second;
     return std::unexpected(error);
   }
 
  private:
-  std::map<std::string, std::filesystem::path> first_of_name_;  // by the name's lower case
+  // By the name's lower case: the source that first had it.
+  std::map<std::string, std::pair<std::filesystem::path, int>> first_of_name_;
 };
 
 // The archives are for a Windows game: a name that its unpacker there refuses is refused here, on
 // every system. After the file's own checks, so that a folder such as "." is named for what it is.
-std::expected<void, ArchiveError> CheckCreatableOnWindows(const std::filesystem::path& source,
-                                                          const std::string& name) {
-  const auto creatable = CheckWindowsName(name);
+std::expected<void, ArchiveError> CheckCreatableOnWindows(const CheckedSource& source) {
+  const auto creatable = CheckWindowsName(source.name);
   if (!creatable) {
-    ArchiveError error{ArchiveErrorCode::kNameRefusedByWindows, source};
+    ArchiveError error{ArchiveErrorCode::kNameRefusedByWindows, source.path};
+    error.entry_index = source.entry_index;
+    error.entry_name = source.entry_name;
     error.name_refusal = creatable.error();
     return std::unexpected(error);
   }
   return {};
 }
+
+ArchiveError EntryError(ArchiveErrorCode code, const ArchiveEntrySource& entry) {
+  ArchiveError error{code, entry.archive};
+  error.entry_index = entry.index;
+  error.entry_name = entry.name;
+  return error;
+}
+
+// The archives whose entries are listed, each walked once however many of its entries are.
+class ArchivesWalked {
+ public:
+  // Whether `entry` is still what the archive held when it was opened: the archive's size and
+  // time, and its walk, which must succeed and find the entry where it was.
+  std::expected<void, ArchiveError> Check(const ArchiveEntrySource& entry) {
+    std::error_code error;
+    if (!std::filesystem::exists(entry.archive, error) && !error) {
+      return std::unexpected(EntryError(ArchiveErrorCode::kArchiveGone, entry));
+    }
+    const auto stamp = StampOf(entry.archive);
+    if (!stamp || *stamp != entry.stamp) {
+      return std::unexpected(EntryError(ArchiveErrorCode::kArchiveChanged, entry));
+    }
+    auto walked = walked_.find(entry.archive);
+    if (walked == walked_.end()) {
+      walked = walked_.emplace(entry.archive, ListArchive(entry.archive)).first;
+    }
+    const auto& listing = walked->second;
+    if (!listing) {
+      return std::unexpected(listing.error());
+    }
+    const auto position = static_cast<std::size_t>(entry.index - 1);
+    if (entry.index < 1 || position >= listing->size() || (*listing)[position].name != entry.name ||
+        (*listing)[position].size != entry.size) {
+      return std::unexpected(EntryError(ArchiveErrorCode::kArchiveChanged, entry));
+    }
+    return {};
+  }
+
+ private:
+  std::map<std::filesystem::path, std::expected<std::vector<ArchiveEntry>, ArchiveError>> walked_;
+};
+
+class SourceChecks {
+ public:
+  explicit SourceChecks(const std::filesystem::path& archive) : archive_(archive) {}
+
+  std::expected<CheckedSource, ArchiveError> operator()(const std::filesystem::path& source) {
+    auto name = ArchiveNameOf(source);
+    if (!name) {
+      return std::unexpected(name.error());
+    }
+    const auto unique = names_.Add(source, 0, *name);
+    if (!unique) {
+      return std::unexpected(unique.error());
+    }
+    const auto size = CheckFile(source);
+    if (!size) {
+      return std::unexpected(size.error());
+    }
+    CheckedSource checked{source, std::move(*name), *size};
+    const auto creatable = CheckCreatableOnWindows(checked);
+    if (!creatable) {
+      return std::unexpected(creatable.error());
+    }
+    // Replacing the archive would destroy this source, by whatever name the list gives it.
+    if (platform::IsSameFile(archive_, source)) {
+      ArchiveError error{ArchiveErrorCode::kArchiveIsListedFile, archive_};
+      error.listed_file = source;
+      return std::unexpected(error);
+    }
+    return checked;
+  }
+
+  // An entry may come from the archive being written: its old content is read before the new
+  // archive replaces it.
+  std::expected<CheckedSource, ArchiveError> operator()(const ArchiveEntrySource& entry) {
+    auto name = Windows1252FromUtf8(entry.name);
+    if (!name) {
+      return std::unexpected(EntryError(ArchiveErrorCode::kArchiveChanged, entry));
+    }
+    const auto unique = names_.Add(entry.archive, entry.index, *name);
+    if (!unique) {
+      return std::unexpected(unique.error());
+    }
+    const auto current = walked_.Check(entry);
+    if (!current) {
+      return std::unexpected(current.error());
+    }
+    CheckedSource checked{entry.archive, std::move(*name), entry.size, entry.index, entry.name};
+    const auto creatable = CheckCreatableOnWindows(checked);
+    if (!creatable) {
+      return std::unexpected(creatable.error());
+    }
+    return checked;
+  }
+
+ private:
+  const std::filesystem::path& archive_;
+  NamesSeen names_;
+  ArchivesWalked walked_;
+};
 
 }  // namespace
 
@@ -117,40 +228,22 @@ std::expected<std::string, ArchiveError> ArchiveNameOf(const std::filesystem::pa
   return *converted;
 }
 
-std::expected<std::vector<PackSource>, ArchiveError> CheckPackSources(
-    const std::filesystem::path& archive, std::span<const std::filesystem::path> sources) {
+std::expected<std::vector<CheckedSource>, ArchiveError> CheckPackSources(
+    const std::filesystem::path& archive, std::span<const PackSource> sources) {
   if (sources.size() > static_cast<std::size_t>(kMaxEntries)) {
     ArchiveError error{ArchiveErrorCode::kTooManyFiles, archive};
     error.listed_count = sources.size();
     return std::unexpected(error);
   }
-  std::vector<PackSource> checked;
+  std::vector<CheckedSource> checked;
   checked.reserve(sources.size());
-  NamesSeen names;
-  for (const std::filesystem::path& source : sources) {
-    auto name = ArchiveNameOf(source);
-    if (!name) {
-      return std::unexpected(name.error());
+  SourceChecks check(archive);
+  for (const PackSource& source : sources) {
+    auto passed = std::visit(check, source);
+    if (!passed) {
+      return std::unexpected(passed.error());
     }
-    const auto unique = names.Add(source, *name);
-    if (!unique) {
-      return std::unexpected(unique.error());
-    }
-    const auto size = CheckFile(source);
-    if (!size) {
-      return std::unexpected(size.error());
-    }
-    const auto creatable = CheckCreatableOnWindows(source, *name);
-    if (!creatable) {
-      return std::unexpected(creatable.error());
-    }
-    // Replacing the archive would destroy this source, by whatever name the list gives it.
-    if (platform::IsSameFile(archive, source)) {
-      ArchiveError error{ArchiveErrorCode::kArchiveIsListedFile, archive};
-      error.listed_file = source;
-      return std::unexpected(error);
-    }
-    checked.push_back({source, std::move(*name), *size});
+    checked.push_back(std::move(*passed));
   }
   return checked;
 }

@@ -80,9 +80,12 @@ std::expected<void, std::string> RunCommand(const Commands& commands, const Argu
 
 }  // namespace
 
-int RunBundlesmithCommandLine(int argc, char** argv) {
+int RunBundlesmithCommandLine(int argc, char** argv, std::string_view help_footer) {
   CLI::App app("Packs files into Plumora mod archives and unpacks them.",
                std::string(kProgramName));
+  if (!help_footer.empty()) {
+    app.footer(std::string(help_footer));
+  }
   app.set_version_flag("--version", std::string(kProgramName) + " " + PLUMORA_VERSION);
   app.allow_windows_style_options(false);  // "/path" is a file on every system
   app.require_subcommand(0, 1);

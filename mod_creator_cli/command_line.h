@@ -13,7 +13,8 @@ inline constexpr std::string_view kCommandNames[] = {"pack", "unpack", "list", "
 
 // Runs one command given as UTF-8 arguments and returns the exit status (platform/exit_status.h):
 // 0 success, 1 refused input or a file that cannot be read or written, 2 usage error. With no
-// command it prints the usage and returns 0.
-int RunBundlesmithCommandLine(int argc, char** argv);
+// command it prints the usage and returns 0. `help_footer`, when not empty, ends --help: what the
+// executable that also has the window does with other arguments.
+int RunBundlesmithCommandLine(int argc, char** argv, std::string_view help_footer = {});
 
 }  // namespace mod_creator_cli

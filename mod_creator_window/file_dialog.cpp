@@ -2,6 +2,7 @@
 #include "mod_creator_window/file_dialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 
@@ -11,9 +12,23 @@ bool QtFileDialog::ShowOpen() {
   return Chosen(QFileDialog::getOpenFileNames(QApplication::activeWindow()));
 }
 
+// Archives are told by their content, so every file is offered, whatever its name.
+bool QtFileDialog::ShowOpenArchive() {
+  return Chosen(QFileDialog::getOpenFileNames(
+      QApplication::activeWindow(), QCoreApplication::translate("FileDialog", "Open archive")));
+}
+
 bool QtFileDialog::ShowSave() {
-  const QString file_name = QFileDialog::getSaveFileName(QApplication::activeWindow());
-  return Chosen(file_name.isEmpty() ? QStringList() : QStringList{file_name});
+  QFileDialog dialog(QApplication::activeWindow());
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters({QCoreApplication::translate("FileDialog", "Mod archives (*.dat)"),
+                         QCoreApplication::translate("FileDialog", "All files (*)")});
+  // A name typed without a suffix gets .dat; one with a suffix of its own keeps it.
+  dialog.setDefaultSuffix(QStringLiteral("dat"));
+  if (dialog.exec() != QDialog::Accepted) {
+    return false;
+  }
+  return Chosen(dialog.selectedFiles());
 }
 
 QString QtFileDialog::FileName() const {

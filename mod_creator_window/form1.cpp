@@ -1,11 +1,12 @@
 // Form1: its controls and the handlers of Add, Remove and Save.
 #include "mod_creator_window/form1.h"
 
+#include <QAction>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidgetItem>
+#include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 #include <filesystem>
 #include <utility>
@@ -16,7 +17,10 @@
 #include "mod_creator_window/drop_file_list.h"
 #include "mod_creator_window/dropped_entries.h"
 #include "mod_creator_window/form1_layout.h"
+#include "mod_creator_window/list_items.h"
+#include "mod_creator_window/opened_sources.h"
 #include "platform/fixed_path.h"
+#include "platform/same_file.h"
 #include "window_common/path_text.h"
 
 namespace mod_creator_window {
@@ -48,6 +52,7 @@ Form1::Form1(std::unique_ptr<FileDialog> dlgMain, std::unique_ptr<MessageBoxDial
   setWindowTitle(QString::fromUtf8(form1_layout::kCaption));
   setFixedSize(form1_layout::kClientSize);
   CreateControls();
+  CreateActions();
   SetTabOrder();
   ConnectSignals();
   cmdAdd_->setFocus();
@@ -85,6 +90,30 @@ void Form1::CreateControls() {
   lstFiles_->setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
+// The list's menu and its keys; the controls and their order stay as they are.
+void Form1::CreateActions() {
+  open_archive_ = new QAction(tr("Open archive..."), this);
+  open_archive_->setObjectName(QStringLiteral("actionOpenArchive"));
+  open_archive_->setShortcut(QKeySequence::Open);
+  // Anywhere in the window, as Ctrl+O is in every program.
+  addAction(open_archive_);
+
+  remove_ = new QAction(tr("Remove"), this);
+  remove_->setObjectName(QStringLiteral("actionRemove"));
+  remove_->setShortcut(QKeySequence(Qt::Key_Delete));
+  // On the list only: elsewhere Delete is not a word about the list's entries.
+  remove_->setShortcutContext(Qt::WidgetShortcut);
+  lstFiles_->addAction(remove_);
+
+  list_menu_ = new QMenu(this);
+  list_menu_->setObjectName(QStringLiteral("listMenu"));
+  list_menu_->setAccessibleName(tr("Files menu"));
+  list_menu_->addAction(open_archive_);
+  list_menu_->addAction(remove_);
+  // The right button and the Menu key alike.
+  lstFiles_->setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
 void Form1::SetTabOrder() {
   setTabOrder(cmdAdd_, lstFiles_);
   setTabOrder(lstFiles_, cmdSave_);
@@ -96,10 +125,9 @@ void Form1::ConnectSignals() {
   connect(cmdRemove_, &QPushButton::clicked, this, &Form1::Remove);
   connect(cmdSave_, &QPushButton::clicked, this, &Form1::Save);
   connect(lstFiles_, &DropFileList::FilesDropped, this, &Form1::AddFiles);
-  // On the list only: elsewhere Delete is not a word about the list's entries.
-  auto* remove_key = new QShortcut(QKeySequence(Qt::Key_Delete), lstFiles_);
-  remove_key->setContext(Qt::WidgetShortcut);
-  connect(remove_key, &QShortcut::activated, this, &Form1::Remove);
+  connect(lstFiles_, &QWidget::customContextMenuRequested, this, &Form1::ShowListMenu);
+  connect(open_archive_, &QAction::triggered, this, &Form1::OpenArchive);
+  connect(remove_, &QAction::triggered, this, &Form1::Remove);
 }
 
 // Adds the paths as the dialog gives them, in its order: whether they can be
@@ -108,17 +136,66 @@ void Form1::Add() {
   if (!dlgMain_->ShowOpen()) {
     return;
   }
-  lstFiles_->addItems(dlgMain_->FileNames());
+  std::vector<mod_archive::PackSource> files;
+  for (const QString& file : dlgMain_->FileNames()) {
+    files.emplace_back(window_common::PathFromText(file));
+  }
+  Append(files, Report::kNow);
+}
+
+// The user asked for archives: a file that is none is named with the reason, as a damaged one is.
+void Form1::OpenArchive() {
+  if (!dlgMain_->ShowOpenArchive()) {
+    return;
+  }
+  std::vector<mod_archive::PackSource> entries;
+  for (const QString& archive : dlgMain_->FileNames()) {
+    const auto opened = EntriesOfArchive(archive);
+    if (!opened) {
+      message_box_->Show(opened.error());
+      return;
+    }
+    entries.insert(entries.end(), opened->begin(), opened->end());
+  }
+  Append(entries, Report::kNow);
 }
 
 void Form1::AddFiles(const QStringList& paths) {
   const auto entries = EntriesOfDrop(paths);
   if (!entries) {
-    // After the drop has returned: the file manager waits for it, and would wait for the box.
-    QTimer::singleShot(0, this, [this, message = entries.error()] { message_box_->Show(message); });
+    ShowMessage(entries.error(), Report::kAfterDrop);
     return;
   }
-  lstFiles_->addItems(*entries);
+  const auto sources = SourcesOf(*entries);
+  if (!sources) {
+    ShowMessage(sources.error(), Report::kAfterDrop);
+    return;
+  }
+  Append(*sources, Report::kAfterDrop);
+}
+
+// The sources stay listed past the archive's limit, so that the user chooses which to remove.
+void Form1::Append(const std::vector<mod_archive::PackSource>& sources, Report report) {
+  for (const mod_archive::PackSource& source : sources) {
+    lstFiles_->addItem(NewListItem(source));
+  }
+  const auto count = static_cast<std::size_t>(lstFiles_->count());
+  if (!sources.empty() && count > static_cast<std::size_t>(mod_archive::kMaxEntries)) {
+    ShowMessage(QString::fromStdString(mod_archive::ListTooLongText(count)), report);
+  }
+}
+
+void Form1::ShowMessage(const QString& text, Report report) {
+  if (report == Report::kNow) {
+    message_box_->Show(text);
+    return;
+  }
+  // After the drop has returned: the file manager waits for it, and would wait for the box.
+  QTimer::singleShot(0, this, [this, text] { message_box_->Show(text); });
+}
+
+void Form1::ShowListMenu(const QPoint& position) {
+  list_menu_->popup(lstFiles_->viewport()->mapToGlobal(position));
 }
 
 // Takes the selected entry only: the current item of a list that has never
@@ -131,13 +208,37 @@ void Form1::Remove() {
   delete lstFiles_->takeItem(lstFiles_->row(selected.front()));
 }
 
-std::vector<std::filesystem::path> Form1::ListedFiles() const {
-  std::vector<std::filesystem::path> files;
-  files.reserve(static_cast<std::size_t>(lstFiles_->count()));
+std::vector<mod_archive::PackSource> Form1::ListedSources() const {
+  std::vector<mod_archive::PackSource> sources;
+  sources.reserve(static_cast<std::size_t>(lstFiles_->count()));
   for (int row = 0; row < lstFiles_->count(); ++row) {
-    files.push_back(window_common::PathFromText(lstFiles_->item(row)->text()));
+    sources.push_back(SourceOfItem(*lstFiles_->item(row)));
   }
-  return files;
+  return sources;
+}
+
+// Saved over an archive whose entries are listed, those entries now stand at their rows in the new
+// archive: the items follow them there, so that the next save finds them.
+void Form1::FollowSavedArchive(const std::filesystem::path& archive) {
+  std::vector<int> rows;
+  for (int row = 0; row < lstFiles_->count(); ++row) {
+    const auto source = SourceOfItem(*lstFiles_->item(row));
+    const auto* entry = std::get_if<mod_archive::ArchiveEntrySource>(&source);
+    if (entry != nullptr && platform::IsSameFile(entry->archive, archive)) {
+      rows.push_back(row);
+    }
+  }
+  if (rows.empty()) {
+    return;
+  }
+  const auto saved = EntriesOfArchive(window_common::TextFromPath(archive));
+  if (!saved || saved->size() != static_cast<std::size_t>(lstFiles_->count())) {
+    return;
+  }
+  for (const int row : rows) {
+    ShowEntry(*lstFiles_->item(row),
+              std::get<mod_archive::ArchiveEntrySource>((*saved)[static_cast<std::size_t>(row)]));
+  }
 }
 
 void Form1::Save() {
@@ -145,7 +246,7 @@ void Form1::Save() {
     return;
   }
   const std::filesystem::path archive = window_common::PathFromText(dlgMain_->FileName());
-  const std::vector<std::filesystem::path> sources = ListedFiles();
+  const std::vector<mod_archive::PackSource> sources = ListedSources();
 
   // The progress ends with the pack, before any message is shown: alive, its dialog would show
   // itself over the message box once the delay had passed, and take the Enter meant for OK.
@@ -158,7 +259,11 @@ void Form1::Save() {
                              });
   }();
   // The user who cancelled knows that nothing was saved.
-  if (!packed && packed.error().code != mod_archive::ArchiveErrorCode::kCancelled) {
+  if (packed) {
+    FollowSavedArchive(archive);
+    return;
+  }
+  if (packed.error().code != mod_archive::ArchiveErrorCode::kCancelled) {
     message_box_->Show(QString::fromStdString(mod_archive::ArchiveErrorText(packed.error())));
   }
 }

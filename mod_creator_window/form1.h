@@ -8,13 +8,16 @@
 #include <memory>
 #include <vector>
 
+#include "mod_archive/pack_source.h"
 #include "mod_archive/random_source.h"
 #include "mod_creator_window/file_dialog.h"
 #include "mod_creator_window/message_box_dialog.h"
 #include "mod_creator_window/save_progress.h"
 #include "mod_creator_window/unpack_graphics.h"
 
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace mod_creator_window {
@@ -41,19 +44,29 @@ class Form1 final : public QWidget {
   void UnpackGraphics();
 
  public slots:
-  // As a drop does: the files join the end of the list.
+  // As a drop does: the files join the end of the list, an archive (told by its signature) as its
+  // entries.
   void AddFiles(const QStringList& paths);
 
  private slots:
   void Add();
+  void OpenArchive();
   void Remove();
   void Save();
+  void ShowListMenu(const QPoint& position);
 
  private:
+  // When the message box shows: at once, or once a drop has returned.
+  enum class Report : std::uint8_t { kNow, kAfterDrop };
+
   void CreateControls();
+  void CreateActions();
   void SetTabOrder();
   void ConnectSignals();
-  std::vector<std::filesystem::path> ListedFiles() const;
+  void Append(const std::vector<mod_archive::PackSource>& sources, Report report);
+  void ShowMessage(const QString& text, Report report);
+  std::vector<mod_archive::PackSource> ListedSources() const;
+  void FollowSavedArchive(const std::filesystem::path& archive);
 
   std::unique_ptr<FileDialog> dlgMain_;
   std::unique_ptr<MessageBoxDialog> message_box_;
@@ -65,6 +78,9 @@ class Form1 final : public QWidget {
   QPushButton* cmdRemove_ = nullptr;
   QPushButton* cmdSave_ = nullptr;
   DropFileList* lstFiles_ = nullptr;
+  QAction* open_archive_ = nullptr;
+  QAction* remove_ = nullptr;
+  QMenu* list_menu_ = nullptr;
 };
 
 }  // namespace mod_creator_window

@@ -1,5 +1,6 @@
 // bundlesmith: the Plumora Mod Creator window, or with arguments its command line.
 #include <memory>
+#include <string_view>
 
 #include "mod_archive/random_source.h"
 #include "mod_creator_cli/command_line.h"
@@ -9,11 +10,27 @@
 #include "window_common/path_text.h"
 #include "window_common/window_or_command_line.h"
 
+namespace {
+
+// Only this executable has the window, so only its help tells of it.
+constexpr std::string_view kWindowHelp =
+    "Without arguments bundlesmith opens its window. bundlesmith ARCHIVE opens the window with "
+    "the\n"
+    "entries of the mod archive ARCHIVE listed (told by its content, whatever its name); any "
+    "other\n"
+    "existing file is listed as a file to pack.";
+
+int RunCommandLine(int argc, char** argv) {
+  return mod_creator_cli::RunBundlesmithCommandLine(argc, argv, kWindowHelp);
+}
+
+}  // namespace
+
+// A lone file that is an archive opens with its entries listed, any other as a file to pack.
 int main(int argc, char** argv) {
   return window_common::RunWindowOrCommandLine(
       argc, argv,
-      {mod_creator_cli::kProgramName, mod_creator_cli::kCommandNames,
-       mod_creator_cli::RunBundlesmithCommandLine,
+      {mod_creator_cli::kProgramName, mod_creator_cli::kCommandNames, RunCommandLine,
        [](const std::optional<std::filesystem::path>& file) {
          auto window = std::make_unique<mod_creator_window::Form1>(
              std::make_unique<mod_creator_window::QtFileDialog>(),

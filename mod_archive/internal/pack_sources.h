@@ -9,18 +9,23 @@
 #include <vector>
 
 #include "mod_archive/archive_error.h"
+#include "mod_archive/pack_source.h"
 
 namespace mod_archive {
 
-struct PackSource {
-  std::filesystem::path path;
-  std::string name;    // the bare name in Windows-1252, as the archive stores it
-  std::uint64_t size;  // at least 1
+struct CheckedSource {
+  std::filesystem::path path;  // the file, or the archive that holds the entry
+  std::string name;            // the bare name in Windows-1252, as the archive stores it
+  std::uint64_t size;          // at least 1
+  int entry_index = 0;         // of the entry in the archive `path`; 0 for a file
+  std::string entry_name{};    // UTF-8, of the entry, for its errors
 };
 
-// The first failure names the file (the archive, for too many files) and the reason.
-[[nodiscard]] std::expected<std::vector<PackSource>, ArchiveError> CheckPackSources(
-    const std::filesystem::path& archive, std::span<const std::filesystem::path> sources);
+// The first failure names the file (the archive, for too many files), or the archive and the
+// entry, and the reason. An archive whose entries are listed is walked whole here, so that one
+// that changed or broke since it was opened is refused before anything is written.
+[[nodiscard]] std::expected<std::vector<CheckedSource>, ArchiveError> CheckPackSources(
+    const std::filesystem::path& archive, std::span<const PackSource> sources);
 
 // The name stored for `source`: its file name, in Windows-1252.
 [[nodiscard]] std::expected<std::string, ArchiveError> ArchiveNameOf(

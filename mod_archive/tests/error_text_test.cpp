@@ -58,6 +58,21 @@ ArchiveError Duplicate(const char* file, const char* first, const char* name) {
   return error;
 }
 
+// Either listed source may be an entry of an archive: then the archive and the entry's index.
+ArchiveError DuplicateEntries(int entry_index, int first_entry_index) {
+  ArchiveError error = Duplicate("my_mod.dat", "old.dat", "skin.bmp");
+  error.entry_index = entry_index;
+  error.first_entry_index = first_entry_index;
+  return error;
+}
+
+ArchiveError OfEntry(ArchiveErrorCode code, int index, const char* name) {
+  ArchiveError error{code, File("my_mod.dat")};
+  error.entry_index = index;
+  error.entry_name = name;
+  return error;
+}
+
 struct TextCase {
   const char* label;
   ArchiveError error;
@@ -130,6 +145,24 @@ const TextCase kTexts[] = {
     {"DuplicateName", Duplicate("SKIN.BMP", "skin.bmp", "SKIN.BMP"),
      "SKIN.BMP: has the same name as skin.bmp in the archive (\"SKIN.BMP\"); Windows sees one "
      "file"},
+    {"DuplicateEntryOfFile", DuplicateEntries(2, 0),
+     "my_mod.dat (entry 2): has the same name as old.dat in the archive (\"skin.bmp\"); Windows "
+     "sees one file"},
+    {"DuplicateFileOfEntry", DuplicateEntries(0, 3),
+     "my_mod.dat: has the same name as old.dat (entry 3) in the archive (\"skin.bmp\"); Windows "
+     "sees one file"},
+    {"EntryNameRefusedByWindows",
+     [] {
+       ArchiveError error = OfEntry(ArchiveErrorCode::kNameRefusedByWindows, 4, "CON");
+       error.name_refusal = EntryNameRefusal::kDeviceName;
+       return error;
+     }(),
+     "my_mod.dat (entry 4): its name is a device name on Windows"},
+    {"ArchiveChanged", OfEntry(ArchiveErrorCode::kArchiveChanged, 2, "skin\n.bmp"),
+     "my_mod.dat: changed since it was opened, so entry 2 (skin\\n.bmp) cannot be packed from "
+     "it; open the archive again"},
+    {"ArchiveGone", OfEntry(ArchiveErrorCode::kArchiveGone, 1, "font.bmp"),
+     "my_mod.dat: no longer exists, so entry 1 (font.bmp) cannot be packed from it"},
     {"ArchiveIsListedFile", ArchiveIsListed("mods/a.bmp", "mods/../mods/a.bmp"),
      "mods/a.bmp: is the same file as the listed file mods/../mods/a.bmp"},
     {"SourceChanged", SourceChanged(),
@@ -236,6 +269,12 @@ TEST(ArchiveErrorTextShowPathTest, NamesEveryFileAsTheFrontShowsIt) {
   EXPECT_EQ(ArchiveErrorText(WriteFailed("g.dat", platform::WriteStep::kSync, std::errc::io_error),
                              Bracketed),
             "[g.dat]: cannot write: " + std::make_error_code(std::errc::io_error).message());
+}
+
+TEST(ListTooLongTextTest, SaysHowManyToRemove) {
+  EXPECT_EQ(ListTooLongText(257),
+            "257 files listed; an archive holds at most 255, so Save will refuse the list until 2 "
+            "of them are removed");
 }
 
 }  // namespace

@@ -314,6 +314,18 @@ TEST_P(BundlesmithUsageTest, AnswersWithTheStatusOfItsKind) {
 INSTANTIATE_TEST_SUITE_P(Arguments, BundlesmithUsageTest, ::testing::ValuesIn(kUsages),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// The lone ARCHIVE is the window's: the command line built alone must not offer it.
+TEST_F(BundlesmithTest, HelpTellsOfTheLoneArchiveOnlyWhereThereIsAWindow) {
+  const Outcome outcome = Run({"--help"});
+  EXPECT_EQ(outcome.status, 0);
+#ifdef BUNDLESMITH_HAS_WINDOW
+  EXPECT_NE(outcome.out.find("bundlesmith ARCHIVE opens the window"), std::string::npos)
+      << outcome.out;
+#else
+  EXPECT_EQ(outcome.out.find("ARCHIVE opens"), std::string::npos) << outcome.out;
+#endif
+}
+
 #ifndef BUNDLESMITH_HAS_WINDOW
 TEST_F(BundlesmithTest, WithoutArgumentsPrintsTheUsage) {
   const Outcome outcome = Run({});

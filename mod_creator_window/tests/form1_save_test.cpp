@@ -207,6 +207,8 @@ class Form1SaveTest : public QObject {
     under_test_.dlgMain->ChooseSeveral(sources);
     Click("cmdAdd");
 
+    // A list longer than an archive holds is told so when it is added, before the save.
+    const qsizetype before_the_save = under_test_.message_box->Texts().size();
     QStringList seen_under_the_box;
     under_test_.message_box->WhileShown([&] {
       QTest::qWait(kReadingMs);
@@ -215,7 +217,7 @@ class Form1SaveTest : public QObject {
     SaveAs(directory_.filePath(archive));
     QTest::qWait(kReadingMs);
 
-    QCOMPARE(under_test_.message_box->Texts().size(), 1);
+    QCOMPARE(under_test_.message_box->Texts().size(), before_the_save + 1);
     QVERIFY2(seen_under_the_box.isEmpty(), qPrintable(seen_under_the_box.join(", ")));
     const QStringList after_the_box = VisibleWindowsBeside(*under_test_.form);
     QVERIFY2(after_the_box.isEmpty(), qPrintable(after_the_box.join(", ")));

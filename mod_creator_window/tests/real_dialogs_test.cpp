@@ -143,6 +143,38 @@ class RealDialogsTest : public QObject {
     QCOMPARE(dlgMain.FileName(), QDir::toNativeSeparators(directory_.filePath("my.dat")));
   }
 
+  // A name typed without a suffix is an archive's: .dat is added; a suffix of the user's stays.
+  void SaveDialogProposesTheDatSuffix_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("no suffix") << "my"
+                               << "my.dat";
+    QTest::newRow("a suffix of its own") << "my.mod"
+                                         << "my.mod";
+  }
+  void SaveDialogProposesTheDatSuffix() {
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QtFileDialog dlgMain;
+    WhenShown<QFileDialog>(
+        [&](QFileDialog& dialog) { TypeFileName(dialog, directory_.filePath(typed)); });
+    QVERIFY(dlgMain.ShowSave());
+    QCOMPARE(dlgMain.FileName(), QDir::toNativeSeparators(directory_.filePath(chosen)));
+  }
+
+  void OpenArchiveDialogGivesTheChosenArchives() {
+    const QString chosen = directory_.filePath("my_mod.txt");
+    QVERIFY(WriteFile(chosen, QByteArray("PlumoFile\x00", 10)));
+    QtFileDialog dlgMain;
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+      QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
+      QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFiles);
+      TypeFileName(dialog, chosen);
+    });
+    QVERIFY(dlgMain.ShowOpenArchive());
+    QCOMPARE(dlgMain.FileNames(), QStringList{QDir::toNativeSeparators(chosen)});
+  }
+
   // As with the common dialog, a cancel leaves the last chosen name in place.
   void CancelAnswersFalseAndKeepsTheLastName() {
     QtFileDialog dlgMain;

@@ -36,6 +36,7 @@ class FakeFileDialog final : public mod_creator_window::FileDialog {
   }
 
   bool ShowOpen() override { return Next(QStringLiteral("open")); }
+  bool ShowOpenArchive() override { return Next(QStringLiteral("open archive")); }
   bool ShowSave() override { return Next(QStringLiteral("save")); }
   QString FileName() const override { return file_names_.value(0); }
   QStringList FileNames() const override { return file_names_; }

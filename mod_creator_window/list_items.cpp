@@ -1,0 +1,68 @@
+// Items from sources and back, through their data roles rather than their text.
+#include "mod_creator_window/list_items.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <chrono>
+#include <type_traits>
+
+#include "window_common/path_text.h"
+
+namespace mod_creator_window {
+
+namespace {
+
+using Modified = std::filesystem::file_time_type;
+
+QListWidgetItem* NewFileItem(const std::filesystem::path& file) {
+  return new QListWidgetItem(window_common::TextFromPath(file));
+}
+
+}  // namespace
+
+void ShowEntry(QListWidgetItem& item, const mod_archive::ArchiveEntrySource& entry) {
+  const QString archive = QDir::toNativeSeparators(window_common::TextFromPath(entry.archive));
+  const QString name = QString::fromStdString(entry.name);
+  const QString archive_name = window_common::TextFromPath(entry.archive.filename());
+  item.setText(QCoreApplication::translate("ListItem", "%1  (in %2)").arg(name, archive_name));
+  item.setToolTip(QCoreApplication::translate("ListItem", "%1 bytes, entry %2 of %3")
+                      .arg(entry.size)
+                      .arg(entry.index)
+                      .arg(archive));
+  item.setData(Qt::AccessibleTextRole,
+               QCoreApplication::translate("ListItem", "%1, in the archive %2").arg(name, archive));
+  item.setData(kArchivePathRole, window_common::TextFromPath(entry.archive));
+  item.setData(kEntryIndexRole, entry.index);
+  item.setData(kEntryNameRole, name);
+  item.setData(kEntrySizeRole, QVariant::fromValue<qulonglong>(entry.size));
+  item.setData(kArchiveSizeRole, QVariant::fromValue<qulonglong>(entry.stamp.size));
+  static_assert(std::is_convertible_v<Modified::rep, qlonglong>);
+  item.setData(kArchiveModifiedRole,
+               QVariant::fromValue<qlonglong>(entry.stamp.modified.time_since_epoch().count()));
+}
+
+QListWidgetItem* NewListItem(const mod_archive::PackSource& source) {
+  if (const auto* entry = std::get_if<mod_archive::ArchiveEntrySource>(&source)) {
+    auto* item = new QListWidgetItem;
+    ShowEntry(*item, *entry);
+    return item;
+  }
+  return NewFileItem(std::get<std::filesystem::path>(source));
+}
+
+mod_archive::PackSource SourceOfItem(const QListWidgetItem& item) {
+  const QVariant archive = item.data(kArchivePathRole);
+  if (!archive.isValid()) {
+    return window_common::PathFromText(item.text());
+  }
+  mod_archive::ArchiveEntrySource entry;
+  entry.archive = window_common::PathFromText(archive.toString());
+  entry.index = item.data(kEntryIndexRole).toInt();
+  entry.name = item.data(kEntryNameRole).toString().toStdString();
+  entry.size = item.data(kEntrySizeRole).toULongLong();
+  entry.stamp.size = item.data(kArchiveSizeRole).toULongLong();
+  entry.stamp.modified = Modified(Modified::duration(item.data(kArchiveModifiedRole).toLongLong()));
+  return entry;
+}
+
+}  // namespace mod_creator_window

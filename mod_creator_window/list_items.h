@@ -1,0 +1,31 @@
+// lstFiles' items: a file by its path, or an entry of an opened archive, with what Save packs.
+#pragma once
+
+#include <QListWidgetItem>
+#include <QString>
+
+#include "mod_archive/pack_source.h"
+
+namespace mod_creator_window {
+
+// Where an entry item keeps its source; a file item has none of them and is its text.
+enum ListItemRole : int {
+  kArchivePathRole = Qt::UserRole + 1,  // QString
+  kEntryIndexRole,                      // int, 1-based
+  kEntryNameRole,                       // QString
+  kEntrySizeRole,                       // qulonglong
+  kArchiveSizeRole,                     // qulonglong, when the archive was opened
+  kArchiveModifiedRole,                 // qlonglong, the archive's time as the system counts it
+};
+
+// A file item shows the path as the dialog or the drop gave it. An entry item shows its name and
+// its archive's, "skin.bmp  (in my_mod.dat)", which no path on disk reads as, and its size in
+// its tooltip.
+[[nodiscard]] QListWidgetItem* NewListItem(const mod_archive::PackSource& source);
+
+// Makes `item` the entry's, as NewListItem would make it.
+void ShowEntry(QListWidgetItem& item, const mod_archive::ArchiveEntrySource& entry);
+
+[[nodiscard]] mod_archive::PackSource SourceOfItem(const QListWidgetItem& item);
+
+}  // namespace mod_creator_window
