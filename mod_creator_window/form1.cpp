@@ -21,6 +21,7 @@
 #include "mod_creator_window/opened_sources.h"
 #include "platform/fixed_path.h"
 #include "platform/same_file.h"
+#include "window_common/enter_presses_button.h"
 #include "window_common/path_text.h"
 
 namespace mod_creator_window {
@@ -32,9 +33,11 @@ QPushButton* CreateButton(QWidget* parent, const char* object_name, const char* 
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setObjectName(QString::fromUtf8(object_name));
   button->setGeometry(geometry);
-  // A default button would take Enter from the list.
+  // A default button would take Enter from the list; Enter on the focused button itself is a
+  // press, as on Windows.
   button->setAutoDefault(false);
   button->setDefault(false);
+  window_common::MakeEnterPressButton(*button);
   return button;
 }
 

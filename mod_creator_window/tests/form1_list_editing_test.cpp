@@ -1,5 +1,5 @@
-// Editing the list as users expect to: several files from one Add, Delete on the list, and a
-// folder dropped on it, which adds the files inside.
+// Editing the list as users expect to: several files from one Add, Delete on the list, Enter on
+// the buttons, and a folder dropped on it, which adds the files inside.
 #ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
@@ -129,6 +129,25 @@ class Form1ListEditingTest : public QObject {
     QTest::keyClick(add, Qt::Key_Delete);
 
     QCOMPARE(Entries(List()), (QStringList{"/a", "/b"}));
+  }
+
+  // Enter on a focused button presses it, as on Windows; Enter on the list presses nothing.
+  void EnterPressesTheFocusedButtonOnly() {
+    under_test_.dlgMain->Choose("/a");
+    auto* add = under_test_.form->findChild<QPushButton*>("cmdAdd");
+    add->setFocus();
+    QTest::keyClick(add, Qt::Key_Return);
+    QCOMPARE(Entries(List()), (QStringList{"/a"}));
+
+    List().setCurrentRow(0);
+    auto* remove = under_test_.form->findChild<QPushButton*>("cmdRemove");
+    remove->setFocus();
+    QTest::keyClick(remove, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(Entries(List()), QStringList{});
+
+    List().setFocus();
+    QTest::keyClick(&List(), Qt::Key_Return);
+    QCOMPARE(under_test_.dlgMain->Shown(), (QStringList{"open"}));
   }
 
   // What a player's mod folder holds besides the files to pack: hidden files, a subfolder, and
