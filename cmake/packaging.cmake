@@ -1,6 +1,6 @@
-# What `cmake --install` puts where, and the packages CPack makes of it: a ZIP for Windows
-# (the two .exe files with the notices their statically linked libraries ask for) and a Debian
-# package for Linux. scripts/package builds both into dist/.
+# What `cmake --install` puts where, and the packages CPack makes of it: for Windows a ZIP (the
+# two .exe files with the notices their statically linked libraries ask for) and an installer,
+# and a Debian package for Linux. scripts/package builds them all into dist/.
 include(GNUInstallDirs)
 
 if(WIN32)
@@ -41,9 +41,12 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Posewright compiles character scripts into the binary character files that the game reads; \
 Bundlesmith packs files into mod archives and unpacks them. Each is a window and a command line.")
 set(CPACK_STRIP_FILES ON)
+# Every value reaches the generators as it is written here, quotes and backslashes included.
+set(CPACK_VERBATIM_VARIABLES ON)
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_SYSTEM_NAME win64)
+  include(windows_installer)
 else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

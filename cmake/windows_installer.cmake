@@ -1,0 +1,76 @@
+# The Windows installer, made by CPack's NSIS generator with Debian's makensis where it is found:
+# both programs in one folder, Start menu entries for them and the uninstaller, and both offered
+# under "Open with" for the files they open (.dat for the mod creator, .chr for Posewright)
+# without taking the default program of either extension. The uninstaller removes all of it.
+find_program(MAKENSIS makensis)
+if(NOT MAKENSIS)
+  message(STATUS "makensis not found: no Windows installer (only the ZIP)")
+  return()
+endif()
+list(APPEND CPACK_GENERATOR NSIS64)
+# A 64-bit installer for 64-bit programs: it runs where they run, Wine without its 32-bit half too.
+set(CPACK_NSIS_DEFINES "  Target amd64-unicode")
+
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "Plumora tools")
+set(CPACK_NSIS_PACKAGE_NAME "Plumora tools")
+set(CPACK_NSIS_DISPLAY_NAME "Plumora tools (Posewright and Plumora Mod Creator)")
+set(CPACK_NSIS_INSTALLED_ICON_NAME bundlesmith.exe)
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+if(WITH_DESKTOP_FILES)
+  set(installer_icon "${PROJECT_BINARY_DIR}/windows-resources/bundlesmith/bundlesmith.ico")
+  set(CPACK_NSIS_MUI_ICON "${installer_icon}")
+  set(CPACK_NSIS_MUI_UNIICON "${installer_icon}")
+endif()
+
+# NSIS text, as CPack hands it on verbatim (CPACK_VERBATIM_VARIABLES).
+set(classes "Software\\Classes")
+
+# The programs sit at the top of the folder, as in the ZIP, where CPack's own Start menu entries
+# would look for them in bin\.
+set(CPACK_NSIS_CREATE_ICONS_EXTRA "")
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "")
+foreach(entry "posewright|Posewright" "bundlesmith|Plumora Mod Creator")
+  string(REPLACE "|" ";" entry "${entry}")
+  list(GET entry 0 program)
+  list(GET entry 1 caption)
+  string(APPEND CPACK_NSIS_CREATE_ICONS_EXTRA
+         "  CreateShortCut '$SMPROGRAMS\\$STARTMENU_FOLDER\\${caption}.lnk' '$INSTDIR\\${program}.exe'\n")
+  # The uninstaller reads the folder's name back into $MUI_TEMP.
+  string(APPEND CPACK_NSIS_DELETE_ICONS_EXTRA "  Delete '$SMPROGRAMS\\$MUI_TEMP\\${caption}.lnk'\n")
+endforeach()
+# Runs after the uninstaller has removed the installation's own key: the vendor's key above it
+# goes too once it is empty.
+string(APPEND CPACK_NSIS_DELETE_ICONS_EXTRA
+       "  DeleteRegKey /ifempty SHCTX 'Software\\${CPACK_PACKAGE_VENDOR}'\n")
+
+# A program goes under "Open with" for `extension` through a ProgID of its own in the
+# extension's OpenWithProgids list; the extension's own default value, which names its default
+# program, is never written.
+set(open_with_install "")
+set(open_with_uninstall "")
+macro(AppendOpenWith program progid description extension)
+  set(application "${classes}\\Applications\\${program}.exe")
+  # Double quotes need no escape in NSIS's single-quoted text.
+  set(command "\"$INSTDIR\\${program}.exe\" \"%1\"")
+  string(APPEND open_with_install
+    "  WriteRegStr SHCTX '${classes}\\${progid}' '' '${description}'\n"
+    "  WriteRegStr SHCTX '${classes}\\${progid}\\DefaultIcon' '' '$INSTDIR\\${program}.exe,0'\n"
+    "  WriteRegStr SHCTX '${classes}\\${progid}\\shell\\open\\command' '' '${command}'\n"
+    "  WriteRegStr SHCTX '${classes}\\${extension}\\OpenWithProgids' '${progid}' ''\n"
+    "  WriteRegStr SHCTX '${application}\\shell\\open\\command' '' '${command}'\n"
+    "  WriteRegStr SHCTX '${application}\\SupportedTypes' '${extension}' ''\n")
+  string(APPEND open_with_uninstall
+    "  DeleteRegKey SHCTX '${classes}\\${progid}'\n"
+    "  DeleteRegKey SHCTX '${application}'\n"
+    "  DeleteRegValue SHCTX '${classes}\\${extension}\\OpenWithProgids' '${progid}'\n"
+    "  DeleteRegKey /ifempty SHCTX '${classes}\\${extension}\\OpenWithProgids'\n"
+    "  DeleteRegKey /ifempty SHCTX '${classes}\\${extension}'\n")
+endmacro()
+AppendOpenWith(bundlesmith Plumora.ModArchive "Plumora mod archive" ".dat")
+AppendOpenWith(posewright Plumora.CharacterFile "Plumora character file" ".chr")
+
+# Explorer reads the associations again only when told that they changed.
+set(notify "  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'\n")
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "${open_with_install}${notify}")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "${open_with_uninstall}${notify}")
