@@ -42,3 +42,18 @@ function(add_real_window_test target test_name)
     RESOURCE_LOCK virtual_display
     ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:${platform};QT_QPA_PLATFORMTHEME=unset:")
 endfunction()
+
+# add_accessibility_test(<test name> <driver.py> <args>...): a Python driver that finds the real
+# window through the AT-SPI accessibility tree, as a screen reader does, on a virtual X display
+# (window_common/testing/run_under_atspi.sh); Linux only, skipped (status 77) where Xvfb, the
+# AT-SPI bus or pyatspi is missing.
+function(add_accessibility_test test_name driver)
+  if(CMAKE_CROSSCOMPILING)
+    return()
+  endif()
+  add_test(NAME ${test_name}
+    COMMAND ${PROJECT_SOURCE_DIR}/window_common/testing/run_under_atspi.sh ${driver} ${ARGN})
+  set_tests_properties(${test_name} PROPERTIES
+    SKIP_RETURN_CODE 77
+    RESOURCE_LOCK virtual_display)
+endfunction()

@@ -65,6 +65,10 @@ void Form1::CreateControls() {
   // No layout manager: the controls keep their places when the window is resized.
   Text1_ = new QPlainTextEdit(this);
   Text1_->setObjectName(QStringLiteral("Text1"));
+  // What screen readers and test tools find it by; its object name is no word for a person.
+  Text1_->setAccessibleName(tr("Script"));
+  Text1_->setAccessibleDescription(
+      tr("The character script: labels and commands, one per line"));
   Text1_->setGeometry(form1_layout::kText1Geometry);
   Text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -74,6 +78,9 @@ void Form1::CreateControls() {
 
   cmdSave_ = new QPushButton(QString::fromUtf8(form1_layout::kSaveCaption), this);
   cmdSave_->setObjectName(QStringLiteral("cmdSave"));
+  cmdSave_->setAccessibleName(tr("Save"));
+  cmdSave_->setAccessibleDescription(
+      tr("Compiles the script and writes the character file %1").arg(OutputFileName(output_path_)));
   cmdSave_->setGeometry(form1_layout::kSaveGeometry);
   // Enter belongs to the text box, never to the button.
   cmdSave_->setAutoDefault(false);

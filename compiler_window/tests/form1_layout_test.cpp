@@ -10,6 +10,7 @@
 #include "compiler_window/form1.h"
 #include "compiler_window/tests/fake_dialogs.h"
 #include "compiler_window/tests/fake_message_box.h"
+#include "window_common/testing/unnamed_controls.h"
 
 namespace compiler_window {
 
@@ -66,6 +67,13 @@ class Form1LayoutTest : public QObject {
       QCOMPARE(text1_->geometry(), QRect(4, 4, 525, 465));
       QCOMPARE(save_->geometry(), QRect(532, 6, 95, 35));
     }
+  }
+
+  // Object names such as cmdSave are no words for a person: screen readers read these instead.
+  void EveryControlHasAnAccessibleNameAndDescription() {
+    QCOMPARE(window_common::testing::UnnamedControls(*form_), QStringList{});
+    QCOMPARE(text1_->accessibleName(), QString("Script"));
+    QCOMPARE(save_->accessibleName(), QString("Save"));
   }
 
   void Text1HasTheFocusWhenTheWindowOpens() {
