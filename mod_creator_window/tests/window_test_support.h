@@ -38,6 +38,7 @@ class FakeFileDialog final : public mod_creator_window::FileDialog {
   bool ShowOpen() override { return Next(QStringLiteral("open")); }
   bool ShowOpenArchive() override { return Next(QStringLiteral("open archive")); }
   bool ShowSave() override { return Next(QStringLiteral("save")); }
+  bool ShowFolder() override { return Next(QStringLiteral("folder")); }
   QString FileName() const override { return file_names_.value(0); }
   QStringList FileNames() const override { return file_names_; }
 
@@ -161,6 +162,12 @@ inline std::vector<std::filesystem::path> PathsOf(const QStringList& files) {
     paths.push_back(window_common::PathFromText(file));
   }
   return paths;
+}
+
+// Until the window's save or unpack has ended and its messages have been shown: false when it
+// has not ended within a minute.
+inline bool WorkEnds(const mod_creator_window::Form1& form) {
+  return QTest::qWaitFor([&form] { return !form.Busy(); }, 60000);
 }
 
 // Shown and active, so that clicks and focus behave as for a user.
