@@ -386,6 +386,7 @@ void Form1::StartWork(const QString& label, const std::filesystem::path& first, 
   ended_ = std::move(ended);
   focus_before_work_ = focusWidget();
   SetControlsEnabled(false);
+  UpdateUnpackActions();
   progress_ = std::make_unique<SaveProgress>(this, settings_.progress_delay, label, first);
   relay_ = std::make_unique<ProgressRelay>(
       [progress = progress_.get()](const std::filesystem::path& file, std::uint64_t done,
@@ -413,6 +414,7 @@ void Form1::EndWork() {
   ended_ = nullptr;
   ended(result_);
   busy_ = false;
+  UpdateUnpackActions();
   emit WorkEnded();
   if (close_when_ended_) {
     close();
@@ -445,7 +447,6 @@ void Form1::SetControlsEnabled(bool enabled) {
   }
   open_archive_->setEnabled(enabled);
   remove_->setEnabled(enabled);
-  UpdateUnpackActions();
 }
 
 void Form1::UpdateUnpackActions() {

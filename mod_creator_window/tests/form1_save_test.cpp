@@ -281,8 +281,8 @@ class Form1SaveTest : public QObject {
     Form1Settings settings;
     settings.progress_delay = std::chrono::milliseconds(0);
     // The large file is packed no faster than the user presses Cancel, however fast the disk.
-    settings.on_worker_report = [&cancelled, large = PathFromText(large)](
-                                    const std::filesystem::path& file) {
+    settings.on_worker_report = [&cancelled,
+                                 large = PathFromText(large)](const std::filesystem::path& file) {
       for (int waited = 0; file == large && !cancelled && waited < 30000; ++waited) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
       }

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -16,6 +17,7 @@
 
 #include "mod_creator_window/file_dialog.h"
 #include "mod_creator_window/message_box_dialog.h"
+#include "mod_creator_window/replace_question.h"
 
 // Answers each ShowOpen or ShowSave with the next queued answer; a dialog
 // shown with nothing queued is cancelled and counted as unexpected.
@@ -79,6 +81,33 @@ class FakeMessageBox final : public mod_creator_window::MessageBoxDialog {
  private:
   QStringList texts_;
   std::function<void()> while_shown_;
+};
+
+// Answers each question with the next queued answer, noting the file's name; a question with
+// nothing queued is cancelled and counted as unexpected.
+class FakeReplaceQuestion final : public mod_creator_window::ReplaceQuestion {
+ public:
+  explicit FakeReplaceQuestion(std::deque<mod_archive::ExistingFileAnswer> answers = {})
+      : answers_(std::move(answers)) {}
+
+  mod_archive::ExistingFileAnswer Ask(const QString& file) override {
+    asked_.append(file.section(QRegularExpression(R"([/\\])"), -1));
+    if (answers_.empty()) {
+      ++unexpected_;
+      return mod_archive::ExistingFileAnswer::kCancel;
+    }
+    const mod_archive::ExistingFileAnswer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+  }
+
+  const QStringList& Asked() const { return asked_; }
+  int Unexpected() const { return unexpected_; }
+
+ private:
+  std::deque<mod_archive::ExistingFileAnswer> answers_;
+  QStringList asked_;
+  int unexpected_ = 0;
 };
 
 // The list's entries, first to last.
