@@ -26,9 +26,7 @@ std::string EntryLabel(const ArchiveError& error) {
   return label;
 }
 
-std::string UsedFor(EntryUse use) {
-  return use == EntryUse::kUnpack ? "unpacked" : "packed";
-}
+std::string UsedFor(EntryUse use) { return use == EntryUse::kUnpack ? "unpacked" : "packed"; }
 
 std::string NameRefusalReason(const ArchiveError& error) {
   switch (error.name_refusal) {
