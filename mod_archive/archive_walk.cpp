@@ -42,7 +42,7 @@ class ArchiveWalker {
     if (!begun) {
       return begun;
     }
-    for (int index = 1; index <= *count; ++index) {
+    for (int index = 1; index <= *count && !sink_.Satisfied(); ++index) {
       const auto entry = WalkEntry(index);
       if (!entry) {
         return entry;

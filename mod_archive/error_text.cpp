@@ -26,6 +26,8 @@ std::string EntryLabel(const ArchiveError& error) {
   return label;
 }
 
+std::string UsedFor(EntryUse use) { return use == EntryUse::kUnpack ? "unpacked" : "packed"; }
+
 std::string NameRefusalReason(const ArchiveError& error) {
   switch (error.name_refusal) {
     case EntryNameRefusal::kEmpty:
@@ -141,10 +143,11 @@ std::string Reason(const ArchiveError& error, const ShowPath& show) {
       return "the file changed size while it was read (" + std::to_string(error.expected_size) +
              " bytes expected)";
     case ArchiveErrorCode::kArchiveChanged:
-      return "changed since it was opened, so " + EntryLabel(error) +
-             " cannot be packed from it; open the archive again";
+      return "changed since it was opened, so " + EntryLabel(error) + " cannot be " +
+             UsedFor(error.entry_use) + " from it; open the archive again";
     case ArchiveErrorCode::kArchiveGone:
-      return "no longer exists, so " + EntryLabel(error) + " cannot be packed from it";
+      return "no longer exists, so " + EntryLabel(error) + " cannot be " +
+             UsedFor(error.entry_use) + " from it";
     case ArchiveErrorCode::kReadFailed:
       return Because("cannot read", error.system_error);
     case ArchiveErrorCode::kOpenFailed:

@@ -31,6 +31,13 @@ bool QtFileDialog::ShowSave() {
   return Chosen(dialog.selectedFiles());
 }
 
+bool QtFileDialog::ShowFolder() {
+  const QString folder = QFileDialog::getExistingDirectory(
+      QApplication::activeWindow(),
+      QCoreApplication::translate("FileDialog", "Unpack into folder"));
+  return folder.isEmpty() ? false : Chosen({folder});
+}
+
 QString QtFileDialog::FileName() const {
   return file_names_.isEmpty() ? QString() : file_names_.front();
 }

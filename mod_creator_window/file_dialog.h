@@ -17,6 +17,8 @@ class FileDialog {
   // The open dialog for archives whose entries are to be listed.
   virtual bool ShowOpenArchive() = 0;
   virtual bool ShowSave() = 0;
+  // The folder to unpack into; FileName then holds its path.
+  virtual bool ShowFolder() = 0;
   virtual QString FileName() const = 0;
   virtual QStringList FileNames() const = 0;
 };
@@ -28,6 +30,7 @@ class QtFileDialog final : public FileDialog {
   bool ShowOpen() override;
   bool ShowOpenArchive() override;
   bool ShowSave() override;
+  bool ShowFolder() override;
   QString FileName() const override;
   QStringList FileNames() const override;
 

@@ -1,7 +1,8 @@
-// Form1: its controls and the handlers of Add, Remove and Save.
+// Form1: its controls and the handlers of Add, Remove, Save and Unpack.
 #include "mod_creator_window/form1.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidgetItem>
@@ -14,13 +15,18 @@
 
 #include "mod_archive/error_text.h"
 #include "mod_archive/pack.h"
+#include "mod_archive/unpack_entries.h"
+#include "mod_creator_window/background_task.h"
 #include "mod_creator_window/drop_file_list.h"
 #include "mod_creator_window/dropped_entries.h"
 #include "mod_creator_window/form1_layout.h"
 #include "mod_creator_window/list_items.h"
 #include "mod_creator_window/opened_sources.h"
+#include "mod_creator_window/progress_relay.h"
+#include "mod_creator_window/replace_relay.h"
 #include "platform/fixed_path.h"
 #include "platform/same_file.h"
+#include "platform/utf8_path.h"
 #include "window_common/enter_presses_button.h"
 #include "window_common/path_text.h"
 
@@ -41,6 +47,30 @@ QPushButton* CreateButton(QWidget* parent, const char* object_name, const char* 
   return button;
 }
 
+// Each archive's entries together, the archives in the order of their first listed entry.
+std::vector<std::vector<mod_archive::ArchiveEntrySource>> ByArchive(
+    const std::vector<mod_archive::ArchiveEntrySource>& entries) {
+  std::vector<std::vector<mod_archive::ArchiveEntrySource>> groups;
+  for (const mod_archive::ArchiveEntrySource& entry : entries) {
+    auto group = std::ranges::find_if(
+        groups, [&entry](const auto& listed) { return listed.front().archive == entry.archive; });
+    if (group == groups.end()) {
+      groups.emplace_back();
+      group = std::prev(groups.end());
+    }
+    group->push_back(entry);
+  }
+  return groups;
+}
+
+// What the progress names at first: the file of the first listed source, or of the first entry.
+std::filesystem::path FileOf(const mod_archive::PackSource& source) {
+  if (const auto* entry = std::get_if<mod_archive::ArchiveEntrySource>(&source)) {
+    return entry->archive;
+  }
+  return std::get<std::filesystem::path>(source);
+}
+
 }  // namespace
 
 Form1::Form1(std::unique_ptr<FileDialog> dlgMain, std::unique_ptr<MessageBoxDialog> message_box,
@@ -50,7 +80,8 @@ Form1::Form1(std::unique_ptr<FileDialog> dlgMain, std::unique_ptr<MessageBoxDial
       dlgMain_(std::move(dlgMain)),
       message_box_(std::move(message_box)),
       random_(random),
-      settings_(std::move(settings)) {
+      settings_(std::move(settings)),
+      task_(std::make_unique<BackgroundTask>()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(form1_layout::kCaption));
   setFixedSize(form1_layout::kClientSize);
@@ -61,7 +92,8 @@ Form1::Form1(std::unique_ptr<FileDialog> dlgMain, std::unique_ptr<MessageBoxDial
   cmdAdd_->setFocus();
 }
 
-Form1::~Form1() = default;
+// The worker may be waiting for an answer that will never come now.
+Form1::~Form1() { CancelWork(); }
 
 // Unpack's own outcome goes unreported, but a system without drive C: gives it nothing to try.
 void Form1::UnpackGraphics() {
@@ -108,11 +140,25 @@ void Form1::CreateActions() {
   remove_->setShortcutContext(Qt::WidgetShortcut);
   lstFiles_->addAction(remove_);
 
+  // Anywhere in the window, as Ctrl+O; E for extract, as archivers have it.
+  unpack_selected_ = new QAction(tr("Unpack selected..."), this);
+  unpack_selected_->setObjectName(QStringLiteral("actionUnpackSelected"));
+  unpack_selected_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  addAction(unpack_selected_);
+  unpack_all_ = new QAction(tr("Unpack all..."), this);
+  unpack_all_->setObjectName(QStringLiteral("actionUnpackAll"));
+  unpack_all_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+  addAction(unpack_all_);
+
   list_menu_ = new QMenu(this);
   list_menu_->setObjectName(QStringLiteral("listMenu"));
   list_menu_->setAccessibleName(tr("Files menu"));
   list_menu_->addAction(open_archive_);
   list_menu_->addAction(remove_);
+  list_menu_->addSeparator();
+  list_menu_->addAction(unpack_selected_);
+  list_menu_->addAction(unpack_all_);
+  UpdateUnpackActions();
   // The right button and the Menu key alike.
   lstFiles_->setContextMenuPolicy(Qt::CustomContextMenu);
 }
@@ -131,6 +177,16 @@ void Form1::ConnectSignals() {
   connect(lstFiles_, &QWidget::customContextMenuRequested, this, &Form1::ShowListMenu);
   connect(open_archive_, &QAction::triggered, this, &Form1::OpenArchive);
   connect(remove_, &QAction::triggered, this, &Form1::Remove);
+  connect(unpack_selected_, &QAction::triggered, this, &Form1::UnpackSelected);
+  connect(unpack_all_, &QAction::triggered, this, &Form1::UnpackAll);
+  connect(task_.get(), &BackgroundTask::Finished, this, &Form1::EndWork);
+  // Whatever changes which entries are listed or selected.
+  connect(lstFiles_, &QListWidget::itemSelectionChanged, this, &Form1::UpdateUnpackActions);
+  QAbstractItemModel* model = lstFiles_->model();
+  connect(model, &QAbstractItemModel::rowsInserted, this, &Form1::UpdateUnpackActions);
+  connect(model, &QAbstractItemModel::rowsRemoved, this, &Form1::UpdateUnpackActions);
+  connect(model, &QAbstractItemModel::modelReset, this, &Form1::UpdateUnpackActions);
+  connect(model, &QAbstractItemModel::dataChanged, this, &Form1::UpdateUnpackActions);
 }
 
 // Adds the paths as the dialog gives them, in its order: whether they can be
@@ -245,30 +301,157 @@ void Form1::FollowSavedArchive(const std::filesystem::path& archive) {
 }
 
 void Form1::Save() {
-  if (!dlgMain_->ShowSave()) {
+  if (busy_ || !dlgMain_->ShowSave()) {
     return;
   }
   const std::filesystem::path archive = window_common::PathFromText(dlgMain_->FileName());
-  const std::vector<mod_archive::PackSource> sources = ListedSources();
+  std::vector<mod_archive::PackSource> sources = ListedSources();
+  const std::filesystem::path first = sources.empty() ? archive : FileOf(sources.front());
+  StartWork(
+      tr("Packing %1"), first,
+      [archive, sources = std::move(sources), &random = random_](ProgressRelay& progress) {
+        return mod_archive::Pack(archive, sources, random,
+                                 [&progress](const std::filesystem::path& source,
+                                             std::uint64_t bytes_done, std::uint64_t bytes_total) {
+                                   return progress.Report(source, bytes_done, bytes_total);
+                                 });
+      },
+      [this, archive](const WorkResult& packed) {
+        // The user who cancelled knows that nothing was saved.
+        if (packed) {
+          FollowSavedArchive(archive);
+        } else if (packed.error().code != mod_archive::ArchiveErrorCode::kCancelled) {
+          message_box_->Show(QString::fromStdString(mod_archive::ArchiveErrorText(packed.error())));
+        }
+      });
+}
 
-  // The progress ends with the pack, before any message is shown: alive, its dialog would show
-  // itself over the message box once the delay had passed, and take the Enter meant for OK.
-  const auto packed = [&] {
-    SaveProgress progress(this, settings_.progress_delay);
-    return mod_archive::Pack(archive, sources, random_,
-                             [&progress](const std::filesystem::path& source,
-                                         std::uint64_t bytes_done, std::uint64_t bytes_total) {
-                               return progress.Report(source, bytes_done, bytes_total);
-                             });
-  }();
-  // The user who cancelled knows that nothing was saved.
-  if (packed) {
-    FollowSavedArchive(archive);
+std::vector<mod_archive::ArchiveEntrySource> Form1::ListedEntries(bool selected_only) const {
+  std::vector<mod_archive::ArchiveEntrySource> entries;
+  for (int row = 0; row < lstFiles_->count(); ++row) {
+    const QListWidgetItem& item = *lstFiles_->item(row);
+    if (selected_only && !item.isSelected()) {
+      continue;
+    }
+    const auto source = SourceOfItem(item);
+    if (const auto* entry = std::get_if<mod_archive::ArchiveEntrySource>(&source)) {
+      entries.push_back(*entry);
+    }
+  }
+  return entries;
+}
+
+void Form1::UnpackSelected() { Unpack(ListedEntries(true)); }
+
+void Form1::UnpackAll() { Unpack(ListedEntries(false)); }
+
+// Each archive's entries in turn, into the one folder; the first failure ends the unpack.
+void Form1::Unpack(const std::vector<mod_archive::ArchiveEntrySource>& entries) {
+  if (busy_ || entries.empty() || !dlgMain_->ShowFolder()) {
     return;
   }
-  if (packed.error().code != mod_archive::ArchiveErrorCode::kCancelled) {
-    message_box_->Show(QString::fromStdString(mod_archive::ArchiveErrorText(packed.error())));
+  const std::filesystem::path folder = window_common::PathFromText(dlgMain_->FileName());
+  replace_relay_ = std::make_unique<ReplaceRelay>(*settings_.replace_question);
+  StartWork(
+      tr("Unpacking %1"), folder / platform::PathFromUtf8(entries.front().name),
+      [groups = ByArchive(entries), folder,
+       replace = replace_relay_.get()](ProgressRelay& progress) -> WorkResult {
+        const auto ask = [replace](const std::filesystem::path& target) {
+          return replace->Ask(target);
+        };
+        const auto report = [&progress](const std::filesystem::path& file, std::uint64_t done,
+                                        std::uint64_t total) {
+          return progress.Report(file, done, total);
+        };
+        for (const auto& group : groups) {
+          const auto unpacked = mod_archive::UnpackEntries(group, folder, ask, report);
+          if (!unpacked) {
+            return unpacked;
+          }
+        }
+        return {};
+      },
+      [this](const WorkResult& unpacked) {
+        if (!unpacked && unpacked.error().code != mod_archive::ArchiveErrorCode::kCancelled) {
+          message_box_->Show(
+              QString::fromStdString(mod_archive::ArchiveErrorText(unpacked.error())));
+        }
+      });
+}
+
+// The controls that would change the list or start other work wait, the window itself stays live.
+void Form1::StartWork(const QString& label, const std::filesystem::path& first, Work work,
+                      std::function<void(const WorkResult&)> ended) {
+  busy_ = true;
+  ended_ = std::move(ended);
+  focus_before_work_ = focusWidget();
+  SetControlsEnabled(false);
+  UpdateUnpackActions();
+  progress_ = std::make_unique<SaveProgress>(this, settings_.progress_delay, label, first);
+  relay_ = std::make_unique<ProgressRelay>(
+      [progress = progress_.get()](const std::filesystem::path& file, std::uint64_t done,
+                                   std::uint64_t total) { progress->Show(file, done, total); },
+      [hook = settings_.on_worker_report](const std::filesystem::path& file) {
+        if (hook) {
+          hook(file);
+        }
+      });
+  progress_->OnCancel([this] { CancelWork(); });
+  task_->Start([this, work = std::move(work), relay = relay_.get()] { result_ = work(*relay); });
+}
+
+// The progress ends with the work, before any message is shown: alive, its dialog would show
+// itself over the message box once the delay had passed, and take the Enter meant for OK.
+void Form1::EndWork() {
+  progress_.reset();
+  relay_.reset();
+  replace_relay_.reset();
+  SetControlsEnabled(true);
+  if (focus_before_work_ != nullptr) {
+    focus_before_work_->setFocus();
   }
+  const auto ended = std::move(ended_);
+  ended_ = nullptr;
+  ended(result_);
+  busy_ = false;
+  UpdateUnpackActions();
+  emit WorkEnded();
+  if (close_when_ended_) {
+    close();
+  }
+}
+
+void Form1::CancelWork() {
+  if (relay_) {
+    relay_->Cancel();
+  }
+  if (replace_relay_) {
+    replace_relay_->Abandon();
+  }
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  if (busy_) {
+    close_when_ended_ = true;
+    CancelWork();
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void Form1::SetControlsEnabled(bool enabled) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{cmdAdd_, cmdRemove_, cmdSave_, lstFiles_}) {
+    control->setEnabled(enabled);
+  }
+  open_archive_->setEnabled(enabled);
+  remove_->setEnabled(enabled);
+}
+
+void Form1::UpdateUnpackActions() {
+  unpack_selected_->setEnabled(!busy_ && !ListedEntries(true).empty());
+  unpack_all_->setEnabled(!busy_ && !ListedEntries(false).empty());
 }
 
 }  // namespace mod_creator_window

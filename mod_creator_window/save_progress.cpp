@@ -1,10 +1,10 @@
-// Keeps the window alive and cancellable while Pack runs on its event thread.
+// A window-modal QProgressDialog with a label that keeps its width.
 #include "mod_creator_window/save_progress.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 
+#include "mod_creator_window/elided_label.h"
 #include "mod_creator_window/form1_layout.h"
 #include "window_common/path_text.h"
 
@@ -12,9 +12,6 @@ namespace mod_creator_window {
 
 namespace {
 
-// Pack may report far more often than anyone can read; serving the event
-// queue at each report would slow the save down for nothing.
-constexpr qint64 kUpdateIntervalMs = 50;
 constexpr int kSteps = 1000;
 
 int StepOf(std::uint64_t bytes_done, std::uint64_t bytes_total) {
@@ -27,8 +24,12 @@ int StepOf(std::uint64_t bytes_done, std::uint64_t bytes_total) {
 
 }  // namespace
 
-SaveProgress::SaveProgress(QWidget* parent, std::chrono::milliseconds delay) : dialog_(parent) {
+SaveProgress::SaveProgress(QWidget* parent, std::chrono::milliseconds delay, const QString& label,
+                           const std::filesystem::path& first)
+    : dialog_(parent), label_(label) {
   dialog_.setWindowTitle(QString::fromUtf8(form1_layout::kCaption));
+  dialog_.setAccessibleName(QCoreApplication::translate("SaveProgress", "Progress"));
+  dialog_.setLabel(new ElidedLabel(&dialog_));
   dialog_.setWindowModality(Qt::WindowModal);
   dialog_.setAutoClose(false);
   dialog_.setAutoReset(false);
@@ -36,33 +37,30 @@ SaveProgress::SaveProgress(QWidget* parent, std::chrono::milliseconds delay) : d
   // minimum lies below every value a report can give.
   dialog_.setRange(-1, kSteps);
   dialog_.setMinimumDuration(static_cast<int>(delay.count()));
+  Name(first);
   dialog_.setValue(-1);
 }
 
-mod_archive::PackProgressAnswer SaveProgress::Report(const std::filesystem::path& source,
-                                                     std::uint64_t bytes_done,
-                                                     std::uint64_t bytes_total) {
-  if (!since_update_.isValid() || since_update_.elapsed() >= kUpdateIntervalMs ||
-      source != shown_source_) {
-    Update(source, bytes_done, bytes_total);
+void SaveProgress::Show(const std::filesystem::path& file, std::uint64_t bytes_done,
+                        std::uint64_t bytes_total) {
+  if (file != shown_file_) {
+    Name(file);
   }
-  return dialog_.wasCanceled() ? mod_archive::PackProgressAnswer::kCancel
-                               : mod_archive::PackProgressAnswer::kContinue;
+  // Once cancelled, the dialog is gone for good: a late report must not bring it back.
+  if (!dialog_.wasCanceled()) {
+    dialog_.setValue(StepOf(bytes_done, bytes_total));
+  }
 }
 
-void SaveProgress::Update(const std::filesystem::path& source, std::uint64_t bytes_done,
-                          std::uint64_t bytes_total) {
-  since_update_.start();
-  if (source != shown_source_) {
-    shown_source_ = source;
-    dialog_.setLabelText(QCoreApplication::translate("SaveProgress", "Packing %1")
-                             .arg(QDir::toNativeSeparators(window_common::TextFromPath(source))));
-  }
-  dialog_.setValue(StepOf(bytes_done, bytes_total));
-  // Until the modal dialog shows, the window itself would take clicks, and a
-  // click must not start a second save inside this one.
-  QCoreApplication::processEvents(dialog_.isVisible() ? QEventLoop::AllEvents
-                                                      : QEventLoop::ExcludeUserInputEvents);
+void SaveProgress::OnCancel(const std::function<void()>& cancel) {
+  QObject::connect(&dialog_, &QProgressDialog::canceled, cancel);
+}
+
+void SaveProgress::Name(const std::filesystem::path& file) {
+  shown_file_ = file;
+  const QString text = label_.arg(QDir::toNativeSeparators(window_common::TextFromPath(file)));
+  dialog_.setLabelText(text);
+  dialog_.setToolTip(text);
 }
 
 }  // namespace mod_creator_window

@@ -1,38 +1,38 @@
-// The progress dialog of a save that takes longer than about a second.
+// The progress dialog of a save or an unpack that takes longer than about a second.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QString>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-
-#include "mod_archive/pack.h"
+#include <functional>
 
 namespace mod_creator_window {
 
 inline constexpr std::chrono::milliseconds kProgressDelay{1000};
 
-// Serves as Pack's progress callback for one save; the dialog stays hidden
-// unless the save runs past `delay`, and its Cancel abandons the save.
-// It lives exactly as long as Pack runs: the dialog's own timer shows it
-// once `delay` has passed whether or not a report came, and hiding the
-// dialog does not stop that timer, so a SaveProgress that outlived its
-// save would open an empty dialog over whatever followed.
+// Shows on the window's thread what a worker's reports say; the dialog stays hidden unless the
+// work runs past `delay`, and its Cancel calls back at once. It lives exactly as long as the
+// work runs: the dialog's own timer shows it once `delay` has passed whether or not a report
+// came, and hiding the dialog does not stop that timer, so a SaveProgress that outlived its
+// work would open an empty dialog over whatever followed.
 class SaveProgress {
  public:
-  SaveProgress(QWidget* parent, std::chrono::milliseconds delay);
+  // `label` holds %1 for the file; `first` is named until the first report comes.
+  SaveProgress(QWidget* parent, std::chrono::milliseconds delay, const QString& label,
+               const std::filesystem::path& first);
 
-  mod_archive::PackProgressAnswer Report(const std::filesystem::path& source,
-                                         std::uint64_t bytes_done, std::uint64_t bytes_total);
+  void Show(const std::filesystem::path& file, std::uint64_t bytes_done, std::uint64_t bytes_total);
+
+  void OnCancel(const std::function<void()>& cancel);
 
  private:
-  void Update(const std::filesystem::path& source, std::uint64_t bytes_done,
-              std::uint64_t bytes_total);
+  void Name(const std::filesystem::path& file);
 
   QProgressDialog dialog_;
-  std::filesystem::path shown_source_;
-  QElapsedTimer since_update_;
+  QString label_;
+  std::filesystem::path shown_file_;
 };
 
 }  // namespace mod_creator_window

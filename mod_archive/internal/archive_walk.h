@@ -23,14 +23,16 @@ class EntrySink {
   [[nodiscard]] virtual std::expected<void, ArchiveError> BeginArchive() { return {}; }
   [[nodiscard]] virtual std::expected<void, ArchiveError> BeginEntry(const EntryHeader& entry) = 0;
   [[nodiscard]] virtual std::expected<void, ArchiveError> WriteData(std::span<const char> data) = 0;
+  // Asked before each entry: true ends the walk there, for a sink that has all it wanted.
+  [[nodiscard]] virtual bool Satisfied() const { return false; }
   // After the entry's last chunk. An entry that was begun and never ended is
   // left for the sink's destructor to discard.
   [[nodiscard]] virtual std::expected<void, ArchiveError> EndEntry() = 0;
 };
 
-// Reads exactly the declared entries and nothing beyond the last one's final
-// continuation byte. Refusals and failures name the archive and, where there
-// is one, the entry.
+// Reads exactly the declared entries, or those up to the one after which the sink is satisfied,
+// and nothing beyond the last one's final continuation byte. Refusals and failures name the
+// archive and, where there is one, the entry.
 [[nodiscard]] std::expected<void, ArchiveError> WalkArchive(const std::filesystem::path& archive,
                                                             EntrySink& sink);
 

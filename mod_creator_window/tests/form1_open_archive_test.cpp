@@ -221,7 +221,8 @@ class Form1OpenArchiveTest : public QObject {
     for (const QAction* action : menu->actions()) {
       items.append(action->text() + " " + action->shortcut().toString());
     }
-    QCOMPARE(items, (QStringList{"Open archive... Ctrl+O", "Remove Del"}));
+    QCOMPARE(items, (QStringList{"Open archive... Ctrl+O", "Remove Del", " ",
+                                 "Unpack selected... Ctrl+E", "Unpack all... Ctrl+Shift+E"}));
     menu->actions().at(1)->trigger();
     menu->hide();
     QCOMPARE(List().count(), 0);
@@ -256,9 +257,11 @@ class Form1OpenArchiveTest : public QObject {
     QTest::mouseClick(under_test_.form->findChild<QPushButton*>("cmdAdd"), Qt::LeftButton);
   }
 
+  // Returns once the save has ended.
   void SaveAs(const QString& archive) {
     under_test_.dlgMain->Choose(archive);
     QTest::mouseClick(under_test_.form->findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+    QVERIFY(WorkEnds(*under_test_.form));
   }
 
   // Ctrl+O answered by the fake dialog, a file manager's drop, or main()'s call for the argument.

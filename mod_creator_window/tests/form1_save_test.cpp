@@ -10,9 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "mod_archive/error_text.h"
@@ -273,17 +275,24 @@ class Form1SaveTest : public QObject {
   }
 
   void LongSaveShowsProgressNamingTheFileAndItsCancelWritesNothing() {
-    Form1Settings settings;
-    settings.progress_delay = std::chrono::milliseconds(0);
-    under_test_ = MakeForm(*random_, settings);
     const QString large = directory_.filePath("large.bin");
     QVERIFY(WriteFile(large, PatternedContent(256 * 1024, 'L')));
+    std::atomic<bool> cancelled = false;
+    Form1Settings settings;
+    settings.progress_delay = std::chrono::milliseconds(0);
+    // The large file is packed no faster than the user presses Cancel, however fast the disk.
+    settings.on_worker_report = [&cancelled,
+                                 large = PathFromText(large)](const std::filesystem::path& file) {
+      for (int waited = 0; file == large && !cancelled && waited < 30000; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    };
+    under_test_ = MakeForm(*random_, settings);
     AddAll({a_, large});
     const QString archive = directory_.filePath("out.dat");
     QVERIFY(WriteFile(archive, "old archive"));
 
     QStringList labels;
-    bool cancelled = false;
     // Watches the dialog from within the save, as the user would, and presses
     // Cancel once it names the large file.
     QTimer watcher;
@@ -344,9 +353,11 @@ class Form1SaveTest : public QObject {
     }
   }
 
+  // Returns once the save has ended.
   void SaveAs(const QString& archive) {
     under_test_.dlgMain->Choose(archive);
     Click("cmdSave");
+    QVERIFY(WorkEnds(*under_test_.form));
   }
 
   QTemporaryDir directory_;

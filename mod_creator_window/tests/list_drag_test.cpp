@@ -105,6 +105,7 @@ class ListDragTest : public QObject {
     under_test_.dlgMain->Choose(archive);
 
     QTest::mouseClick(under_test_.form->findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+    QVERIFY(WorkEnds(*under_test_.form));
 
     QVERIFY(under_test_.message_box->Texts().isEmpty());
     const QString expected = folder_.filePath("expected.dat");

@@ -81,6 +81,7 @@ class WindowWithTheRealBox {
   void SaveAs(const QString& archive) {
     dlgMain_->Choose(archive);
     Click("cmdSave");
+    QVERIFY(WorkEnds(*form_));
   }
 
   QStringList VisibleWindowsBesideTheForm() const { return VisibleWindowsBeside(*form_); }

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -16,6 +17,7 @@
 
 #include "mod_creator_window/file_dialog.h"
 #include "mod_creator_window/message_box_dialog.h"
+#include "mod_creator_window/replace_question.h"
 
 // Answers each ShowOpen or ShowSave with the next queued answer; a dialog
 // shown with nothing queued is cancelled and counted as unexpected.
@@ -38,6 +40,7 @@ class FakeFileDialog final : public mod_creator_window::FileDialog {
   bool ShowOpen() override { return Next(QStringLiteral("open")); }
   bool ShowOpenArchive() override { return Next(QStringLiteral("open archive")); }
   bool ShowSave() override { return Next(QStringLiteral("save")); }
+  bool ShowFolder() override { return Next(QStringLiteral("folder")); }
   QString FileName() const override { return file_names_.value(0); }
   QStringList FileNames() const override { return file_names_; }
 
@@ -78,6 +81,33 @@ class FakeMessageBox final : public mod_creator_window::MessageBoxDialog {
  private:
   QStringList texts_;
   std::function<void()> while_shown_;
+};
+
+// Answers each question with the next queued answer, noting the file's name; a question with
+// nothing queued is cancelled and counted as unexpected.
+class FakeReplaceQuestion final : public mod_creator_window::ReplaceQuestion {
+ public:
+  explicit FakeReplaceQuestion(std::deque<mod_archive::ExistingFileAnswer> answers = {})
+      : answers_(std::move(answers)) {}
+
+  mod_archive::ExistingFileAnswer Ask(const QString& file) override {
+    asked_.append(file.section(QRegularExpression(R"([/\\])"), -1));
+    if (answers_.empty()) {
+      ++unexpected_;
+      return mod_archive::ExistingFileAnswer::kCancel;
+    }
+    const mod_archive::ExistingFileAnswer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+  }
+
+  const QStringList& Asked() const { return asked_; }
+  int Unexpected() const { return unexpected_; }
+
+ private:
+  std::deque<mod_archive::ExistingFileAnswer> answers_;
+  QStringList asked_;
+  int unexpected_ = 0;
 };
 
 // The list's entries, first to last.
@@ -161,6 +191,12 @@ inline std::vector<std::filesystem::path> PathsOf(const QStringList& files) {
     paths.push_back(window_common::PathFromText(file));
   }
   return paths;
+}
+
+// Until the window's save or unpack has ended and its messages have been shown: false when it
+// has not ended within a minute.
+inline bool WorkEnds(const mod_creator_window::Form1& form) {
+  return QTest::qWaitFor([&form] { return !form.Busy(); }, 60000);
 }
 
 // Shown and active, so that clicks and focus behave as for a user.

@@ -1,0 +1,47 @@
+// The sink that recreates an archive's entries as files of a folder.
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <memory>
+#include <span>
+
+#include "mod_archive/internal/archive_walk.h"
+#include "mod_archive/internal/buffered_writer.h"
+#include "platform/whole_file_writer.h"
+
+namespace mod_archive {
+
+// The file under the entry's name appears only once it is complete, so a
+// failure leaves no half-written file; whatever stands under that name, a link
+// included, is replaced rather than written through, so an archive reaches
+// nothing outside the folder.
+class DirectorySink final : public EntrySink {
+ public:
+  DirectorySink(std::filesystem::path archive, std::filesystem::path directory);
+  ~DirectorySink() override;
+
+  std::expected<void, ArchiveError> BeginArchive() override;
+  std::expected<void, ArchiveError> BeginEntry(const EntryHeader& entry) override;
+  std::expected<void, ArchiveError> WriteData(std::span<const char> data) override;
+  std::expected<void, ArchiveError> EndEntry() override;
+
+  // Where an entry of that name is written.
+  [[nodiscard]] std::filesystem::path TargetOf(const EntryHeader& entry) const;
+
+ private:
+  struct OpenEntry {
+    OpenEntry(platform::WholeFileWriter file, std::filesystem::path name)
+        : output(std::move(file)), writer(output.File()), target(std::move(name)) {}
+
+    platform::WholeFileWriter output;  // its temporary file removed with the entry unless committed
+    BufferedWriter writer;             // writes into output, so it is declared after it
+    std::filesystem::path target;
+  };
+
+  std::filesystem::path archive_;  // what a refused entry names
+  std::filesystem::path directory_;
+  std::unique_ptr<OpenEntry> entry_;  // the entry begun and not yet ended
+};
+
+}  // namespace mod_archive

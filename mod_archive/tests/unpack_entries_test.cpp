@@ -1,0 +1,251 @@
+// Unpacking chosen entries of an opened archive: which files appear, what an existing file's
+// answer does, and what a cancel, a refused name or a changed archive leaves.
+#include "mod_archive/unpack_entries.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "mod_archive/archive_entries.h"
+#include "mod_archive/internal/archive_stamp.h"
+#include "mod_archive/tests/test_support.h"
+
+namespace mod_archive {
+
+namespace {
+
+using namespace std::string_literals;
+using Files = std::vector<std::pair<std::string, std::string>>;  // name, content
+
+// Three entries; the middle one spans many progress reports.
+const Files kContent = {{"a.txt", PatternBytes(70, 1)},
+                        {"b.bin", PatternBytes(1024 * 1024, 2)},
+                        {"c.txt", PatternBytes(300, 3)}};
+
+std::string Shown(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+class UnpackEntriesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(folder_ / "sources");
+    std::filesystem::create_directories(out_);
+    std::vector<std::filesystem::path> sources;
+    for (const auto& [name, content] : kContent) {
+      WriteBytes(folder_ / "sources" / name, content);
+      sources.push_back(folder_ / "sources" / name);
+    }
+    Mt19937RandomSource random;
+    ASSERT_TRUE(Pack(archive_, sources, random).has_value());
+    const auto entries = ReadArchiveEntries(archive_);
+    ASSERT_TRUE(entries.has_value());
+    entries_ = *entries;
+  }
+
+  // The entries of the 1-based indexes, in the order given.
+  std::vector<ArchiveEntrySource> Chosen(const std::vector<int>& indexes) const {
+    std::vector<ArchiveEntrySource> chosen;
+    for (const int index : indexes) {
+      chosen.push_back(entries_[static_cast<std::size_t>(index - 1)]);
+    }
+    return chosen;
+  }
+
+  // Each existing file asked about is answered in turn and noted by its name.
+  std::expected<void, ArchiveError> Unpack(const std::vector<ArchiveEntrySource>& chosen,
+                                           std::vector<ExistingFileAnswer> answers = {},
+                                           const UnpackProgress& progress = {}) {
+    return UnpackEntries(
+        chosen, out_,
+        [this, answers = std::move(answers)](const std::filesystem::path& target) {
+          const std::u8string name = target.filename().u8string();
+          asked_.emplace_back(name.begin(), name.end());
+          if (asked_.size() > answers.size()) {
+            ADD_FAILURE() << "asked more often than the " << answers.size() << " answers";
+            return ExistingFileAnswer::kCancel;
+          }
+          return answers[asked_.size() - 1];
+        },
+        progress);
+  }
+
+  void ExpectFiles(const Files& files) {
+    std::vector<std::string> names;
+    for (const auto& [name, content] : files) {
+      names.push_back(name);
+      EXPECT_EQ(ReadBytes(out_ / name), content) << name;
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(EntryNames(out_), names);
+  }
+
+  TemporaryFolder folder_;
+  std::filesystem::path archive_ = folder_ / "mod.dat";
+  std::filesystem::path out_ = folder_ / "out";
+  std::vector<ArchiveEntrySource> entries_;
+  std::vector<std::string> asked_;
+};
+
+// Chosen out of order, the entries still come in archive order; the others are not written.
+TEST_F(UnpackEntriesTest, WritesOnlyTheChosenEntries) {
+  ASSERT_TRUE(Unpack(Chosen({3, 1})).has_value());
+  ExpectFiles({kContent[0], kContent[2]});
+  EXPECT_TRUE(asked_.empty());
+}
+
+struct AnswerCase {
+  const char* name;
+  std::vector<ExistingFileAnswer> answers;
+  std::vector<std::string> asked;
+  bool cancelled;
+  Files files;  // what the folder holds afterwards
+};
+
+class UnpackEntriesAnswerTest : public UnpackEntriesTest,
+                                public ::testing::WithParamInterface<AnswerCase> {};
+
+// a.txt and c.txt exist before the unpack of all three entries.
+TEST_P(UnpackEntriesAnswerTest, ExistingFilesGoOnlyAsAnswered) {
+  WriteBytes(out_ / "a.txt", "old a");
+  WriteBytes(out_ / "c.txt", "old c");
+  const auto unpacked = Unpack(Chosen({1, 2, 3}), GetParam().answers);
+  EXPECT_EQ(asked_, GetParam().asked);
+  if (GetParam().cancelled) {
+    ASSERT_FALSE(unpacked.has_value());
+    EXPECT_EQ(unpacked.error().code, ArchiveErrorCode::kCancelled);
+  } else {
+    EXPECT_TRUE(unpacked.has_value()) << ArchiveErrorText(unpacked.error());
+  }
+  ExpectFiles(GetParam().files);
+}
+
+using enum ExistingFileAnswer;
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, UnpackEntriesAnswerTest,
+    ::testing::Values(
+        AnswerCase{"Replace", {kReplace, kReplace}, {"a.txt", "c.txt"}, false, kContent},
+        AnswerCase{"ReplaceAllAsksOnce", {kReplaceAll}, {"a.txt"}, false, kContent},
+        AnswerCase{"Skip",
+                   {kSkip, kReplace},
+                   {"a.txt", "c.txt"},
+                   false,
+                   {{"a.txt", "old a"}, kContent[1], kContent[2]}},
+        AnswerCase{"CancelKeepsWhatCameBefore",
+                   {kReplace, kCancel},
+                   {"a.txt", "c.txt"},
+                   true,
+                   {kContent[0], kContent[1], {"c.txt", "old c"}}}),
+    [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+
+// Cancelled halfway through b.bin: its temporary file is gone and the old b.bin stays.
+TEST_F(UnpackEntriesTest, CancelInsideAnEntryLeavesTheExistingFileAndNoTemporaryFile) {
+  WriteBytes(out_ / "b.bin", "old b");
+  std::uint64_t reported = 0;
+  const auto unpacked = Unpack(
+      Chosen({2}), {kReplace},
+      [&](const std::filesystem::path& target, std::uint64_t done, std::uint64_t total) {
+        EXPECT_EQ(target, out_ / "b.bin");
+        EXPECT_EQ(total, kContent[1].second.size());
+        reported = done;
+        return done * 2 > total ? PackProgressAnswer::kCancel : PackProgressAnswer::kContinue;
+      });
+  ASSERT_FALSE(unpacked.has_value());
+  EXPECT_EQ(unpacked.error().code, ArchiveErrorCode::kCancelled);
+  EXPECT_GT(reported, 0U);
+  EXPECT_LT(reported, kContent[1].second.size());
+  ExpectFiles({{"b.bin", "old b"}});
+}
+
+// A long entry that is only read past answers Cancel too, naming the file to come; once the last
+// chosen entry is written, the rest of the archive is not read at all.
+TEST_F(UnpackEntriesTest, CancelAnswersWhileEntriesAreReadPastAndTheWalkEndsAfterTheLast) {
+  std::vector<std::filesystem::path> named;
+  const auto always_cancel = [&](const std::filesystem::path& target, std::uint64_t,
+                                 std::uint64_t) {
+    named.push_back(target);
+    return PackProgressAnswer::kCancel;
+  };
+  const auto last = Unpack(Chosen({3}), {}, always_cancel);
+  ASSERT_FALSE(last.has_value());
+  EXPECT_EQ(last.error().code, ArchiveErrorCode::kCancelled);
+  EXPECT_EQ(named, std::vector<std::filesystem::path>{out_ / "c.txt"});
+  named.clear();
+  EXPECT_TRUE(Unpack(Chosen({1}), {}, always_cancel).has_value());
+  EXPECT_TRUE(named.empty());
+  ExpectFiles({kContent[0]});
+}
+
+// The command line's name checks hold: a name that would leave the folder writes nothing of it.
+TEST_F(UnpackEntriesTest, RefusedNamesAreNamedAndWriteNothing) {
+  const std::vector<std::string> refused = {"..",
+                                            "a/b",
+                                            "a\\b"
+#ifdef _WIN32
+                                            ,
+                                            "CON",
+                                            "x?.txt",
+                                            "dot."
+#endif
+  };
+  for (const std::string& name : refused) {
+    SCOPED_TRACE(name);
+    WriteBytes(archive_,
+               ArchiveBytes(2).Name("ok.txt").Chunk("ok", 0).Name(name).Chunk("evil", 0).Bytes());
+    const auto stamp = StampOf(archive_);
+    ASSERT_TRUE(stamp.has_value());
+    const std::vector<ArchiveEntrySource> chosen = {{archive_, *stamp, 2, name, 4}};
+    const auto unpacked = Unpack(chosen);
+    ASSERT_FALSE(unpacked.has_value());
+    EXPECT_EQ(unpacked.error().code, ArchiveErrorCode::kEntryNameRefused);
+    EXPECT_EQ(unpacked.error().entry_index, 2);
+    ExpectFiles({});
+  }
+}
+
+// Each named with the archive and the first chosen entry; nothing is written.
+TEST_F(UnpackEntriesTest, ChangedOrGoneArchiveIsNamedWithTheEntry) {
+  const std::vector<ArchiveEntrySource> chosen = Chosen({2, 3});
+  WriteBytes(archive_, ArchiveBytes(1).Name("b.bin").Chunk("other", 0).Bytes());
+  const auto changed = Unpack(chosen);
+  ASSERT_FALSE(changed.has_value());
+  EXPECT_EQ(ArchiveErrorText(changed.error()),
+            Shown(archive_) +
+                ": changed since it was opened, so entry 2 (b.bin) cannot be unpacked from it; "
+                "open the archive again");
+  std::filesystem::remove(archive_);
+  const auto gone = Unpack(chosen);
+  ASSERT_FALSE(gone.has_value());
+  EXPECT_EQ(ArchiveErrorText(gone.error()),
+            Shown(archive_) + ": no longer exists, so entry 2 (b.bin) cannot be unpacked from it");
+  ExpectFiles({});
+}
+
+// A stamp that still matches cannot hide an entry that is no longer where it was.
+TEST_F(UnpackEntriesTest, EntryFoundChangedOnTheWayIsNamedAndNotWritten) {
+  std::vector<ArchiveEntrySource> chosen = Chosen({2});
+  chosen.front().name = "renamed.txt";
+  const auto renamed = Unpack(chosen);
+  ASSERT_FALSE(renamed.has_value());
+  EXPECT_EQ(renamed.error().code, ArchiveErrorCode::kArchiveChanged);
+  EXPECT_EQ(renamed.error().entry_index, 2);
+  chosen = Chosen({2});
+  chosen.front().size += 1;
+  const auto resized = Unpack(chosen);
+  ASSERT_FALSE(resized.has_value());
+  EXPECT_EQ(resized.error().code, ArchiveErrorCode::kArchiveChanged);
+  chosen = Chosen({2});
+  chosen.front().index = 4;
+  const auto missing = Unpack(chosen);
+  ASSERT_FALSE(missing.has_value());
+  EXPECT_EQ(missing.error().entry_index, 4);
+  ExpectFiles({});
+}
+
+}  // namespace
+
+}  // namespace mod_archive

@@ -1,0 +1,23 @@
+// The question before an unpack replaces a file that already exists in the chosen folder.
+#pragma once
+
+#include <QString>
+
+#include "mod_archive/unpack_entries.h"
+
+namespace mod_creator_window {
+
+class ReplaceQuestion {
+ public:
+  virtual ~ReplaceQuestion() = default;
+  // Returns when the user has answered; closing the question cancels.
+  virtual mod_archive::ExistingFileAnswer Ask(const QString& file) = 0;
+};
+
+// A message box with Replace, Replace all, Skip and Cancel.
+class QtReplaceQuestion final : public ReplaceQuestion {
+ public:
+  mod_archive::ExistingFileAnswer Ask(const QString& file) override;
+};
+
+}  // namespace mod_creator_window
