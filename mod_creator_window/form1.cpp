@@ -19,6 +19,7 @@
 #include "mod_creator_window/form1_layout.h"
 #include "mod_creator_window/list_items.h"
 #include "mod_creator_window/opened_sources.h"
+#include "mod_creator_window/selection_moves.h"
 #include "platform/fixed_path.h"
 #include "platform/same_file.h"
 #include "window_common/enter_presses_button.h"
@@ -90,7 +91,18 @@ void Form1::CreateControls() {
   lstFiles_->setObjectName(QStringLiteral("lstFiles"));
   lstFiles_->setGeometry(form1_layout::kListGeometry);
   lstFiles_->setSortingEnabled(false);
-  lstFiles_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lstFiles_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
+// Keys that speak of the list's entries work on the list only.
+QAction* Form1::NewListAction(const QString& text, const char* object_name,
+                              const QKeySequence& shortcut) {
+  auto* action = new QAction(text, this);
+  action->setObjectName(QString::fromUtf8(object_name));
+  action->setShortcut(shortcut);
+  action->setShortcutContext(Qt::WidgetShortcut);
+  lstFiles_->addAction(action);
+  return action;
 }
 
 // The list's menu and its keys; the controls and their order stay as they are.
@@ -108,11 +120,16 @@ void Form1::CreateActions() {
   remove_->setShortcutContext(Qt::WidgetShortcut);
   lstFiles_->addAction(remove_);
 
+  move_up_ = NewListAction(tr("Move up"), "actionMoveUp", Qt::CTRL | Qt::Key_Up);
+  move_down_ = NewListAction(tr("Move down"), "actionMoveDown", Qt::CTRL | Qt::Key_Down);
+
   list_menu_ = new QMenu(this);
   list_menu_->setObjectName(QStringLiteral("listMenu"));
   list_menu_->setAccessibleName(tr("Files menu"));
   list_menu_->addAction(open_archive_);
   list_menu_->addAction(remove_);
+  list_menu_->addAction(move_up_);
+  list_menu_->addAction(move_down_);
   // The right button and the Menu key alike.
   lstFiles_->setContextMenuPolicy(Qt::CustomContextMenu);
 }
@@ -131,6 +148,10 @@ void Form1::ConnectSignals() {
   connect(lstFiles_, &QWidget::customContextMenuRequested, this, &Form1::ShowListMenu);
   connect(open_archive_, &QAction::triggered, this, &Form1::OpenArchive);
   connect(remove_, &QAction::triggered, this, &Form1::Remove);
+  connect(move_up_, &QAction::triggered, this,
+          [this] { MoveSelectedEntries(*lstFiles_, MoveDirection::kUp); });
+  connect(move_down_, &QAction::triggered, this,
+          [this] { MoveSelectedEntries(*lstFiles_, MoveDirection::kDown); });
 }
 
 // Adds the paths as the dialog gives them, in its order: whether they can be
@@ -201,15 +222,7 @@ void Form1::ShowListMenu(const QPoint& position) {
   list_menu_->popup(lstFiles_->viewport()->mapToGlobal(position));
 }
 
-// Takes the selected entry only: the current item of a list that has never
-// been clicked is not a choice the user made.
-void Form1::Remove() {
-  const QList<QListWidgetItem*> selected = lstFiles_->selectedItems();
-  if (selected.isEmpty()) {
-    return;
-  }
-  delete lstFiles_->takeItem(lstFiles_->row(selected.front()));
-}
+void Form1::Remove() { RemoveSelectedEntries(*lstFiles_); }
 
 std::vector<mod_archive::PackSource> Form1::ListedSources() const {
   std::vector<mod_archive::PackSource> sources;

@@ -16,6 +16,7 @@
 #include "mod_creator_window/unpack_graphics.h"
 
 class QAction;
+class QKeySequence;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -61,6 +62,8 @@ class Form1 final : public QWidget {
 
   void CreateControls();
   void CreateActions();
+  QAction* NewListAction(const QString& text, const char* object_name,
+                         const QKeySequence& shortcut);
   void SetTabOrder();
   void ConnectSignals();
   void Append(const std::vector<mod_archive::PackSource>& sources, Report report);
@@ -80,6 +83,8 @@ class Form1 final : public QWidget {
   DropFileList* lstFiles_ = nullptr;
   QAction* open_archive_ = nullptr;
   QAction* remove_ = nullptr;
+  QAction* move_up_ = nullptr;
+  QAction* move_down_ = nullptr;
   QMenu* list_menu_ = nullptr;
 };
 
