@@ -16,6 +16,7 @@
 #include "mod_archive/pack.h"
 #include "mod_creator_window/drop_file_list.h"
 #include "mod_creator_window/dropped_entries.h"
+#include "mod_creator_window/elided_entry_delegate.h"
 #include "mod_creator_window/form1_layout.h"
 #include "mod_creator_window/list_items.h"
 #include "mod_creator_window/opened_sources.h"
@@ -92,6 +93,8 @@ void Form1::CreateControls() {
   lstFiles_->setGeometry(form1_layout::kListGeometry);
   lstFiles_->setSortingEnabled(false);
   lstFiles_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  // The window cannot grow, so a long path is shortened where it shows, and whole in its tooltip.
+  lstFiles_->setItemDelegate(new ElidedEntryDelegate(lstFiles_));
 }
 
 // Keys that speak of the list's entries work on the list only.
