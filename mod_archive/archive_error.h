@@ -72,6 +72,9 @@ enum class EntryNameRefusal : std::uint8_t {
   kOtherFilesShortName,  // on Windows, the 8.3 short name of an existing file of another name
 };
 
+// What an entry of an opened archive was being read for, as kArchiveChanged and kArchiveGone say.
+enum class EntryUse : std::uint8_t { kPack, kCopyOut };
+
 // Each part is set only for the codes that name it; the rest keep their defaults.
 struct ArchiveError {
   ArchiveErrorCode code;
@@ -95,6 +98,7 @@ struct ArchiveError {
   // kNameTooLong: Windows-1252 characters; kEntryNameRefused (kTooLongHere): bytes in UTF-8.
   std::size_t name_length = 0;
   std::size_t listed_count = 0;  // kTooManyFiles
+  EntryUse entry_use = EntryUse::kPack;  // kArchiveChanged, kArchiveGone
 
   bool operator==(const ArchiveError&) const = default;
 };

@@ -81,6 +81,9 @@ std::string TruncationReason(const ArchiveError& error) {
          std::to_string(error.offset);
 }
 
+// What "entry 2 cannot be ... from it" was to be.
+std::string UsedAs(EntryUse use) { return use == EntryUse::kPack ? "packed" : "copied"; }
+
 // " (entry 2)" after an archive's name where a listed source is one of its entries, else nothing.
 std::string EntryOfFile(int entry_index) {
   return entry_index == 0 ? std::string() : " (entry " + std::to_string(entry_index) + ")";
@@ -141,10 +144,11 @@ std::string Reason(const ArchiveError& error, const ShowPath& show) {
       return "the file changed size while it was read (" + std::to_string(error.expected_size) +
              " bytes expected)";
     case ArchiveErrorCode::kArchiveChanged:
-      return "changed since it was opened, so " + EntryLabel(error) +
-             " cannot be packed from it; open the archive again";
+      return "changed since it was opened, so " + EntryLabel(error) + " cannot be " +
+             UsedAs(error.entry_use) + " from it; open the archive again";
     case ArchiveErrorCode::kArchiveGone:
-      return "no longer exists, so " + EntryLabel(error) + " cannot be packed from it";
+      return "no longer exists, so " + EntryLabel(error) + " cannot be " + UsedAs(error.entry_use) +
+             " from it";
     case ArchiveErrorCode::kReadFailed:
       return Because("cannot read", error.system_error);
     case ArchiveErrorCode::kOpenFailed:

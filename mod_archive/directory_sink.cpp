@@ -1,0 +1,99 @@
+// Each entry through a temporary file in the folder, renamed onto its name once complete.
+#include "mod_archive/internal/directory_sink.h"
+
+#include <system_error>
+#include <utility>
+
+#include "platform/long_file_name.h"
+#include "platform/utf8_path.h"
+
+namespace mod_archive {
+
+namespace {
+
+ArchiveError WriteFailed(const std::filesystem::path& file, platform::WriteStep step,
+                         const std::error_code& reason) {
+  ArchiveError error{ArchiveErrorCode::kWriteFailed, file};
+  error.write_step = step;
+  error.system_error = reason;
+  return error;
+}
+
+ArchiveError CannotCreateIn(const std::filesystem::path& directory, const std::error_code& reason) {
+  ArchiveError error{ArchiveErrorCode::kCannotCreateInFolder, directory};
+  error.system_error = reason;
+  return error;
+}
+
+// Before the first entry, so that an archive without entries is held to it too.
+std::expected<void, ArchiveError> CheckTargetFolder(const std::filesystem::path& directory) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(directory, error);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    return std::unexpected(ArchiveError{ArchiveErrorCode::kFolderMissing, directory});
+  }
+  if (error) {
+    return std::unexpected(CannotCreateIn(directory, error));
+  }
+  if (status.type() != std::filesystem::file_type::directory) {
+    return std::unexpected(ArchiveError{ArchiveErrorCode::kNotAFolder, directory});
+  }
+  return {};
+}
+
+}  // namespace
+
+DirectorySink::DirectorySink(std::filesystem::path archive, std::filesystem::path directory)
+    : archive_(std::move(archive)), directory_(std::move(directory)) {}
+
+std::expected<void, ArchiveError> DirectorySink::BeginArchive() {
+  return CheckTargetFolder(directory_);
+}
+
+std::expected<void, ArchiveError> DirectorySink::BeginEntry(const EntryHeader& entry) {
+  const std::filesystem::path target = directory_ / platform::PathFromUtf8(entry.name);
+  // Replacing through a short name would destroy a file that the archive never named.
+  if (!platform::NamesExistingFileByItsLongName(target)) {
+    ArchiveError error{ArchiveErrorCode::kEntryNameRefused, archive_};
+    error.entry_index = entry.index;
+    error.entry_name = entry.name;
+    error.name_refusal = EntryNameRefusal::kOtherFilesShortName;
+    return std::unexpected(error);
+  }
+  auto created = platform::WholeFileWriter::Open(target, platform::ExistingTarget::kReplace);
+  if (!created) {
+    // The temporary file goes in the folder, so the folder is what refuses it.
+    if (created.error().step == platform::WriteStep::kCreate) {
+      return std::unexpected(CannotCreateIn(directory_, created.error().reason));
+    }
+    return std::unexpected(WriteFailed(target, created.error().step, created.error().reason));
+  }
+  entry_ = std::make_unique<OpenEntry>(std::move(*created), target);
+  return {};
+}
+
+std::expected<void, ArchiveError> DirectorySink::WriteData(std::span<const char> data) {
+  const auto written = entry_->writer.Write(data);
+  if (!written) {
+    return std::unexpected(
+        WriteFailed(entry_->target, platform::WriteStep::kWrite, written.error()));
+  }
+  return {};
+}
+
+std::expected<void, ArchiveError> DirectorySink::EndEntry() {
+  const std::unique_ptr<OpenEntry> entry = std::move(entry_);
+  const auto flushed = entry->writer.Flush();
+  if (!flushed) {
+    return std::unexpected(
+        WriteFailed(entry->target, platform::WriteStep::kWrite, flushed.error()));
+  }
+  const auto committed = entry->output.Commit();
+  if (!committed) {
+    return std::unexpected(
+        WriteFailed(entry->target, committed.error().step, committed.error().reason));
+  }
+  return {};
+}
+
+}  // namespace mod_archive

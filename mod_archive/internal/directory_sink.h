@@ -1,0 +1,47 @@
+// An entry sink that recreates each entry as a file in one folder.
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <utility>
+
+#include "mod_archive/archive_error.h"
+#include "mod_archive/internal/archive_walk.h"
+#include "mod_archive/internal/buffered_writer.h"
+#include "platform/whole_file_writer.h"
+
+namespace mod_archive {
+
+// The file under the entry's name appears only once it is complete, so a
+// failure leaves no half-written file; whatever stands under that name, a link
+// included, is replaced rather than written through, so an archive reaches
+// nothing outside the folder.
+class DirectorySink final : public EntrySink {
+ public:
+  // `archive` is what a refused entry names.
+  DirectorySink(std::filesystem::path archive, std::filesystem::path directory);
+
+  // The folder must exist, also for an archive without entries.
+  std::expected<void, ArchiveError> BeginArchive() override;
+  std::expected<void, ArchiveError> BeginEntry(const EntryHeader& entry) override;
+  std::expected<void, ArchiveError> WriteData(std::span<const char> data) override;
+  std::expected<void, ArchiveError> EndEntry() override;
+
+ private:
+  struct OpenEntry {
+    OpenEntry(platform::WholeFileWriter file, std::filesystem::path name)
+        : output(std::move(file)), writer(output.File()), target(std::move(name)) {}
+
+    platform::WholeFileWriter output;  // its temporary file removed with the entry unless committed
+    BufferedWriter writer;             // writes into output, so it is declared after it
+    std::filesystem::path target;
+  };
+
+  std::filesystem::path archive_;
+  std::filesystem::path directory_;
+  std::unique_ptr<OpenEntry> entry_;  // the entry begun and not yet ended
+};
+
+}  // namespace mod_archive
