@@ -148,6 +148,8 @@ void Form1::ConnectSignals() {
   connect(cmdRemove_, &QPushButton::clicked, this, &Form1::Remove);
   connect(cmdSave_, &QPushButton::clicked, this, &Form1::Save);
   connect(lstFiles_, &DropFileList::FilesDropped, this, &Form1::AddFiles);
+  connect(lstFiles_, &DropFileList::DragRefused, this,
+          [this](const QString& text) { ShowMessage(text, Report::kAfterDrop); });
   connect(lstFiles_, &QWidget::customContextMenuRequested, this, &Form1::ShowListMenu);
   connect(open_archive_, &QAction::triggered, this, &Form1::OpenArchive);
   connect(remove_, &QAction::triggered, this, &Form1::Remove);
