@@ -1,5 +1,5 @@
 // A list box that takes files dropped from a file manager, and whose entries can be dragged to
-// another place in it.
+// another place in it or out to other programs as files.
 #pragma once
 
 #include <QListWidget>
