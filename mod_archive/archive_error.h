@@ -72,8 +72,8 @@ enum class EntryNameRefusal : std::uint8_t {
   kOtherFilesShortName,  // on Windows, the 8.3 short name of an existing file of another name
 };
 
-// What an archive's entry was to be read for, when its archive changed or went.
-enum class EntryUse : std::uint8_t { kPack, kUnpack };
+// What an entry of an opened archive was being read for, as kArchiveChanged and kArchiveGone say.
+enum class EntryUse : std::uint8_t { kPack, kUnpack, kCopyOut };
 
 // Each part is set only for the codes that name it; the rest keep their defaults.
 struct ArchiveError {

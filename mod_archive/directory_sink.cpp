@@ -1,4 +1,4 @@
-// Unpacked entries: each through a temporary file renamed onto its name.
+// Each entry through a temporary file in the folder, renamed onto its name once complete.
 #include "mod_archive/internal/directory_sink.h"
 
 #include <system_error>

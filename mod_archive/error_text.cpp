@@ -26,7 +26,17 @@ std::string EntryLabel(const ArchiveError& error) {
   return label;
 }
 
-std::string UsedFor(EntryUse use) { return use == EntryUse::kUnpack ? "unpacked" : "packed"; }
+std::string UsedFor(EntryUse use) {
+  switch (use) {
+    case EntryUse::kPack:
+      return "packed";
+    case EntryUse::kUnpack:
+      return "unpacked";
+    case EntryUse::kCopyOut:
+      return "copied";
+  }
+  return "read";
+}
 
 std::string NameRefusalReason(const ArchiveError& error) {
   switch (error.name_refusal) {
@@ -83,6 +93,7 @@ std::string TruncationReason(const ArchiveError& error) {
          std::to_string(error.offset);
 }
 
+// What "entry 2 cannot be ... from it" was to be.
 // " (entry 2)" after an archive's name where a listed source is one of its entries, else nothing.
 std::string EntryOfFile(int entry_index) {
   return entry_index == 0 ? std::string() : " (entry " + std::to_string(entry_index) + ")";

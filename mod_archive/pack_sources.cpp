@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "mod_archive/internal/archive_format.h"
-#include "mod_archive/internal/archive_stamp.h"
+#include "mod_archive/internal/archives_walked.h"
 #include "mod_archive/internal/entry_name.h"
 #include "mod_archive/internal/windows1252.h"
 #include "mod_archive/list_archive.h"
@@ -96,47 +96,6 @@ std::expected<void, ArchiveError> CheckCreatableOnWindows(const CheckedSource& s
   }
   return {};
 }
-
-ArchiveError EntryError(ArchiveErrorCode code, const ArchiveEntrySource& entry) {
-  ArchiveError error{code, entry.archive};
-  error.entry_index = entry.index;
-  error.entry_name = entry.name;
-  return error;
-}
-
-// The archives whose entries are listed, each walked once however many of its entries are.
-class ArchivesWalked {
- public:
-  // Whether `entry` is still what the archive held when it was opened: the archive's size and
-  // time, and its walk, which must succeed and find the entry where it was.
-  std::expected<void, ArchiveError> Check(const ArchiveEntrySource& entry) {
-    std::error_code error;
-    if (!std::filesystem::exists(entry.archive, error) && !error) {
-      return std::unexpected(EntryError(ArchiveErrorCode::kArchiveGone, entry));
-    }
-    const auto stamp = StampOf(entry.archive);
-    if (!stamp || *stamp != entry.stamp) {
-      return std::unexpected(EntryError(ArchiveErrorCode::kArchiveChanged, entry));
-    }
-    auto walked = walked_.find(entry.archive);
-    if (walked == walked_.end()) {
-      walked = walked_.emplace(entry.archive, ListArchive(entry.archive)).first;
-    }
-    const auto& listing = walked->second;
-    if (!listing) {
-      return std::unexpected(listing.error());
-    }
-    const auto position = static_cast<std::size_t>(entry.index - 1);
-    if (entry.index < 1 || position >= listing->size() || (*listing)[position].name != entry.name ||
-        (*listing)[position].size != entry.size) {
-      return std::unexpected(EntryError(ArchiveErrorCode::kArchiveChanged, entry));
-    }
-    return {};
-  }
-
- private:
-  std::map<std::filesystem::path, std::expected<std::vector<ArchiveEntry>, ArchiveError>> walked_;
-};
 
 class SourceChecks {
  public:

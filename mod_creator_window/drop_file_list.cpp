@@ -2,11 +2,13 @@
 #include "mod_creator_window/drop_file_list.h"
 
 #include <QDir>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <algorithm>
 
 namespace mod_creator_window {
 
@@ -32,6 +34,25 @@ QStringList LocalFilesOf(const QMimeData* mime_data) {
   return paths;
 }
 
+// The drag offers other programs a copy only, so that no file manager moves a listed file away;
+// the item view moves entries within the list only for a drag that offers a move, so its handlers
+// see the event with a move added.
+template <typename Event, typename Handler>
+void HandleAsMove(Event* event, Handler handle) {
+  Event as_move(event->position().toPoint(), event->possibleActions() | Qt::MoveAction,
+                event->mimeData(), event->buttons(), event->modifiers());
+  handle(&as_move);
+  event->setDropAction(Qt::CopyAction);
+  event->setAccepted(as_move.isAccepted());
+}
+
+QList<QListWidgetItem*> InListOrder(const QListWidget& list, QList<QListWidgetItem*> items) {
+  std::sort(items.begin(), items.end(), [&list](QListWidgetItem* first, QListWidgetItem* second) {
+    return list.row(first) < list.row(second);
+  });
+  return items;
+}
+
 }  // namespace
 
 DropFileList::DropFileList(QWidget* parent) : QListWidget(parent) {
@@ -45,7 +66,7 @@ DropFileList::DropFileList(QWidget* parent) : QListWidget(parent) {
 // drag of files would be refused before it reaches the drop.
 void DropFileList::dragEnterEvent(QDragEnterEvent* event) {
   if (event->source() == this) {
-    QListWidget::dragEnterEvent(event);
+    HandleAsMove(event, [this](QDragEnterEvent* as_move) { QListWidget::dragEnterEvent(as_move); });
     return;
   }
   if (LocalFilesOf(event->mimeData()).isEmpty()) {
@@ -57,7 +78,7 @@ void DropFileList::dragEnterEvent(QDragEnterEvent* event) {
 
 void DropFileList::dragMoveEvent(QDragMoveEvent* event) {
   if (event->source() == this) {
-    QListWidget::dragMoveEvent(event);
+    HandleAsMove(event, [this](QDragMoveEvent* as_move) { QListWidget::dragMoveEvent(as_move); });
     return;
   }
   if (LocalFilesOf(event->mimeData()).isEmpty()) {
@@ -69,7 +90,11 @@ void DropFileList::dragMoveEvent(QDragMoveEvent* event) {
 
 void DropFileList::dropEvent(QDropEvent* event) {
   if (event->source() == this) {
-    QListWidget::dropEvent(event);
+    QDropEvent as_move(event->position(), event->possibleActions() | Qt::MoveAction,
+                       event->mimeData(), event->buttons(), event->modifiers());
+    QListWidget::dropEvent(&as_move);
+    event->setDropAction(Qt::CopyAction);
+    event->setAccepted(as_move.isAccepted());
     return;
   }
   const QStringList paths = LocalFilesOf(event->mimeData());
@@ -79,6 +104,36 @@ void DropFileList::dropEvent(QDropEvent* event) {
   }
   AcceptAsCopy(event);
   emit FilesDropped(paths);
+}
+
+std::expected<std::unique_ptr<QMimeData>, QString> DropFileList::DragData() {
+  const QList<QListWidgetItem*> items = InListOrder(*this, selectedItems());
+  if (items.isEmpty()) {
+    return nullptr;
+  }
+  const auto urls = drag_out_.UrlsOf(items);
+  if (!urls) {
+    return std::unexpected(urls.error());
+  }
+  std::unique_ptr<QMimeData> data(mimeData(items));
+  data->setUrls(*urls);
+  return data;
+}
+
+// The entries stay where they are whatever the target does with the files: a drop in the list
+// has moved them already, and one elsewhere took copies.
+void DropFileList::startDrag(Qt::DropActions /*supported_actions*/) {
+  auto data = DragData();
+  if (!data) {
+    emit DragRefused(data.error());
+    return;
+  }
+  if (*data == nullptr) {
+    return;
+  }
+  auto* drag = new QDrag(this);
+  drag->setMimeData(data->release());
+  drag->exec(Qt::CopyAction, Qt::CopyAction);
 }
 
 }  // namespace mod_creator_window

@@ -19,11 +19,13 @@
 #include "mod_creator_window/background_task.h"
 #include "mod_creator_window/drop_file_list.h"
 #include "mod_creator_window/dropped_entries.h"
+#include "mod_creator_window/elided_entry_delegate.h"
 #include "mod_creator_window/form1_layout.h"
 #include "mod_creator_window/list_items.h"
 #include "mod_creator_window/opened_sources.h"
 #include "mod_creator_window/progress_relay.h"
 #include "mod_creator_window/replace_relay.h"
+#include "mod_creator_window/selection_moves.h"
 #include "platform/fixed_path.h"
 #include "platform/same_file.h"
 #include "platform/utf8_path.h"
@@ -122,7 +124,20 @@ void Form1::CreateControls() {
   lstFiles_->setObjectName(QStringLiteral("lstFiles"));
   lstFiles_->setGeometry(form1_layout::kListGeometry);
   lstFiles_->setSortingEnabled(false);
-  lstFiles_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lstFiles_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  // The window cannot grow, so a long path is shortened where it shows, and whole in its tooltip.
+  lstFiles_->setItemDelegate(new ElidedEntryDelegate(lstFiles_));
+}
+
+// Keys that speak of the list's entries work on the list only.
+QAction* Form1::NewListAction(const QString& text, const char* object_name,
+                              const QKeySequence& shortcut) {
+  auto* action = new QAction(text, this);
+  action->setObjectName(QString::fromUtf8(object_name));
+  action->setShortcut(shortcut);
+  action->setShortcutContext(Qt::WidgetShortcut);
+  lstFiles_->addAction(action);
+  return action;
 }
 
 // The list's menu and its keys; the controls and their order stay as they are.
@@ -140,6 +155,9 @@ void Form1::CreateActions() {
   remove_->setShortcutContext(Qt::WidgetShortcut);
   lstFiles_->addAction(remove_);
 
+  move_up_ = NewListAction(tr("Move up"), "actionMoveUp", Qt::CTRL | Qt::Key_Up);
+  move_down_ = NewListAction(tr("Move down"), "actionMoveDown", Qt::CTRL | Qt::Key_Down);
+
   // Anywhere in the window, as Ctrl+O; E for extract, as archivers have it.
   unpack_selected_ = new QAction(tr("Unpack selected..."), this);
   unpack_selected_->setObjectName(QStringLiteral("actionUnpackSelected"));
@@ -155,6 +173,8 @@ void Form1::CreateActions() {
   list_menu_->setAccessibleName(tr("Files menu"));
   list_menu_->addAction(open_archive_);
   list_menu_->addAction(remove_);
+  list_menu_->addAction(move_up_);
+  list_menu_->addAction(move_down_);
   list_menu_->addSeparator();
   list_menu_->addAction(unpack_selected_);
   list_menu_->addAction(unpack_all_);
@@ -174,9 +194,15 @@ void Form1::ConnectSignals() {
   connect(cmdRemove_, &QPushButton::clicked, this, &Form1::Remove);
   connect(cmdSave_, &QPushButton::clicked, this, &Form1::Save);
   connect(lstFiles_, &DropFileList::FilesDropped, this, &Form1::AddFiles);
+  connect(lstFiles_, &DropFileList::DragRefused, this,
+          [this](const QString& text) { ShowMessage(text, Report::kAfterDrop); });
   connect(lstFiles_, &QWidget::customContextMenuRequested, this, &Form1::ShowListMenu);
   connect(open_archive_, &QAction::triggered, this, &Form1::OpenArchive);
   connect(remove_, &QAction::triggered, this, &Form1::Remove);
+  connect(move_up_, &QAction::triggered, this,
+          [this] { MoveSelectedEntries(*lstFiles_, MoveDirection::kUp); });
+  connect(move_down_, &QAction::triggered, this,
+          [this] { MoveSelectedEntries(*lstFiles_, MoveDirection::kDown); });
   connect(unpack_selected_, &QAction::triggered, this, &Form1::UnpackSelected);
   connect(unpack_all_, &QAction::triggered, this, &Form1::UnpackAll);
   connect(task_.get(), &BackgroundTask::Finished, this, &Form1::EndWork);
@@ -257,15 +283,7 @@ void Form1::ShowListMenu(const QPoint& position) {
   list_menu_->popup(lstFiles_->viewport()->mapToGlobal(position));
 }
 
-// Takes the selected entry only: the current item of a list that has never
-// been clicked is not a choice the user made.
-void Form1::Remove() {
-  const QList<QListWidgetItem*> selected = lstFiles_->selectedItems();
-  if (selected.isEmpty()) {
-    return;
-  }
-  delete lstFiles_->takeItem(lstFiles_->row(selected.front()));
-}
+void Form1::Remove() { RemoveSelectedEntries(*lstFiles_); }
 
 std::vector<mod_archive::PackSource> Form1::ListedSources() const {
   std::vector<mod_archive::PackSource> sources;

@@ -20,6 +20,7 @@
 #include "mod_creator_window/unpack_graphics.h"
 
 class QAction;
+class QKeySequence;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -89,6 +90,8 @@ class Form1 final : public QWidget {
 
   void CreateControls();
   void CreateActions();
+  QAction* NewListAction(const QString& text, const char* object_name,
+                         const QKeySequence& shortcut);
   void SetTabOrder();
   void ConnectSignals();
   void Append(const std::vector<mod_archive::PackSource>& sources, Report report);
@@ -119,6 +122,8 @@ class Form1 final : public QWidget {
   QAction* remove_ = nullptr;
   QAction* unpack_selected_ = nullptr;
   QAction* unpack_all_ = nullptr;
+  QAction* move_up_ = nullptr;
+  QAction* move_down_ = nullptr;
   QMenu* list_menu_ = nullptr;
 
   bool busy_ = false;

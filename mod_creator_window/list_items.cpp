@@ -15,7 +15,9 @@ namespace {
 using Modified = std::filesystem::file_time_type;
 
 QListWidgetItem* NewFileItem(const std::filesystem::path& file) {
-  return new QListWidgetItem(window_common::TextFromPath(file));
+  auto* item = new QListWidgetItem(window_common::TextFromPath(file));
+  item->setToolTip(item->text());
+  return item;
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ enum ListItemRole : int {
   kArchiveModifiedRole,                 // qlonglong, the archive's time as the system counts it
 };
 
-// A file item shows the path as the dialog or the drop gave it. An entry item shows its name and
-// its archive's, "skin.bmp  (in my_mod.dat)", which no path on disk reads as, and its size in
-// its tooltip.
+// A file item shows the path as the dialog or the drop gave it, also in its tooltip, since the
+// list may show it shortened. An entry item shows its name and its archive's, "skin.bmp  (in
+// my_mod.dat)", which no path on disk reads as, and its size and archive's path in its tooltip.
 [[nodiscard]] QListWidgetItem* NewListItem(const mod_archive::PackSource& source);
 
 // Makes `item` the entry's, as NewListItem would make it.

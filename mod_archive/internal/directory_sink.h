@@ -1,11 +1,13 @@
-// The sink that recreates an archive's entries as files of a folder.
+// An entry sink that recreates each entry as a file in one folder.
 #pragma once
 
 #include <expected>
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <utility>
 
+#include "mod_archive/archive_error.h"
 #include "mod_archive/internal/archive_walk.h"
 #include "mod_archive/internal/buffered_writer.h"
 #include "platform/whole_file_writer.h"
@@ -18,9 +20,11 @@ namespace mod_archive {
 // nothing outside the folder.
 class DirectorySink final : public EntrySink {
  public:
+  // `archive` is what a refused entry names.
   DirectorySink(std::filesystem::path archive, std::filesystem::path directory);
   ~DirectorySink() override;
 
+  // The folder must exist, also for an archive without entries.
   std::expected<void, ArchiveError> BeginArchive() override;
   std::expected<void, ArchiveError> BeginEntry(const EntryHeader& entry) override;
   std::expected<void, ArchiveError> WriteData(std::span<const char> data) override;
@@ -39,7 +43,7 @@ class DirectorySink final : public EntrySink {
     std::filesystem::path target;
   };
 
-  std::filesystem::path archive_;  // what a refused entry names
+  std::filesystem::path archive_;
   std::filesystem::path directory_;
   std::unique_ptr<OpenEntry> entry_;  // the entry begun and not yet ended
 };

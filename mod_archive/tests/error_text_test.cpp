@@ -73,6 +73,12 @@ ArchiveError OfEntry(ArchiveErrorCode code, int index, const char* name) {
   return error;
 }
 
+// The same error met while the entry was copied out rather than packed.
+ArchiveError ForCopy(ArchiveError error) {
+  error.entry_use = EntryUse::kCopyOut;
+  return error;
+}
+
 struct TextCase {
   const char* label;
   ArchiveError error;
@@ -163,6 +169,11 @@ const TextCase kTexts[] = {
      "it; open the archive again"},
     {"ArchiveGone", OfEntry(ArchiveErrorCode::kArchiveGone, 1, "font.bmp"),
      "my_mod.dat: no longer exists, so entry 1 (font.bmp) cannot be packed from it"},
+    {"ArchiveChangedForCopy", ForCopy(OfEntry(ArchiveErrorCode::kArchiveChanged, 2, "skin.bmp")),
+     "my_mod.dat: changed since it was opened, so entry 2 (skin.bmp) cannot be copied from it; "
+     "open the archive again"},
+    {"ArchiveGoneForCopy", ForCopy(OfEntry(ArchiveErrorCode::kArchiveGone, 1, "font.bmp")),
+     "my_mod.dat: no longer exists, so entry 1 (font.bmp) cannot be copied from it"},
     {"ArchiveIsListedFile", ArchiveIsListed("mods/a.bmp", "mods/../mods/a.bmp"),
      "mods/a.bmp: is the same file as the listed file mods/../mods/a.bmp"},
     {"SourceChanged", SourceChanged(),

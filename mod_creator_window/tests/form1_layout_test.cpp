@@ -45,12 +45,13 @@ class Form1LayoutTest : public QObject {
     QVERIFY(!button->autoDefault());
   }
 
-  void ListIsAnUnsortedSingleSelectionBoxBesideTheButtons() {
+  // Several entries may be selected, so that one Remove or one move takes them all.
+  void ListIsAnUnsortedExtendedSelectionBoxBesideTheButtons() {
     auto* list = Form().findChild<QListWidget*>("lstFiles");
     QVERIFY(list != nullptr);
     QCOMPARE(list->geometry(), QRect(2, 18, 209, 251));
     QVERIFY(!list->isSortingEnabled());
-    QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(list->selectionMode(), QAbstractItemView::ExtendedSelection);
     QCOMPARE(list->count(), 0);
   }
 

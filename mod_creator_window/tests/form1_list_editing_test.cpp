@@ -59,7 +59,7 @@ class Form1ListEditingTest : public QObject {
     QCOMPARE(under_test_.dlgMain->Shown(), (QStringList{"open", "open"}));
   }
 
-  // Delete on the list is Remove. A single-selection list selects the entry that moves up, so
+  // Delete on the list is Remove. The list then selects the entry that moves up, so
   // that pressing Delete again goes on down the list.
   void DeleteRemovesTheSelectedEntry_data() {
     QTest::addColumn<int>("selected_row");  // -1: nothing selected

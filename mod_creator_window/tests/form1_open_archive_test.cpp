@@ -199,12 +199,12 @@ class Form1OpenArchiveTest : public QObject {
   }
 
   // Right button and Menu key open the same menu; its items do what the buttons and keys do.
-  void ListMenuOffersOpenArchiveAndRemove_data() {
+  void ListMenuOffersItsActions_data() {
     QTest::addColumn<int>("reason");
     QTest::newRow("right button") << static_cast<int>(QContextMenuEvent::Mouse);
     QTest::newRow("Menu key") << static_cast<int>(QContextMenuEvent::Keyboard);
   }
-  void ListMenuOffersOpenArchiveAndRemove() {
+  void ListMenuOffersItsActions() {
     QFETCH(int, reason);
     Add(plain_);
     List().setCurrentRow(0);
@@ -221,8 +221,9 @@ class Form1OpenArchiveTest : public QObject {
     for (const QAction* action : menu->actions()) {
       items.append(action->text() + " " + action->shortcut().toString());
     }
-    QCOMPARE(items, (QStringList{"Open archive... Ctrl+O", "Remove Del", " ",
-                                 "Unpack selected... Ctrl+E", "Unpack all... Ctrl+Shift+E"}));
+    QCOMPARE(items, (QStringList{"Open archive... Ctrl+O", "Remove Del", "Move up Ctrl+Up",
+                                 "Move down Ctrl+Down", " ", "Unpack selected... Ctrl+E",
+                                 "Unpack all... Ctrl+Shift+E"}));
     menu->actions().at(1)->trigger();
     menu->hide();
     QCOMPARE(List().count(), 0);

@@ -79,18 +79,28 @@ class ListDragTest : public QObject {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("target_row");
     QTest::addColumn<bool>("bottom_edge");
+    QTest::addColumn<int>("also_selected");  // -1: only the dragged entry
     QTest::addColumn<QString>("order");
 
-    QTest::newRow("first down past the third") << 0 << 2 << true << "bcad";
-    QTest::newRow("last up to the top") << 3 << 0 << false << "dabc";
-    QTest::newRow("onto its own place: nothing moves") << 1 << 1 << false << "abcd";
+    QTest::newRow("first down past the third") << 0 << 2 << true << -1 << "bcad";
+    QTest::newRow("last up to the top") << 3 << 0 << false << -1 << "dabc";
+    QTest::newRow("onto its own place: nothing moves") << 1 << 1 << false << -1 << "abcd";
+    // Several selected move together, in their order, and none is copied.
+    QTest::newRow("two selected down past the last") << 0 << 3 << true << 2 << "bdac";
   }
 
   void DraggedEntryMovesToWhereItIsDropped() {
     QFETCH(int, row);
     QFETCH(int, target_row);
     QFETCH(bool, bottom_edge);
+    QFETCH(int, also_selected);
     QFETCH(QString, order);
+    QTest::mouseClick(List().viewport(), Qt::LeftButton, {},
+                      List().visualItemRect(List().item(row)).center());
+    if (also_selected >= 0) {
+      QTest::mouseClick(List().viewport(), Qt::LeftButton, Qt::ControlModifier,
+                        List().visualItemRect(List().item(also_selected)).center());
+    }
 
     DragRow(List(), row, EdgeOfRow(List(), target_row, bottom_edge ? Edge::kBottom : Edge::kTop));
 

@@ -1,0 +1,143 @@
+// Entries of opened archives copied out as files: their bytes and names, each in its own folder,
+// and an archive that changed since it was opened refused before anything is written.
+#include "mod_archive/extract_entries.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "mod_archive/archive_entries.h"
+#include "mod_archive/pack.h"
+#include "mod_archive/tests/test_support.h"
+
+namespace mod_archive {
+
+namespace {
+
+using NamedContent = std::pair<std::string, std::string>;
+
+class ExtractEntriesTest : public ::testing::Test {
+ protected:
+  std::vector<ArchiveEntrySource> MakeArchive(const std::string& archive,
+                                              const std::vector<NamedContent>& files) {
+    const std::filesystem::path folder = folder_ / (archive + ".files");
+    std::filesystem::create_directories(folder);
+    std::vector<std::filesystem::path> sources;
+    for (const auto& [name, content] : files) {
+      WriteBytes(folder / name, content);
+      sources.push_back(folder / name);
+    }
+    Mt19937RandomSource random;
+    const auto packed = Pack(folder_ / archive, sources, random);
+    EXPECT_TRUE(packed.has_value()) << ArchiveErrorText(packed.error());
+    auto entries = ReadArchiveEntries(folder_ / archive);
+    EXPECT_TRUE(entries.has_value()) << ArchiveErrorText(entries.error());
+    return entries.value_or(std::vector<ArchiveEntrySource>{});
+  }
+
+  std::filesystem::path Target() {
+    std::filesystem::create_directories(folder_ / "drag");
+    return folder_ / "drag";
+  }
+
+  TemporaryFolder folder_;
+};
+
+// Testing plan: entries out of archive order and across two archives (the reader only moves
+// forward), one entry twice, two of one name from different archives, a 3 MiB entry across the
+// reader's blocks.
+TEST_F(ExtractEntriesTest, WritesEachEntrysBytesUnderItsNameInAFolderOfItsOwn) {
+  const std::string big = PatternBytes(3 * 1024 * 1024 + 7, 3);
+  const auto first =
+      MakeArchive("first.dat",
+                  {{"a.bin", PatternBytes(1, 1)}, {"b.bin", PatternBytes(300, 2)}, {"c.bin", big}});
+  const auto second = MakeArchive("second.dat", {{"a.bin", PatternBytes(57, 4)}});
+  const std::vector<ArchiveEntrySource> chosen = {first[2], second[0], first[0], first[2]};
+  const std::filesystem::path target = Target();
+
+  const auto files = ExtractEntries(chosen, target);
+
+  ASSERT_TRUE(files.has_value()) << ArchiveErrorText(files.error());
+  const std::vector<std::filesystem::path> expected = {
+      target / "1" / "c.bin", target / "2" / "a.bin", target / "3" / "a.bin",
+      target / "4" / "c.bin"};
+  EXPECT_EQ(*files, expected);
+  EXPECT_EQ(ReadBytes(expected[0]), big);
+  EXPECT_EQ(ReadBytes(expected[1]), PatternBytes(57, 4));
+  EXPECT_EQ(ReadBytes(expected[2]), PatternBytes(1, 1));
+  EXPECT_EQ(ReadBytes(expected[3]), big);
+  // Nothing but the files: no temporary file is left beside them.
+  for (const char* folder : {"1", "2", "3", "4"}) {
+    EXPECT_EQ(EntryNames(target / folder).size(), 1U) << folder;
+  }
+}
+
+struct ChangeCase {
+  const char* label;
+  void (*change)(const std::filesystem::path& archive);
+  ArchiveErrorCode code;
+};
+
+class ExtractChangedArchiveTest : public ExtractEntriesTest,
+                                  public ::testing::WithParamInterface<ChangeCase> {};
+
+// Every entry is checked before the first is written: the changed archive is the second one.
+TEST_P(ExtractChangedArchiveTest, IsRefusedNamingTheEntryAndNothingIsWritten) {
+  const auto first = MakeArchive("first.dat", {{"a.bin", PatternBytes(10, 1)}});
+  const auto second =
+      MakeArchive("second.dat", {{"b.bin", PatternBytes(20, 2)}, {"c.bin", PatternBytes(30, 3)}});
+  GetParam().change(folder_ / "second.dat");
+  const std::filesystem::path target = Target();
+
+  const auto files = ExtractEntries(std::vector{first[0], second[1]}, target);
+
+  ASSERT_FALSE(files.has_value());
+  EXPECT_EQ(files.error().code, GetParam().code);
+  EXPECT_EQ(files.error().entry_index, 2);
+  EXPECT_EQ(files.error().entry_name, "c.bin");
+  EXPECT_NE(ArchiveErrorText(files.error()).find("entry 2 (c.bin) cannot be copied from it"),
+            std::string::npos)
+      << ArchiveErrorText(files.error());
+  EXPECT_TRUE(EntryNames(target).empty());
+}
+
+const ChangeCase kChanges[] = {
+    {"Removed", [](const auto& archive) { std::filesystem::remove(archive); },
+     ArchiveErrorCode::kArchiveGone},
+    {"Grown", [](const auto& archive) { WriteBytes(archive, ReadBytes(archive) + "x"); },
+     ArchiveErrorCode::kArchiveChanged},
+    {"Rewritten",
+     [](const auto& archive) {
+       WriteBytes(archive, ReadBytes(archive).replace(ReadBytes(archive).find("c.bin"), 1, "x"));
+       std::filesystem::last_write_time(
+           archive, std::filesystem::file_time_type::clock::now() + std::chrono::seconds(10));
+     },
+     ArchiveErrorCode::kArchiveChanged},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, ExtractChangedArchiveTest, ::testing::ValuesIn(kChanges),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// An entry that claims a name the archive does not hold, such as one that would leave the folder,
+// writes nothing anywhere.
+TEST_F(ExtractEntriesTest, EntryOfAHostileNameWritesNothing) {
+  auto entries = MakeArchive("mod.dat", {{"a.bin", PatternBytes(10, 1)}});
+  for (const char* name : {"../a.bin", "..", "sub/a.bin"}) {
+    ArchiveEntrySource forged = entries[0];
+    forged.name = name;
+    const std::filesystem::path target = Target();
+
+    const auto files = ExtractEntries(std::vector{forged}, target);
+
+    ASSERT_FALSE(files.has_value()) << name;
+    EXPECT_EQ(files.error().code, ArchiveErrorCode::kArchiveChanged) << name;
+    EXPECT_TRUE(EntryNames(target).empty()) << name;
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "a.bin")) << name;
+  }
+}
+
+}  // namespace
+
+}  // namespace mod_archive

@@ -1,0 +1,173 @@
+// Dragging entries out of the list: what the drag carries for a file manager (a listed file as
+// itself, an archive's entry copied out under its name), the copies' folder gone with the window,
+// and an archive that changed since it was opened named instead of a drag.
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <memory>
+#include <vector>
+
+#include "mod_archive/pack.h"
+#include "mod_creator_window/drop_file_list.h"
+#include "mod_creator_window/tests/window_test_support.h"
+#include "window_common/path_text.h"
+
+namespace mod_creator_window {
+
+using window_common::PathFromText;
+
+class Form1DragOutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    directory_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(directory_->isValid());
+    random_ = std::make_unique<mod_archive::Mt19937RandomSource>();
+    under_test_ = MakeForm(*random_);
+    skin_ = PatternedContent(3126, 's');
+    font_ = PatternedContent(40, 'f');
+    archive_ = MakeArchive("my_mod.dat", {{"skin.bmp", skin_}, {"font.bmp", font_}});
+    plain_ = directory_->filePath("readme.txt");
+    QVERIFY(WriteFile(plain_, "plain"));
+    under_test_.form->AddFiles({plain_, archive_});
+    QCOMPARE(List().count(), 3);
+  }
+  void cleanup() {
+    under_test_.form.reset();
+    directory_.reset();
+  }
+
+  // Which rows are dragged, and the names the file manager gets, in list order; "=" is the listed
+  // file itself.
+  void DragCarriesFilesUnderTheirNames_data() {
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("a listed file is offered as itself") << QList<int>{0} << QStringList{"="};
+    QTest::newRow("an entry is copied out") << QList<int>{2} << QStringList{"font.bmp"};
+    QTest::newRow("files and entries together, in list order")
+        << QList<int>{2, 0, 1} << QStringList{"=", "skin.bmp", "font.bmp"};
+  }
+
+  void DragCarriesFilesUnderTheirNames() {
+    QFETCH(QList<int>, rows);
+    QFETCH(QStringList, names);
+    for (const int row : rows) {
+      List().item(row)->setSelected(true);
+    }
+
+    const auto data = List().DragData();
+
+    QVERIFY2(data.has_value(), qPrintable(data.error()));
+    QVERIFY(*data != nullptr);
+    // The list's own entries too, so that a drop back in the list moves them.
+    QVERIFY((*data)->hasFormat("application/x-qabstractitemmodeldatalist"));
+    const QList<QUrl> urls = (*data)->urls();
+    QCOMPARE(urls.size(), names.size());
+    for (qsizetype index = 0; index < urls.size(); ++index) {
+      QVERIFY(urls[index].isLocalFile());
+      const QString file = urls[index].toLocalFile();
+      if (names[index] == "=") {
+        QCOMPARE(QDir::toNativeSeparators(file), QDir::toNativeSeparators(plain_));
+        continue;
+      }
+      QCOMPARE(QFileInfo(file).fileName(), names[index]);
+      QCOMPARE(ReadFile(file), names[index] == "skin.bmp" ? skin_ : font_);
+      // A copy, never the archive's folder or the list's files.
+      QVERIFY(!file.startsWith(directory_->path()));
+    }
+    // Listed as they were: a drag takes copies, it moves nothing out of the list.
+    QCOMPARE(List().count(), 3);
+  }
+
+  // Two drags of the same entry each get their own copy, and the copies go with the window.
+  void CopiesAreRemovedWhenTheWindowGoes() {
+    List().item(1)->setSelected(true);
+    const auto first = List().DragData();
+    const auto second = List().DragData();
+    QVERIFY(first && second);
+    const QString first_file = (*first)->urls().front().toLocalFile();
+    const QString second_file = (*second)->urls().front().toLocalFile();
+    QVERIFY(first_file != second_file);
+    QCOMPARE(ReadFile(second_file), skin_);
+    QDir folder = QFileInfo(first_file).dir();
+    QVERIFY(folder.cdUp());
+    QVERIFY(folder.exists());
+
+    under_test_.form.reset();
+
+    QVERIFY(!QFileInfo::exists(first_file));
+    QVERIFY(!folder.exists());
+  }
+
+  // The drag is refused with the line that names the archive, the entry and the reason.
+  void ChangedArchiveIsNamedAndNoDragStarts_data() {
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("changed") << false
+                             << "changed since it was opened, so entry 1 (skin.bmp) cannot be "
+                                "copied from it; open the archive again";
+    QTest::newRow("gone") << true
+                          << "no longer exists, so entry 1 (skin.bmp) cannot be copied "
+                             "from it";
+  }
+
+  void ChangedArchiveIsNamedAndNoDragStarts() {
+    QFETCH(bool, removed);
+    QFETCH(QString, reason);
+    if (removed) {
+      QVERIFY(QFile::remove(archive_));
+    } else {
+      QVERIFY(WriteFile(archive_, ReadFile(archive_) + "more"));
+    }
+    List().item(0)->setSelected(true);
+    List().item(1)->setSelected(true);
+
+    const auto data = List().DragData();
+
+    QVERIFY(!data.has_value());
+    QCOMPARE(data.error(), archive_ + ": " + reason);
+    QCOMPARE(List().count(), 3);
+  }
+
+ private:
+  QString MakeArchive(const QString& name,
+                      const std::vector<std::pair<QString, QByteArray>>& files) {
+    const QString folder = directory_->filePath(name + ".files");
+    QDir().mkpath(folder);
+    std::vector<std::filesystem::path> sources;
+    for (const auto& [file, content] : files) {
+      const QString path = folder + "/" + file;
+      if (!WriteFile(path, content)) {
+        qFatal("cannot write %s", qPrintable(path));
+      }
+      sources.push_back(PathFromText(path));
+    }
+    const QString archive = directory_->filePath(name);
+    mod_archive::Mt19937RandomSource random;
+    if (!mod_archive::Pack(PathFromText(archive), sources, random)) {
+      qFatal("cannot pack %s", qPrintable(archive));
+    }
+    return archive;
+  }
+
+  DropFileList& List() { return *under_test_.form->findChild<DropFileList*>("lstFiles"); }
+
+  std::unique_ptr<QTemporaryDir> directory_;
+  std::unique_ptr<mod_archive::Mt19937RandomSource> random_;
+  FormUnderTest under_test_{};
+  QByteArray skin_;
+  QByteArray font_;
+  QString archive_;
+  QString plain_;
+};
+
+}  // namespace mod_creator_window
+
+QTEST_MAIN(mod_creator_window::Form1DragOutTest)
+#include "form1_drag_out_test.moc"
