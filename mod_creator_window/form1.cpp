@@ -40,6 +40,7 @@ QPushButton* CreateButton(QWidget* parent, const char* object_name, const char* 
                           const QRect& geometry) {
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setObjectName(QString::fromUtf8(object_name));
+  button->setAccessibleName(QString::fromUtf8(caption));
   button->setGeometry(geometry);
   // A default button would take Enter from the list; Enter on the focused button itself is a
   // press, as on Windows.
@@ -119,9 +120,16 @@ void Form1::CreateControls() {
   cmdRemove_ =
       CreateButton(this, "cmdRemove", form1_layout::kRemoveCaption, form1_layout::kRemoveGeometry);
   cmdSave_ = CreateButton(this, "cmdSave", form1_layout::kSaveCaption, form1_layout::kSaveGeometry);
+  // What screen readers and test tools find them by; their object names are no words for a person.
+  cmdAdd_->setAccessibleDescription(tr("Adds files to the end of the list"));
+  cmdRemove_->setAccessibleDescription(tr("Removes the selected entries from the list"));
+  cmdSave_->setAccessibleDescription(tr("Packs the listed files and entries into a mod archive"));
 
   lstFiles_ = new DropFileList(this);
   lstFiles_->setObjectName(QStringLiteral("lstFiles"));
+  lstFiles_->setAccessibleName(QString::fromUtf8(form1_layout::kLabelCaption));
+  lstFiles_->setAccessibleDescription(
+      tr("The files and archive entries to pack, in the order they are stored"));
   lstFiles_->setGeometry(form1_layout::kListGeometry);
   lstFiles_->setSortingEnabled(false);
   lstFiles_->setSelectionMode(QAbstractItemView::ExtendedSelection);

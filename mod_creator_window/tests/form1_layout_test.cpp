@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "mod_creator_window/tests/window_test_support.h"
+#include "window_common/testing/unnamed_controls.h"
 
 namespace mod_creator_window {
 
@@ -81,6 +82,12 @@ class Form1LayoutTest : public QObject {
       QVERIFY2(!button->text().contains('&'), qPrintable(button->text()));
     }
     QVERIFY(!Form().findChild<QLabel*>("Label1")->text().contains('&'));
+  }
+
+  // Object names such as cmdAdd are no words for a person: screen readers read these instead.
+  void EveryControlHasAnAccessibleNameAndDescription() {
+    QCOMPARE(window_common::testing::UnnamedControls(Form()), QStringList{});
+    QCOMPARE(Form().findChild<QListWidget*>("lstFiles")->accessibleName(), QString("Files"));
   }
 
   void AddHasTheFocusWhenTheWindowOpens() {
