@@ -11,11 +11,16 @@ function(add_early_exit_tests program)
               $<TARGET_FILE:${program}> --${request})
   endforeach()
   if(WITH_GUI)
+    # Without arguments, and with a lone file that the window would open.
+    set(no_display
+        "${program}: no display to open the window on; the command line works without one: ${program} --help")
     add_test(NAME ${program}.window_without_display
-      COMMAND ${expect_exit} 1
-              "${program}: no display to open the window on; the command line works without one: ${program} --help"
-              /dev/null $<TARGET_FILE:${program}>)
-    set_tests_properties(${program}.window_without_display PROPERTIES
+      COMMAND ${expect_exit} 1 "${no_display}" /dev/null $<TARGET_FILE:${program}>)
+    add_test(NAME ${program}.file_without_display
+      COMMAND ${expect_exit} 1 "${no_display}" /dev/null $<TARGET_FILE:${program}>
+              ${PROJECT_SOURCE_DIR}/README.md)
+    set_tests_properties(${program}.window_without_display ${program}.file_without_display
+      PROPERTIES
       ENVIRONMENT_MODIFICATION "DISPLAY=unset:;WAYLAND_DISPLAY=unset:;QT_QPA_PLATFORM=unset:")
   endif()
 endfunction()

@@ -130,9 +130,10 @@ std::expected<std::vector<std::filesystem::path>, ArchiveError> ExtractEntries(
   // The reader moves forward only: the entries of one archive are taken in its order.
   std::vector<std::size_t> order(entries.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t first, std::size_t second) {
-    return std::tie(entries[first].archive, entries[first].index) <
-           std::tie(entries[second].archive, entries[second].index);
+  // The position breaks ties, so an entry listed twice keeps its list order.
+  std::sort(order.begin(), order.end(), [&](std::size_t first, std::size_t second) {
+    return std::tie(entries[first].archive, entries[first].index, first) <
+           std::tie(entries[second].archive, entries[second].index, second);
   });
   std::vector<std::filesystem::path> files(entries.size());
   std::optional<EntryContentReader> reader;
