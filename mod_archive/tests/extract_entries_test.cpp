@@ -16,22 +16,12 @@ namespace mod_archive {
 
 namespace {
 
-using NamedContent = std::pair<std::string, std::string>;
 
 class ExtractEntriesTest : public ::testing::Test {
  protected:
   std::vector<ArchiveEntrySource> MakeArchive(const std::string& archive,
                                               const std::vector<NamedContent>& files) {
-    const std::filesystem::path folder = folder_ / (archive + ".files");
-    std::filesystem::create_directories(folder);
-    std::vector<std::filesystem::path> sources;
-    for (const auto& [name, content] : files) {
-      WriteBytes(folder / name, content);
-      sources.push_back(folder / name);
-    }
-    Mt19937RandomSource random;
-    const auto packed = Pack(folder_ / archive, sources, random);
-    EXPECT_TRUE(packed.has_value()) << ArchiveErrorText(packed.error());
+    PackFiles(folder_.Path(), archive, files);
     auto entries = ReadArchiveEntries(folder_ / archive);
     EXPECT_TRUE(entries.has_value()) << ArchiveErrorText(entries.error());
     return entries.value_or(std::vector<ArchiveEntrySource>{});

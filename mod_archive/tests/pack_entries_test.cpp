@@ -19,7 +19,6 @@ namespace {
 
 using namespace std::string_literals;
 
-using NamedContent = std::pair<std::string, std::string>;
 
 // Testing plan: a 1-byte entry (one chunk), one of a few chunks, and one of 3 MiB that crosses the
 // reader's 128 KiB blocks, in one archive; a second archive to merge with it; a plain file.
@@ -35,17 +34,7 @@ class PackEntriesTest : public ::testing::Test {
   // The files in a folder of their own, packed into `archive` with the process's sequence.
   std::filesystem::path MakeArchive(const std::string& archive,
                                     const std::vector<NamedContent>& files) {
-    const std::filesystem::path folder = directory_ / (archive + ".files");
-    std::filesystem::create_directories(folder);
-    std::vector<std::filesystem::path> sources;
-    for (const auto& [name, content] : files) {
-      WriteBytes(folder / name, content);
-      sources.push_back(folder / name);
-    }
-    Mt19937RandomSource random;
-    const auto packed = Pack(directory_ / archive, sources, random);
-    EXPECT_TRUE(packed.has_value()) << ArchiveErrorText(packed.error());
-    return directory_ / archive;
+    return PackFiles(directory_.Path(), archive, files);
   }
 
   std::vector<ArchiveEntrySource> Open(const std::filesystem::path& archive) {

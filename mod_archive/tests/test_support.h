@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "mod_archive/error_text.h"
+#include "mod_archive/pack.h"
 #include "mod_archive/random_source.h"
 #include "platform/testing/temporary_folder.h"
 
@@ -25,9 +26,30 @@ using platform::testing::WriteBytes;
 
 namespace mod_archive {
 
+// A file's name and its content, as a test writes it.
+using NamedContent = std::pair<std::string, std::string>;
+
 // A failed assertion on an error shows its line rather than its bytes.
 inline void PrintTo(const ArchiveError& error, std::ostream* out) {
   *out << ArchiveErrorText(error);
+}
+
+// An archive `name` in `folder` that packs `files`, each written first into a folder of the
+// archive's own (NAME.files), with the process's sequence; returns the archive's path.
+inline std::filesystem::path PackFiles(const std::filesystem::path& folder,
+                                       const std::string& name,
+                                       const std::vector<NamedContent>& files) {
+  const std::filesystem::path sources_folder = folder / (name + ".files");
+  std::filesystem::create_directories(sources_folder);
+  std::vector<std::filesystem::path> sources;
+  for (const auto& [file, content] : files) {
+    WriteBytes(sources_folder / file, content);
+    sources.push_back(sources_folder / file);
+  }
+  Mt19937RandomSource random;
+  const auto packed = Pack(folder / name, sources, random);
+  EXPECT_TRUE(packed.has_value()) << ArchiveErrorText(packed.error());
+  return folder / name;
 }
 
 }  // namespace mod_archive

@@ -136,24 +136,8 @@ class Form1DragOutTest : public QObject {
   }
 
  private:
-  QString MakeArchive(const QString& name,
-                      const std::vector<std::pair<QString, QByteArray>>& files) {
-    const QString folder = directory_->filePath(name + ".files");
-    QDir().mkpath(folder);
-    std::vector<std::filesystem::path> sources;
-    for (const auto& [file, content] : files) {
-      const QString path = folder + "/" + file;
-      if (!WriteFile(path, content)) {
-        qFatal("cannot write %s", qPrintable(path));
-      }
-      sources.push_back(PathFromText(path));
-    }
-    const QString archive = directory_->filePath(name);
-    mod_archive::Mt19937RandomSource random;
-    if (!mod_archive::Pack(PathFromText(archive), sources, random)) {
-      qFatal("cannot pack %s", qPrintable(archive));
-    }
-    return archive;
+  QString MakeArchive(const QString& name, const FileContents& files) {
+    return ::MakeArchive(directory_->path(), name, files);
   }
 
   DropFileList& List() { return *under_test_.form->findChild<DropFileList*>("lstFiles"); }

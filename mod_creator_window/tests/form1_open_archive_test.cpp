@@ -236,21 +236,8 @@ class Form1OpenArchiveTest : public QObject {
  private:
   QListWidget& List() { return *under_test_.form->findChild<QListWidget*>("lstFiles"); }
 
-  QString MakeArchive(const QString& name,
-                      const std::vector<std::pair<QString, QByteArray>>& files) {
-    const QString folder = directory_.filePath(name + ".files");
-    QDir().mkpath(folder);
-    std::vector<std::filesystem::path> sources;
-    for (const auto& [file, content] : files) {
-      WriteFile(folder + "/" + file, content);
-      sources.push_back(PathFromText(folder + "/" + file));
-    }
-    mod_archive::Mt19937RandomSource random;
-    const QString archive = directory_.filePath(name);
-    if (!mod_archive::Pack(PathFromText(archive), sources, random).has_value()) {
-      qWarning("cannot make %s", qPrintable(archive));
-    }
-    return archive;
+  QString MakeArchive(const QString& name, const FileContents& files) {
+    return ::MakeArchive(directory_.path(), name, files);
   }
 
   void Add(const QString& file) {

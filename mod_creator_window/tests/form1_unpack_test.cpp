@@ -272,19 +272,11 @@ class Form1UnpackTest : public QObject {
   }
 
   QString MakeArchive(const QString& name, const QStringList& files) {
-    const QString folder = directory_.filePath(name + ".files");
-    QDir().mkpath(folder);
-    QStringList sources;
+    FileContents contents;
     for (const QString& file : files) {
-      WriteFile(QDir(folder).filePath(file), ContentOf(file));
-      sources.append(QDir(folder).filePath(file));
+      contents.emplace_back(file, ContentOf(file));
     }
-    mod_archive::Mt19937RandomSource random;
-    const QString archive = directory_.filePath(name);
-    if (!mod_archive::Pack(PathFromText(archive), PathsOf(sources), random).has_value()) {
-      qWarning("cannot make %s", qPrintable(archive));
-    }
-    return archive;
+    return ::MakeArchive(directory_.path(), name, contents);
   }
 
   // Every file of the folder, hidden ones too, so that a temporary file left behind shows.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -15,9 +16,12 @@
 #include <utility>
 #include <vector>
 
+#include "mod_archive/pack.h"
+#include "mod_archive/random_source.h"
 #include "mod_creator_window/file_dialog.h"
 #include "mod_creator_window/message_box_dialog.h"
 #include "mod_creator_window/replace_question.h"
+#include "window_common/path_text.h"
 
 // Answers each ShowOpen or ShowSave with the next queued answer; a dialog
 // shown with nothing queued is cancelled and counted as unexpected.
@@ -122,6 +126,29 @@ inline QStringList Entries(const QListWidget& list) {
 inline bool WriteFile(const QString& path, const QByteArray& content) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+using FileContents = std::vector<std::pair<QString, QByteArray>>;
+
+// An archive `name` in `folder` that packs `files`, each written first into a folder of the
+// archive's own (NAME.files); the program ends where it cannot be made, as no test could go on.
+inline QString MakeArchive(const QString& folder, const QString& name, const FileContents& files) {
+  const QString sources_folder = folder + "/" + name + ".files";
+  QDir().mkpath(sources_folder);
+  std::vector<std::filesystem::path> sources;
+  for (const auto& [file, content] : files) {
+    const QString path = sources_folder + "/" + file;
+    if (!WriteFile(path, content)) {
+      qFatal("cannot write %s", qPrintable(path));
+    }
+    sources.push_back(window_common::PathFromText(path));
+  }
+  const QString archive = folder + "/" + name;
+  mod_archive::Mt19937RandomSource random;
+  if (!mod_archive::Pack(window_common::PathFromText(archive), sources, random)) {
+    qFatal("cannot pack %s", qPrintable(archive));
+  }
+  return archive;
 }
 
 inline QByteArray ReadFile(const QString& path) {
