@@ -16,7 +16,6 @@ namespace mod_archive {
 
 namespace {
 
-
 class ExtractEntriesTest : public ::testing::Test {
  protected:
   std::vector<ArchiveEntrySource> MakeArchive(const std::string& archive,

@@ -19,7 +19,6 @@ namespace {
 
 using namespace std::string_literals;
 
-
 // Testing plan: a 1-byte entry (one chunk), one of a few chunks, and one of 3 MiB that crosses the
 // reader's 128 KiB blocks, in one archive; a second archive to merge with it; a plain file.
 const std::vector<NamedContent> kFirst = {{"a.bin", PatternBytes(1, 1)},
