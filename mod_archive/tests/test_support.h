@@ -36,8 +36,7 @@ inline void PrintTo(const ArchiveError& error, std::ostream* out) {
 
 // An archive `name` in `folder` that packs `files`, each written first into a folder of the
 // archive's own (NAME.files), with the process's sequence; returns the archive's path.
-inline std::filesystem::path PackFiles(const std::filesystem::path& folder,
-                                       const std::string& name,
+inline std::filesystem::path PackFiles(const std::filesystem::path& folder, const std::string& name,
                                        const std::vector<NamedContent>& files) {
   const std::filesystem::path sources_folder = folder / (name + ".files");
   std::filesystem::create_directories(sources_folder);
