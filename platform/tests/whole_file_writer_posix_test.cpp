@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/internal/write_target.h"
@@ -534,9 +535,11 @@ TEST_F(WholeFileWriterPosixTest, RenameInAFolderThatCannotBeReadIsMadeDurable) {
   EXPECT_NE(calls.find("syncfs(", renamed), std::string::npos) << calls;
 }
 
-// The calls' names in a trace, in order, the renameat variants as "rename".
+// The calls' names in a trace, in order, the renameat variants as "rename"; writes only to the
+// files whose writeback was started, not a sanitizer's own.
 std::vector<std::string> CallsIn(const std::string& trace) {
-  std::vector<std::string> calls;
+  std::vector<std::pair<std::string, std::string>> calls;  // name, first argument
+  std::vector<std::string> written_back;
   std::size_t line_start = 0;
   while (line_start < trace.size()) {
     const std::size_t line_end = std::min(trace.find('\n', line_start), trace.size());
@@ -548,12 +551,19 @@ std::vector<std::string> CallsIn(const std::string& trace) {
     }
     std::string call = line.substr(0, open);
     call = call.substr(call.rfind(' ') == std::string::npos ? 0 : call.rfind(' ') + 1);
-    if (call.starts_with("rename")) {
-      call = "rename";
+    const std::string first = line.substr(open + 1, line.find_first_of(",)", open) - open - 1);
+    if (call == "sync_file_range") {
+      written_back.push_back(first);
     }
-    calls.push_back(call);
+    calls.emplace_back(call.starts_with("rename") ? "rename" : call, first);
   }
-  return calls;
+  std::vector<std::string> names;
+  for (const auto& [call, first] : calls) {
+    if (call != "write" || std::ranges::find(written_back, first) != written_back.end()) {
+      names.push_back(call);
+    }
+  }
+  return names;
 }
 
 // A batch's whole order: every file written (and its writeback started) before any sync, every
