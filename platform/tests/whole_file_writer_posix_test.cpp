@@ -535,11 +535,10 @@ TEST_F(WholeFileWriterPosixTest, RenameInAFolderThatCannotBeReadIsMadeDurable) {
   EXPECT_NE(calls.find("syncfs(", renamed), std::string::npos) << calls;
 }
 
-// The calls' names in a trace, in order, the renameat variants as "rename"; writes only to the
-// files whose writeback was started, not a sanitizer's own.
+// The calls' names in a trace taken with -y, in order, the renameat variants as "rename"; writes
+// only to temporary files, not a sanitizer's own.
 std::vector<std::string> CallsIn(const std::string& trace) {
-  std::vector<std::pair<std::string, std::string>> calls;  // name, first argument
-  std::vector<std::string> written_back;
+  std::vector<std::string> calls;
   std::size_t line_start = 0;
   while (line_start < trace.size()) {
     const std::size_t line_end = std::min(trace.find('\n', line_start), trace.size());
@@ -552,18 +551,12 @@ std::vector<std::string> CallsIn(const std::string& trace) {
     std::string call = line.substr(0, open);
     call = call.substr(call.rfind(' ') == std::string::npos ? 0 : call.rfind(' ') + 1);
     const std::string first = line.substr(open + 1, line.find_first_of(",)", open) - open - 1);
-    if (call == "sync_file_range") {
-      written_back.push_back(first);
+    if (call == "write" && first.find(".plumora-") == std::string::npos) {
+      continue;
     }
-    calls.emplace_back(call.starts_with("rename") ? "rename" : call, first);
+    calls.push_back(call.starts_with("rename") ? "rename" : call);
   }
-  std::vector<std::string> names;
-  for (const auto& [call, first] : calls) {
-    if (call != "write" || std::ranges::find(written_back, first) != written_back.end()) {
-      names.push_back(call);
-    }
-  }
-  return names;
+  return calls;
 }
 
 // A batch's whole order: every file written (and its writeback started) before any sync, every
@@ -579,7 +572,7 @@ TEST_F(WholeFileWriterPosixTest, BatchSyncsAllThenRenamesAllThenSyncsTheFolderOn
   const std::string no_leak_check =
       std::string("ASAN_OPTIONS=") + (asan_options ? asan_options : "") + ":detect_leaks=0";
   Child child = SpawnProgram(
-      {"strace", "-f", "-qq", "-e",
+      {"strace", "-f", "-qq", "-y", "-e",
        "trace=write,sync_file_range,fsync,fdatasync,syncfs,sync,rename,renameat,renameat2", "-E",
        no_leak_check, "-o", trace.string(), WRITER_CHILD_PATH, "write-batch", out.string()});
   const int status = WaitFor(child);
