@@ -23,7 +23,8 @@ no_sync="$PWD/$build_dir/bench/libno_sync_preload.so"
 # unpacked exist at once: four times the 1 GiB set, and room to spare.
 needed=$((5 * 1024 * 1024 * 1024))
 work_base=""
-for candidate in /dev/shm "${TMPDIR:-/tmp}"; do
+# BENCH_DIR picks the file system to measure on (the build folder's, for a real disk).
+for candidate in ${BENCH_DIR:-} /dev/shm "${TMPDIR:-/tmp}"; do
   if [[ -d "$candidate" && -w "$candidate" ]] &&
     (($(df --output=avail -B1 "$candidate" | tail -1) >= needed)); then
     work_base="$candidate"
@@ -56,17 +57,19 @@ done
 
 # Each tool packs SET's files into ARCHIVE, or unpacks ARCHIVE into the empty folder OUT.
 # Names only, no folders, in every archive, as bundlesmith stores them.
-tools=(limit tar bsdtar 7z zip bundlesmith bundlesmith-nosync)
-declare -A label=([limit]=limit [tar]=tar [bsdtar]=bsdtar [7z]="7z -mx0" [zip]="zip/unzip"
-  [bundlesmith]=bundlesmith [bundlesmith-nosync]="no fsync")
+# "tar+sync" is tar followed by `sync -f` of what it wrote: the fair peer where durability counts.
+tools=(limit tar tar-sync bsdtar 7z zip bundlesmith bundlesmith-nosync)
+declare -A label=([limit]=limit [tar]=tar [tar-sync]=tar+sync [bsdtar]=bsdtar [7z]="7z -mx0"
+  [zip]="zip/unzip" [bundlesmith]=bundlesmith [bundlesmith-nosync]="no fsync")
 # 7z and zip add their own extension to a name without one.
-declare -A extension=([limit]=dat [tar]=tar [bsdtar]=tar [7z]=7z [zip]=zip [bundlesmith]=dat
+declare -A extension=([limit]=dat [tar]=tar [tar-sync]=tar [bsdtar]=tar [7z]=7z [zip]=zip [bundlesmith]=dat
   [bundlesmith-nosync]=dat)
 pack_with() {  # pack_with TOOL SET ARCHIVE
   local source="$work/$2" archive="$3"
   case "$1" in
     limit) "$limit" pack "$archive" "$source"/* ;;
     tar) tar cf "$archive" -C "$source" . ;;
+    tar-sync) tar cf "$archive" -C "$source" . && sync -f "$archive" ;;
     bsdtar) bsdtar cf "$archive" -C "$source" . ;;
     7z) (cd "$source" && 7z a -mx0 -bd -bso0 -bsp0 "$archive" ./*) ;;
     zip) (cd "$source" && zip -0 -q "$archive" ./*) ;;
@@ -79,6 +82,7 @@ unpack_with() {  # unpack_with TOOL SET ARCHIVE OUT
   case "$1" in
     limit) "$limit" unpack "$archive" "$out" "$work/$2"/* ;;
     tar) tar xf "$archive" -C "$out" ;;
+    tar-sync) tar xf "$archive" -C "$out" && sync -f "$out" ;;
     bsdtar) bsdtar xf "$archive" -C "$out" ;;
     7z) 7z x -bd -bso0 -bsp0 "-o$out" "$archive" ;;
     zip) unzip -q "$archive" -d "$out" ;;

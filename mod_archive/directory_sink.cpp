@@ -1,6 +1,8 @@
 // Each entry through a temporary file in the folder, renamed onto its name once complete.
 #include "mod_archive/internal/directory_sink.h"
 
+#include <algorithm>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -41,6 +43,22 @@ std::expected<void, ArchiveError> CheckTargetFolder(const std::filesystem::path&
   return {};
 }
 
+std::string FoldedCase(std::string_view name) {
+  std::string folded(name);
+  std::ranges::transform(folded, folded.begin(), [](char character) {
+    return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a')
+                                                : character;
+  });
+  return folded;
+}
+
+// Windows' short names hold a tilde ("LONGNA~1.TXT"); folders that ignore letter case exist on
+// every system.
+bool MayMeet(const std::string& folded_name, const std::vector<std::string>& finished) {
+  return folded_name.find('~') != std::string::npos ||
+         std::ranges::find(finished, folded_name) != finished.end();
+}
+
 }  // namespace
 
 DirectorySink::DirectorySink(std::filesystem::path archive, std::filesystem::path directory)
@@ -53,6 +71,9 @@ std::expected<void, ArchiveError> DirectorySink::BeginArchive() {
 }
 
 std::expected<void, ArchiveError> DirectorySink::BeginEntry(const EntryHeader& entry) {
+  if (const auto settled = SettleBefore(entry); !settled) {
+    return settled;
+  }
   const std::filesystem::path target = TargetOf(entry);
   // Replacing through a short name would destroy a file that the archive never named.
   if (!platform::NamesExistingFileByItsLongName(target)) {
@@ -71,6 +92,7 @@ std::expected<void, ArchiveError> DirectorySink::BeginEntry(const EntryHeader& e
     return std::unexpected(WriteFailed(target, created.error().step, created.error().reason));
   }
   entry_ = std::make_unique<OpenEntry>(std::move(*created), target);
+  entry_name_ = FoldedCase(entry.name);
   return {};
 }
 
@@ -90,12 +112,34 @@ std::expected<void, ArchiveError> DirectorySink::EndEntry() {
     return std::unexpected(
         WriteFailed(entry->target, platform::WriteStep::kWrite, flushed.error()));
   }
-  const auto committed = entry->output.Commit();
+  const auto added = finished_.Add(std::move(entry->output));
+  if (!added) {
+    finished_names_.clear();
+    return std::unexpected(WriteFailed(added.error().file, added.error().step, added.error().reason));
+  }
+  // The batch commits the files it held when it was full.
+  if (finished_.Held() == 1) {
+    finished_names_.clear();
+  }
+  finished_names_.push_back(std::move(entry_name_));
+  return {};
+}
+
+std::expected<void, ArchiveError> DirectorySink::Commit() {
+  finished_names_.clear();
+  const auto committed = finished_.Commit();
   if (!committed) {
     return std::unexpected(
-        WriteFailed(entry->target, committed.error().step, committed.error().reason));
+        WriteFailed(committed.error().file, committed.error().step, committed.error().reason));
   }
   return {};
+}
+
+std::expected<void, ArchiveError> DirectorySink::SettleBefore(const EntryHeader& entry) {
+  if (finished_.Held() == 0 || !MayMeet(FoldedCase(entry.name), finished_names_)) {
+    return {};
+  }
+  return Commit();
 }
 
 std::filesystem::path DirectorySink::TargetOf(const EntryHeader& entry) const {

@@ -116,6 +116,9 @@ std::expected<std::filesystem::path, ArchiveError> CopyEntry(EntryContentReader&
   if (!copied) {
     return std::unexpected(copied.error());
   }
+  if (const auto committed = sink.Commit(); !committed) {
+    return std::unexpected(committed.error());
+  }
   return folder / platform::PathFromUtf8(entry.name);
 }
 

@@ -10,7 +10,12 @@ namespace mod_archive {
 std::expected<void, ArchiveError> UnpackArchive(const std::filesystem::path& archive,
                                                 const std::filesystem::path& directory) {
   DirectorySink sink(archive, directory);
-  return WalkArchive(archive, sink);
+  const auto walked = WalkArchive(archive, sink);
+  // A failure in committing concerns an entry before the one where the walk failed.
+  if (const auto committed = sink.Commit(); !committed) {
+    return committed;
+  }
+  return walked;
 }
 
 // The text arguments are taken by value: the routine's interface is fixed, and its callers are

@@ -79,6 +79,10 @@ class ChosenEntriesSink final : public EntrySink {
       return std::unexpected(EntryError(ArchiveErrorCode::kArchiveChanged, *current_));
     }
     target_ = folder_.TargetOf(entry);
+    // An entry written before under this name is a file that exists: it is asked about too.
+    if (const auto settled = folder_.SettleBefore(entry); !settled) {
+      return settled;
+    }
     const auto answer = Answer(target_);
     if (answer == ExistingFileAnswer::kCancel) {
       return std::unexpected(ArchiveError{ArchiveErrorCode::kCancelled, target_});
@@ -120,6 +124,9 @@ class ChosenEntriesSink final : public EntrySink {
   }
 
   bool Satisfied() const override { return chosen_.empty(); }
+
+  // The entries written get their names, also after a failure or Cancel.
+  [[nodiscard]] std::expected<void, ArchiveError> Commit() { return folder_.Commit(); }
 
   // The first chosen entry that the walk did not reach: the archive has fewer entries now.
   [[nodiscard]] std::optional<ArchiveError> Missed() const {
@@ -179,6 +186,9 @@ std::expected<void, ArchiveError> UnpackEntries(std::span<const ArchiveEntrySour
   }
   ChosenEntriesSink sink(entries, directory, ask, progress);
   const auto walked = WalkArchive(entries.front().archive, sink);
+  if (const auto committed = sink.Commit(); !committed) {
+    return committed;
+  }
   if (!walked) {
     return walked;
   }

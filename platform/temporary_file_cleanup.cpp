@@ -19,9 +19,7 @@ namespace platform {
 
 namespace {
 
-// A pack, an unpack or a save has one temporary file open at a time; the rest is headroom for
-// threads.
-constexpr std::size_t kPlaces = 32;
+constexpr std::size_t kPlaces = kMostRegisteredFiles;
 constexpr std::size_t kLongestName = 63;
 
 // The states of a place, in the order a registration passes through them.

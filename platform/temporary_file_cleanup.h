@@ -11,9 +11,14 @@
 
 #include <string_view>
 #endif
+#include <cstddef>
 #include <utility>
 
 namespace platform {
+
+// An unpack holds a batch of temporary files (WholeFileBatch::kMostHeld) until they are synced
+// together; the rest is headroom for the other threads' saves.
+inline constexpr std::size_t kMostRegisteredFiles = 160;
 
 #ifdef _WIN32
 // Once per process: a console control handler that removes the registered files and lets the

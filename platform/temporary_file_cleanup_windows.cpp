@@ -18,9 +18,7 @@ namespace platform {
 
 namespace {
 
-// A pack, an unpack or a save has one temporary file open at a time; the rest is headroom for
-// threads.
-constexpr std::size_t kPlaces = 32;
+constexpr std::size_t kPlaces = kMostRegisteredFiles;
 
 struct Registry {
   std::recursive_mutex lock;

@@ -155,7 +155,10 @@ std::expected<WholeFileWriter, WriteError> WholeFileWriter::OpenInPlace(
   return WholeFileWriter(target, std::move(*file));
 }
 
-std::expected<void, WriteError> WholeFileWriter::Replace() {
+std::expected<void, WriteError> WholeFileWriter::RenameOntoTarget() {
+  if (temporary_name_.empty()) {
+    return {};
+  }
   const EndingSignalsHeldBack held_back;
   if (MoveFileExW(temporary_path_.c_str(), target_.c_str(),
                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
@@ -168,6 +171,12 @@ std::expected<void, WriteError> WholeFileWriter::Replace() {
   temporary_path_.clear();
   return {};
 }
+
+// The write-through move has made the new name durable already.
+std::expected<void, WriteError> WholeFileWriter::SyncFolder() { return {}; }
+
+// Windows starts writing a closed file's cached bytes on its own.
+void WholeFileWriter::StartWriteback() noexcept {}
 
 void WholeFileWriter::Abandon() noexcept {
   file_.CloseQuietly();
@@ -184,6 +193,7 @@ WholeFileWriter::WholeFileWriter(WholeFileWriter&& other) noexcept
     : target_(std::move(other.target_)),
       file_(std::move(other.file_)),
       temporary_name_(std::exchange(other.temporary_name_, {})),
+      renamed_(std::exchange(other.renamed_, false)),
       temporary_path_(std::exchange(other.temporary_path_, {})),
       cleanup_(std::move(other.cleanup_)) {}
 
@@ -395,17 +405,27 @@ std::expected<WholeFileWriter, WriteError> WholeFileWriter::OpenInPlace(
   return WholeFileWriter(target, std::move(*file));
 }
 
-std::expected<void, WriteError> WholeFileWriter::Replace() {
-  {
-    const EndingSignalsHeldBack held_back;
-    if (renameat(folder_, temporary_name_.c_str(), folder_, target_.filename().c_str()) != 0) {
-      const std::error_code error = LastError();
-      Abandon();
-      return std::unexpected(Failed(WriteStep::kReplace, error));
-    }
-    cleanup_.End();
-    temporary_name_.clear();
+std::expected<void, WriteError> WholeFileWriter::RenameOntoTarget() {
+  if (temporary_name_.empty()) {
+    return {};
   }
+  const EndingSignalsHeldBack held_back;
+  if (renameat(folder_, temporary_name_.c_str(), folder_, target_.filename().c_str()) != 0) {
+    const std::error_code error = LastError();
+    Abandon();
+    return std::unexpected(Failed(WriteStep::kReplace, error));
+  }
+  cleanup_.End();
+  temporary_name_.clear();
+  renamed_ = true;
+  return {};
+}
+
+std::expected<void, WriteError> WholeFileWriter::SyncFolder() {
+  if (!renamed_) {
+    return {};
+  }
+  renamed_ = false;
   if (folder_syncs_ && fsync(folder_) != 0 && !CannotBeSynced(LastError())) {
     return std::unexpected(Failed(WriteStep::kSyncFolder, LastError()));
   }
@@ -425,10 +445,20 @@ void WholeFileWriter::Abandon() noexcept {
   }
 }
 
+void WholeFileWriter::StartWriteback() noexcept {
+#ifdef __linux__
+  if (!temporary_name_.empty()) {
+    // Only a request: a failure shows in the sync that follows.
+    sync_file_range(file_.Descriptor(), 0, 0, SYNC_FILE_RANGE_WRITE);
+  }
+#endif
+}
+
 WholeFileWriter::WholeFileWriter(WholeFileWriter&& other) noexcept
     : target_(std::move(other.target_)),
       file_(std::move(other.file_)),
       temporary_name_(std::exchange(other.temporary_name_, {})),
+      renamed_(std::exchange(other.renamed_, false)),
       folder_(std::exchange(other.folder_, -1)),
       folder_syncs_(other.folder_syncs_),
       file_system_(std::exchange(other.file_system_, -1)),
@@ -480,6 +510,16 @@ std::expected<void, WriteError> WholeFileWriter::Write(std::span<const char> byt
 }
 
 std::expected<void, WriteError> WholeFileWriter::Commit() {
+  if (const auto closed = SyncAndClose(); !closed) {
+    return closed;
+  }
+  if (const auto renamed = RenameOntoTarget(); !renamed) {
+    return renamed;
+  }
+  return SyncFolder();
+}
+
+std::expected<void, WriteError> WholeFileWriter::SyncAndClose() {
   if (temporary_name_.empty()) {
     return CommitInPlace();
   }
@@ -491,7 +531,7 @@ std::expected<void, WriteError> WholeFileWriter::Commit() {
     Abandon();
     return std::unexpected(Failed(WriteStep::kWrite, closed.error()));
   }
-  return Replace();
+  return {};
 }
 
 std::expected<void, WriteError> WholeFileWriter::CommitInPlace() {

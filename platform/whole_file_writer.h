@@ -73,7 +73,18 @@ class WholeFileWriter {
   // unless the step is kSyncFolder.
   [[nodiscard]] std::expected<void, WriteError> Commit();
 
+  // Once the last byte is written: the disk starts taking the bytes now, so that a later sync
+  // (one for many files, in WholeFileBatch) mostly finds them there already.
+  void StartWriteback() noexcept;
+
  private:
+  friend class WholeFileBatch;
+
+  // Commit's three steps, which a batch takes for all its files at once.
+  [[nodiscard]] std::expected<void, WriteError> SyncAndClose();
+  [[nodiscard]] std::expected<void, WriteError> RenameOntoTarget();
+  [[nodiscard]] std::expected<void, WriteError> SyncFolder();
+
   WholeFileWriter(std::filesystem::path target, FileHandle file);
 
   [[nodiscard]] static std::expected<WholeFileWriter, WriteError> OpenInPlace(
@@ -81,13 +92,13 @@ class WholeFileWriter {
   [[nodiscard]] static std::expected<WholeFileWriter, WriteError> CreateBeside(
       const std::filesystem::path& target, bool keep_attributes);
   [[nodiscard]] std::expected<void, WriteError> CommitInPlace();
-  [[nodiscard]] std::expected<void, WriteError> Replace();
   [[nodiscard]] WriteError Failed(WriteStep step, std::error_code reason) const;
   void Abandon() noexcept;
 
   std::filesystem::path target_;
   FileHandle file_;
   std::string temporary_name_;  // in the target's folder; empty when in place or once done
+  bool renamed_ = false;        // the folder has yet to be synced
 #ifdef _WIN32
   std::filesystem::path temporary_path_;
 #else

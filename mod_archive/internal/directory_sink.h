@@ -5,11 +5,14 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "mod_archive/archive_error.h"
 #include "mod_archive/internal/archive_walk.h"
 #include "mod_archive/internal/buffered_writer.h"
+#include "platform/whole_file_batch.h"
 #include "platform/whole_file_writer.h"
 
 namespace mod_archive {
@@ -17,7 +20,9 @@ namespace mod_archive {
 // The file under the entry's name appears only once it is complete, so a
 // failure leaves no half-written file; whatever stands under that name, a link
 // included, is replaced rather than written through, so an archive reaches
-// nothing outside the folder.
+// nothing outside the folder. Finished entries wait in a batch and get their
+// names together at Commit, after one wait for the disk; a sink dropped
+// without Commit leaves none of them.
 class DirectorySink final : public EntrySink {
  public:
   // `archive` is what a refused entry names.
@@ -29,6 +34,15 @@ class DirectorySink final : public EntrySink {
   std::expected<void, ArchiveError> BeginEntry(const EntryHeader& entry) override;
   std::expected<void, ArchiveError> WriteData(std::span<const char> data) override;
   std::expected<void, ArchiveError> EndEntry() override;
+
+  // Gives the finished entries their names, also after a failed or cancelled walk: the entries
+  // before the one that failed stay, as each would have stayed had it been committed alone.
+  [[nodiscard]] std::expected<void, ArchiveError> Commit();
+
+  // Before `entry`'s target is looked at: an entry whose name may meet a finished one (the same
+  // name, or one that differs in letter case or may be a short name) finds it under its name,
+  // as the checks of its name expect.
+  [[nodiscard]] std::expected<void, ArchiveError> SettleBefore(const EntryHeader& entry);
 
   // Where an entry of that name is written.
   [[nodiscard]] std::filesystem::path TargetOf(const EntryHeader& entry) const;
@@ -46,6 +60,9 @@ class DirectorySink final : public EntrySink {
   std::filesystem::path archive_;
   std::filesystem::path directory_;
   std::unique_ptr<OpenEntry> entry_;  // the entry begun and not yet ended
+  std::string entry_name_;            // entry_'s name, folded to lower case
+  platform::WholeFileBatch finished_;
+  std::vector<std::string> finished_names_;  // of the entries in finished_, folded to lower case
 };
 
 }  // namespace mod_archive

@@ -161,6 +161,34 @@ TEST_F(UnpackEntriesTest, CancelInsideAnEntryLeavesTheExistingFileAndNoTemporary
   ExpectFiles({{"b.bin", "old b"}});
 }
 
+// The entries finished before a Cancel keep their names, though they wait to get them together.
+TEST_F(UnpackEntriesTest, CancelInsideAnEntryKeepsTheEntriesBeforeIt) {
+  const auto unpacked = Unpack(
+      Chosen({1, 2}), {}, [&](const std::filesystem::path& target, std::uint64_t, std::uint64_t) {
+        return target == out_ / "b.bin" ? PackProgressAnswer::kCancel
+                                        : PackProgressAnswer::kContinue;
+      });
+  ASSERT_FALSE(unpacked.has_value());
+  EXPECT_EQ(unpacked.error().code, ArchiveErrorCode::kCancelled);
+  ExpectFiles({kContent[0]});
+}
+
+// The second entry of a name finds the first one's file under it, as an existing file.
+TEST_F(UnpackEntriesTest, AnEntryOfANameWrittenBeforeIsAskedAbout) {
+  const std::filesystem::path twice = folder_ / "twice.dat";
+  WriteBytes(twice,
+             ArchiveBytes(2).Name("a.txt").Chunk("first", 0).Name("a.txt").Chunk("2nd", 0).Bytes());
+  const auto entries = ReadArchiveEntries(twice);
+  ASSERT_TRUE(entries.has_value());
+
+  ASSERT_TRUE(UnpackEntries(*entries, out_, [this](const std::filesystem::path& target) {
+                asked_.push_back(Shown(target.filename()));
+                return ExistingFileAnswer::kSkip;
+              }).has_value());
+  EXPECT_EQ(asked_, std::vector<std::string>{"a.txt"});
+  ExpectFiles({{"a.txt", "first"}});
+}
+
 // A long entry that is only read past answers Cancel too, naming the file to come; once the last
 // chosen entry is written, the rest of the archive is not read at all.
 TEST_F(UnpackEntriesTest, CancelAnswersWhileEntriesAreReadPastAndTheWalkEndsAfterTheLast) {

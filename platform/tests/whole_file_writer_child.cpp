@@ -5,6 +5,7 @@
 //   keep-dispositions TARGET  exits 0 when opening a writer left ignored and handled signals be
 //   write-as-user TARGET      writes TARGET as the user nobody where it runs as root, else as
 //   itself; exits 4 when TARGET is refused as read-only, 3 on any other failure
+//   write-batch FOLDER        writes FOLDER/a, b and c as one batch; exits 3 on a failure
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/whole_file_batch.h"
 #include "platform/whole_file_writer.h"
 
 namespace {
@@ -99,6 +101,17 @@ int WriteAsUser(const char* target) {
   return 0;
 }
 
+int WriteBatch(const char* folder) {
+  platform::WholeFileBatch batch;
+  for (const char* name : {"a", "b", "c"}) {
+    auto writer = platform::WholeFileWriter::Open(std::string(folder) + "/" + name);
+    if (!writer || !writer->Write(std::string(name)) || !batch.Add(std::move(*writer))) {
+      return 3;
+    }
+  }
+  return batch.Commit() ? 0 : 3;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,6 +127,9 @@ int main(int argc, char** argv) {
   }
   if (command == "keep-dispositions") {
     return KeepDispositions(argv[2]);
+  }
+  if (command == "write-batch") {
+    return WriteBatch(argv[2]);
   }
   if (command == "write-as-user") {
     return WriteAsUser(argv[2]);

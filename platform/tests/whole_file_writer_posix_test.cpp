@@ -9,11 +9,13 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/internal/write_target.h"
@@ -531,6 +533,56 @@ TEST_F(WholeFileWriterPosixTest, RenameInAFolderThatCannotBeReadIsMadeDurable) {
                                                         << calls;
   EXPECT_LT(calls.find("fsync("), renamed) << calls;
   EXPECT_NE(calls.find("syncfs(", renamed), std::string::npos) << calls;
+}
+
+// The calls' names in a trace taken with -y, in order, the renameat variants as "rename"; writes
+// only to temporary files, not a sanitizer's own.
+std::vector<std::string> CallsIn(const std::string& trace) {
+  std::vector<std::string> calls;
+  std::size_t line_start = 0;
+  while (line_start < trace.size()) {
+    const std::size_t line_end = std::min(trace.find('\n', line_start), trace.size());
+    const std::string line = trace.substr(line_start, line_end - line_start);
+    line_start = line_end + 1;
+    const std::size_t open = line.find('(');
+    if (open == std::string::npos) {
+      continue;
+    }
+    std::string call = line.substr(0, open);
+    call = call.substr(call.rfind(' ') == std::string::npos ? 0 : call.rfind(' ') + 1);
+    const std::string first = line.substr(open + 1, line.find_first_of(",)", open) - open - 1);
+    if (call == "write" && first.find(".plumora-") == std::string::npos) {
+      continue;
+    }
+    calls.push_back(call.starts_with("rename") ? "rename" : call);
+  }
+  return calls;
+}
+
+// A batch's whole order: every file written (and its writeback started) before any sync, every
+// file synced before any rename, and the folder synced once, after the last rename.
+TEST_F(WholeFileWriterPosixTest, BatchSyncsAllThenRenamesAllThenSyncsTheFolderOnce) {
+  if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "strace is missing or may not trace here";
+  }
+  const std::filesystem::path trace = folder_ / "trace.log";
+  const std::filesystem::path out = folder_ / "out";
+  std::filesystem::create_directory(out);
+  const char* asan_options = std::getenv("ASAN_OPTIONS");
+  const std::string no_leak_check =
+      std::string("ASAN_OPTIONS=") + (asan_options ? asan_options : "") + ":detect_leaks=0";
+  Child child = SpawnProgram(
+      {"strace", "-f", "-qq", "-y", "-e",
+       "trace=write,sync_file_range,fsync,fdatasync,syncfs,sync,rename,renameat,renameat2", "-E",
+       no_leak_check, "-o", trace.string(), WRITER_CHILD_PATH, "write-batch", out.string()});
+  const int status = WaitFor(child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_EQ(ReadBytes(out / "b"), "b");
+  const std::vector<std::string> expected = {
+      "write",           "sync_file_range", "write", "sync_file_range", "write",
+      "sync_file_range", "fsync",           "fsync", "fsync",           "rename",
+      "rename",          "rename",          "fsync"};
+  EXPECT_EQ(CallsIn(ReadBytes(trace)), expected) << ReadBytes(trace);
 }
 
 // The shell refuses to write a 0444 file, though the folder would let it be replaced: so does the

@@ -1,0 +1,48 @@
+// Many whole-file writes made durable together: one wait for the disk instead of one per file.
+#pragma once
+
+#include <cstddef>
+#include <expected>
+#include <vector>
+
+#include "platform/whole_file_writer.h"
+
+namespace platform {
+
+// Takes written files and commits them together: every file's bytes synced to the disk first,
+// then each renamed onto its target in the order given, then each folder synced once. A crash at
+// any moment leaves every target with its old content or its whole new one, and no target gets
+// its new name before all the batch's bytes are on the disk. A batch dropped without Commit
+// removes every temporary file it holds, as a single writer does; so do the ending signals.
+class WholeFileBatch {
+ public:
+  WholeFileBatch() = default;
+  WholeFileBatch(const WholeFileBatch&) = delete;
+  WholeFileBatch& operator=(const WholeFileBatch&) = delete;
+  ~WholeFileBatch() = default;
+
+  // `writer` holds its whole content. With as many files as kMostHeld held already, those are
+  // committed first, so that open descriptors stay few; their failure is returned and `writer`
+  // is dropped.
+  [[nodiscard]] std::expected<void, WriteError> Add(WholeFileWriter writer);
+
+  // A failure stops the batch at the file it meets: the files added before that one still get
+  // their names, durably, and that file and the later ones never appear (their targets keep
+  // their old content). Returns the first failure.
+  [[nodiscard]] std::expected<void, WriteError> Commit();
+
+  [[nodiscard]] std::size_t Held() const { return held_.size(); }
+
+  // Enough for every entry of a mod archive, few enough for a small limit of open files: each
+  // file holds its own descriptor and its folder's.
+  static constexpr std::size_t kMostHeld = 128;
+  static_assert(kMostHeld < kMostRegisteredFiles, "every held file is removed on a signal");
+
+ private:
+  // Renames the first `count` files, syncs their folders, and drops the rest.
+  [[nodiscard]] std::expected<void, WriteError> Publish(std::size_t count);
+
+  std::vector<WholeFileWriter> held_;
+};
+
+}  // namespace platform
