@@ -13,26 +13,16 @@
 
 namespace compiler_window {
 
-namespace {
-
-struct CheckOutcome {
-  bool failed = false;
-  CheckedError error;
-};
-
-// Runs on the worker; never the window's buffer, so Save finds its own as it left it.
-CheckOutcome CheckScript(QString raw_text) {
+// Never the window's buffer, so Save finds its own as it left it.
+std::optional<CheckedError> CheckScriptText(QString raw_text) {
   script_compiler::FileBuffer scratch;
   const auto compiled = script_compiler::CompileScript(ScriptTextOfRawText(raw_text), scratch);
   if (compiled) {
-    return {};
+    return std::nullopt;
   }
-  return {true,
-          {RangeOfScriptLine(raw_text, compiled.error().line),
-           QString::fromStdString(script_compiler::CompileErrorText(compiled.error()))}};
+  return CheckedError{RangeOfScriptLine(raw_text, compiled.error().line),
+                      QString::fromStdString(script_compiler::CompileErrorText(compiled.error()))};
 }
-
-}  // namespace
 
 LiveCheck::LiveCheck(QTextDocument& document, QObject* parent)
     : QObject(parent), document_(document) {
@@ -56,23 +46,20 @@ void LiveCheck::Start() {
   worker_.clear();
   const std::uint64_t generation = generation_;
   worker_.start([this, generation, raw_text = document_.toRawText()] {
-    CheckOutcome outcome = CheckScript(raw_text);
+    std::optional<CheckedError> outcome = CheckScriptText(raw_text);
     // Queued to the window's thread; the destructor waits for this job, so `this` is alive.
     QMetaObject::invokeMethod(
-        this,
-        [this, generation, outcome = std::move(outcome)] {
-          Finish(generation, outcome.failed, outcome.error);
-        },
+        this, [this, generation, outcome = std::move(outcome)] { Finish(generation, outcome); },
         Qt::QueuedConnection);
   });
 }
 
-void LiveCheck::Finish(std::uint64_t generation, bool failed, const CheckedError& error) {
+void LiveCheck::Finish(std::uint64_t generation, const std::optional<CheckedError>& error) {
   if (generation != generation_) {
     return;
   }
-  if (failed) {
-    emit ErrorFound(error);
+  if (error) {
+    emit ErrorFound(*error);
   } else {
     emit NoError();
   }

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "compiler_window/text_box_script.h"
 
@@ -20,6 +21,10 @@ struct CheckedError {
   ScriptLineRange range;  // document positions of the faulty line
   QString message;
 };
+
+// One check, as the worker runs it: `raw_text` is the document's toRawText(), compiled into a
+// scratch buffer of its own. The first error, or nothing for a script that compiles.
+[[nodiscard]] std::optional<CheckedError> CheckScriptText(QString raw_text);
 
 class LiveCheck final : public QObject {
   Q_OBJECT
@@ -40,7 +45,7 @@ class LiveCheck final : public QObject {
  private:
   void Start();
   // Drops what a check of an older text found.
-  void Finish(std::uint64_t generation, bool failed, const CheckedError& error);
+  void Finish(std::uint64_t generation, const std::optional<CheckedError>& error);
 
   QTextDocument& document_;
   QTimer pause_;
