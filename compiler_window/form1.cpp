@@ -21,6 +21,7 @@
 #include "compiler_window/file_drop_filter.h"
 #include "compiler_window/form1_layout.h"
 #include "compiler_window/output_file_name.h"
+#include "compiler_window/script_editor.h"
 #include "compiler_window/text_box_editing.h"
 #include "compiler_window/text_box_menu.h"
 #include "compiler_window/text_box_script.h"
@@ -63,12 +64,11 @@ void Form1::CreateControls() {
   resize(form1_layout::kClientSize);
 
   // No layout manager: the controls keep their places when the window is resized.
-  Text1_ = new QPlainTextEdit(this);
+  Text1_ = new ScriptEditor(this);
   Text1_->setObjectName(QStringLiteral("Text1"));
   // What screen readers and test tools find it by; its object name is no word for a person.
   Text1_->setAccessibleName(tr("Script"));
-  Text1_->setAccessibleDescription(
-      tr("The character script: labels and commands, one per line"));
+  Text1_->setAccessibleDescription(tr("The character script: labels and commands, one per line"));
   Text1_->setGeometry(form1_layout::kText1Geometry);
   Text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -105,7 +105,8 @@ void Form1::CreateActions() {
   // The window's own menu, for a right click beside the text box, and the box's menu.
   addActions(actions);
   setContextMenuPolicy(Qt::ActionsContextMenu);
-  AddToContextMenu(*Text1_, actions);
+  // The way to the marked error is the box's own: its key works wherever the window has focus.
+  AddToContextMenu(*Text1_, actions + QList<QAction*>{Text1_->GoToErrorAction()});
 }
 
 void Form1::SetTabOrder() {

@@ -18,10 +18,11 @@
 
 class QAction;
 class QCloseEvent;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace compiler_window {
+
+class ScriptEditor;
 
 // Everything through which the window asks the user, so that tests can answer in the user's place.
 struct Form1Dialogs {
@@ -75,7 +76,7 @@ class Form1 final : public QWidget {
   QString script_file_name_;
   script_compiler::LineEnd line_end_ = script_compiler::kSystemLineEnd;
 
-  QPlainTextEdit* Text1_ = nullptr;
+  ScriptEditor* Text1_ = nullptr;
   QPushButton* cmdSave_ = nullptr;
   QAction* open_action_ = nullptr;
   QAction* save_script_as_action_ = nullptr;

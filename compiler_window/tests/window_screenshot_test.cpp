@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCharFormat>
+#include <QTextEdit>
 #include <QTimer>
 #include <memory>
 
@@ -35,8 +37,39 @@ const char kSampleScript[] =
     "}\n"
     "[die]\n";
 
-// What the X server shows of the window, not what the widget would paint.
+const char kEditorScript[] =
+    "[header]\n"
+    "setrect 0, 0, 64, 96, 1\n"
+    "[normal]\n"
+    "fram 3 {\n"
+    "setrect 0, 0, 64, 96, 1\n"
+    "move 2, 0, 0, 0\n"
+    "drawrect 1\n"
+    "}\n";
+
+bool HasWavyUnderline(const QPlainTextEdit& box) {
+  for (const QTextEdit::ExtraSelection& selection : box.extraSelections()) {
+    if (selection.format.underlineStyle() == QTextCharFormat::WaveUnderline) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// At a device pixel ratio of 2 the pictures are named as for high-density screens: name@2x.png.
+QString ArtifactName(const char* name) {
+  const qreal ratio = qApp->devicePixelRatio();
+  const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
+  return QString::fromUtf8(name) + suffix + QStringLiteral(".png");
+}
+
+// What the X server shows of the window, not what the widget would paint; but where the window
+// is larger than the virtual screen (at a scale of 2), the server holds only part of it, and the
+// widget's own painting at that scale is the picture.
 QImage ScreenImageOf(QWidget& widget) {
+  if (!widget.screen()->geometry().contains(widget.frameGeometry())) {
+    return widget.grab().toImage();
+  }
   return widget.screen()->grabWindow(widget.winId()).toImage();
 }
 
@@ -79,10 +112,21 @@ class WindowScreenshotTest : public QObject {
     QTest::qWait(200);
 
     const QImage image = ScreenImageOf(*form_);
-    QCOMPARE(image.size(), QSize(628, 474));
+    QCOMPARE(image.size(), QSize(628, 474) * form_->devicePixelRatio());
     QVERIFY(!IsOneColour(image));
-    QVERIFY(SaveArtifact(image, "posewright-window.png"));
+    QVERIFY(SaveArtifact(image, ArtifactName("posewright-window")));
     QCOMPARE(QApplication::focusWidget(), text1_);
+  }
+
+  // Colours, a line the compiler ignores, and the first error marked while the user types.
+  void EditorShowsColoursAnIgnoredLineAndTheMarkedError() {
+    text1_->setPlainText(kEditorScript);
+    QTRY_VERIFY(HasWavyUnderline(*text1_));
+    QTest::qWait(200);
+
+    const QImage image = ScreenImageOf(*form_);
+    QCOMPARE(image.size(), QSize(628, 474) * form_->devicePixelRatio());
+    QVERIFY(SaveArtifact(image, ArtifactName("posewright-editor")));
   }
 
   void ScriptErrorShowsTheRealMessageBox() {
@@ -102,7 +146,7 @@ class WindowScreenshotTest : public QObject {
       QTest::qWait(200);
       seen_caption = box->windowTitle();
       seen_text = box->text();
-      SaveArtifact(ScreenImageOf(*box), "posewright-message.png");
+      SaveArtifact(ScreenImageOf(*box), ArtifactName("posewright-message"));
       QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
       answered = true;
     });
