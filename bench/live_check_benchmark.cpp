@@ -1,12 +1,16 @@
-// One check of the script while the user types, on 100,000 and 1,000,000 lines: the copy of the
-// text that the window's thread takes, and the worker's compile of it into a scratch buffer.
+// One check of the script while the user types, on 100,000 and 1,000,000 lines: the longest slice
+// of the copy that the window's thread takes, and the worker's compile of it into a scratch buffer.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QString>
 #include <QTextDocument>
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "bench/character_scripts.h"
 #include "compiler_window/live_check.h"
@@ -20,17 +24,36 @@ QString RawTextOf(std::size_t lines) {
   return text;
 }
 
-// On the window's thread: what typing waits for at each check.
-void BM_LiveCheckSnapshot(benchmark::State& state) {
+// On the window's thread: the longest that typing waits for at one turn of the event loop while
+// the check copies the text, slice by slice as LiveCheck does.
+void BM_LiveCheckLongestSlice(benchmark::State& state) {
   QTextDocument document;
   document.setPlainText(RawTextOf(static_cast<std::size_t>(state.range(0))));
+  std::int64_t slices = 0;
   for (auto _ : state) {
-    QString snapshot = document.toRawText();
+    std::chrono::steady_clock::duration longest{};
+    auto start = std::chrono::steady_clock::now();
+    compiler_window::SlicedCopy copy(document);
+    bool whole = false;
+    while (!whole) {
+      whole = copy.CopySlice(compiler_window::LiveCheck::kSliceCharacters);
+      const auto now = std::chrono::steady_clock::now();
+      longest = std::max(longest, now - start);
+      start = now;
+      ++slices;
+    }
+    QString snapshot = std::move(copy).Take();
     benchmark::DoNotOptimize(snapshot);
+    state.SetIterationTime(std::chrono::duration<double>(longest).count());
   }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.counters["slices"] =
+      benchmark::Counter(static_cast<double>(slices), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_LiveCheckSnapshot)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveCheckLongestSlice)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // On the worker: conversion to the compiler's text, the compile and the faulty line's place.
 void BM_LiveCheckCompile(benchmark::State& state) {

@@ -1,7 +1,9 @@
-// Debouncing, the worker's compile into a scratch buffer, and dropping stale results.
+// Debouncing, the copy of the text in slices, the worker's compile into a scratch buffer, and
+// dropping stale results.
 #include "compiler_window/live_check.h"
 
 #include <QMetaObject>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <expected>
 #include <string>
@@ -24,14 +26,41 @@ std::optional<CheckedError> CheckScriptText(QString raw_text) {
                       QString::fromStdString(script_compiler::CompileErrorText(compiled.error()))};
 }
 
-LiveCheck::LiveCheck(QTextDocument& document, QObject* parent)
-    : QObject(parent), document_(document) {
+SlicedCopy::SlicedCopy(QTextDocument& document) : first_(document.begin()), next_(first_) {
+  // Growing the text as it comes would now and then move all of it within a single slice.
+  text_.reserve(document.characterCount() - 1);
+}
+
+bool SlicedCopy::CopySlice(qsizetype characters) {
+  // A block is copied whole, so a slice ends at the first block past its share.
+  for (qsizetype copied = 0; next_.isValid() && copied < characters; next_ = next_.next()) {
+    if (next_ != first_) {
+      text_ += QChar::ParagraphSeparator;
+    }
+    // Raw, as toRawText() has it: a U+2028 inside the block stays for the conversion to see.
+    const QString block = next_.text();
+    text_ += block;
+    copied += block.size() + 1;
+  }
+  return !next_.isValid();
+}
+
+QString SlicedCopy::Take() && { return std::move(text_); }
+
+LiveCheck::LiveCheck(QTextDocument& document, QObject* parent, qsizetype slice_characters)
+    : QObject(parent), document_(document), slice_characters_(slice_characters) {
   pause_.setSingleShot(true);
   pause_.setInterval(kPause);
+  next_slice_.setSingleShot(true);
+  next_slice_.setInterval(0);
   worker_.setMaxThreadCount(1);
   connect(&pause_, &QTimer::timeout, this, &LiveCheck::Start);
+  connect(&next_slice_, &QTimer::timeout, this, &LiveCheck::CopySlice);
   connect(&document_, &QTextDocument::contentsChanged, this, [this] {
     ++generation_;
+    // What is copied so far is of a text that is gone; the pause starts a copy of the new one.
+    next_slice_.stop();
+    copy_.reset();
     pause_.start();
   });
 }
@@ -42,10 +71,26 @@ LiveCheck::~LiveCheck() {
 }
 
 void LiveCheck::Start() {
+  copy_.emplace(document_);
+  copy_generation_ = generation_;
+  CopySlice();
+}
+
+void LiveCheck::CopySlice() {
+  if (!copy_) {
+    return;
+  }
+  if (!copy_->CopySlice(slice_characters_)) {
+    next_slice_.start();
+    emit SliceCopied();
+    return;
+  }
+  QString raw_text = std::move(*copy_).Take();
+  copy_.reset();
   // A check still waiting for the worker is of an older text: only the newest is worth running.
   worker_.clear();
-  const std::uint64_t generation = generation_;
-  worker_.start([this, generation, raw_text = document_.toRawText()] {
+  const std::uint64_t generation = copy_generation_;
+  worker_.start([this, generation, raw_text = std::move(raw_text)] {
     std::optional<CheckedError> outcome = CheckScriptText(raw_text);
     // Queued to the window's thread; the destructor waits for this job, so `this` is alive.
     QMetaObject::invokeMethod(

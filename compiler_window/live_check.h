@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTextBlock>
 #include <QThreadPool>
 #include <QTimer>
 #include <chrono>
@@ -26,6 +27,22 @@ struct CheckedError {
 // scratch buffer of its own. The first error, or nothing for a script that compiles.
 [[nodiscard]] std::optional<CheckedError> CheckScriptText(QString raw_text);
 
+// The document's toRawText(), taken a slice at a time so that the window's thread never waits for
+// the whole of a long script at once. Valid only while the document stays as it was.
+class SlicedCopy {
+ public:
+  explicit SlicedCopy(QTextDocument& document);
+
+  // Copies about `characters` more of the text; true once it is whole.
+  [[nodiscard]] bool CopySlice(qsizetype characters);
+  [[nodiscard]] QString Take() &&;
+
+ private:
+  QTextBlock first_;
+  QTextBlock next_;
+  QString text_;
+};
+
 class LiveCheck final : public QObject {
   Q_OBJECT
 
@@ -33,7 +50,12 @@ class LiveCheck final : public QObject {
   // Long enough that a check does not start between two keys of a word.
   static constexpr std::chrono::milliseconds kPause{300};
 
-  explicit LiveCheck(QTextDocument& document, QObject* parent = nullptr);
+  // A block costs a walk of the document's piece tree, so a slice of this many characters of
+  // short lines takes a few milliseconds of the window's thread on a million-line script.
+  static constexpr qsizetype kSliceCharacters = qsizetype{1} << 16;
+
+  explicit LiveCheck(QTextDocument& document, QObject* parent = nullptr,
+                     qsizetype slice_characters = kSliceCharacters);
   // Waits for a running compile, which holds nothing of the document.
   ~LiveCheck() override;
 
@@ -41,18 +63,26 @@ class LiveCheck final : public QObject {
   // The outcome of a check of the document as it now stands.
   void ErrorFound(const CheckedError& error);
   void NoError();
+  // A slice of the text is copied and more is left for a later turn of the event loop.
+  void SliceCopied();
 
  private:
   void Start();
+  void CopySlice();
   // Drops what a check of an older text found.
   void Finish(std::uint64_t generation, const std::optional<CheckedError>& error);
 
   QTextDocument& document_;
   QTimer pause_;
+  // Zero time: the next slice waits only for the events that came in meanwhile, such as keys.
+  QTimer next_slice_;
+  qsizetype slice_characters_;
+  std::optional<SlicedCopy> copy_;
   // One thread, so that a new check waits for the old one instead of taking a second core.
   QThreadPool worker_;
-  // Counts the document's changes; a check's result counts only if none came after its copy.
+  // Counts the document's changes; a check's result counts only if none came after its copy began.
   std::uint64_t generation_ = 0;
+  std::uint64_t copy_generation_ = 0;
 };
 
 }  // namespace compiler_window

@@ -1,9 +1,11 @@
 // Taking the script out of the text box with CR LF line ends.
 #include "compiler_window/text_box_script.h"
 
+#include <QByteArray>
 #include <QChar>
 #include <QTextDocument>
-#include <utility>
+#include <algorithm>
+#include <cstddef>
 
 namespace compiler_window {
 
@@ -14,6 +16,12 @@ bool EndsALine(QChar character) {
   return character == QChar::ParagraphSeparator || character == QChar::LineSeparator;
 }
 
+// U+2028 and U+2029 in UTF-8.
+constexpr char kSeparatorLead = '\xE2';
+constexpr char kSeparatorMiddle = '\x80';
+constexpr char kLineSeparatorLast = '\xA8';
+constexpr char kParagraphSeparatorLast = '\xA9';
+
 }  // namespace
 
 std::string ScriptTextOf(const QTextDocument& document) {
@@ -23,10 +31,31 @@ std::string ScriptTextOf(const QTextDocument& document) {
 }
 
 std::string ScriptTextOfRawText(QString raw_text) {
-  const QString line_end = QStringLiteral("\r\n");
-  raw_text.replace(QChar::ParagraphSeparator, line_end);
-  raw_text.replace(QChar::LineSeparator, line_end);
-  return std::move(raw_text).toStdString();
+  // QString::replace of one character by two moves the rest of the text once per batch of
+  // matches, which grows with the square of the length; line separators are replaced in the
+  // UTF-8 instead, in one pass that only ever shortens it. Their encodings E2 80 A8 and E2 80 A9
+  // cannot occur inside another character's, so no other text is touched.
+  const QByteArray utf8 = raw_text.toUtf8();
+  std::string script;
+  script.reserve(static_cast<std::size_t>(utf8.size()));
+  const char* const end = utf8.constData() + utf8.size();
+  const char* rest = utf8.constData();
+  while (rest != end) {
+    const char* const lead = std::find(rest, end, kSeparatorLead);
+    script.append(rest, lead);
+    if (lead == end) {
+      break;
+    }
+    if (end - lead >= 3 && lead[1] == kSeparatorMiddle &&
+        (lead[2] == kLineSeparatorLast || lead[2] == kParagraphSeparatorLast)) {
+      script += "\r\n";
+      rest = lead + 3;
+    } else {
+      script += *lead;
+      rest = lead + 1;
+    }
+  }
+  return script;
 }
 
 ScriptLineRange RangeOfScriptLine(QStringView raw_text, std::size_t line_number) {

@@ -47,6 +47,31 @@ class TextBoxScriptTest : public QObject {
     QCOMPARE(QByteArray::fromStdString(text), script);
   }
 
+  // The raw text as the live check copies it: only U+2028 and U+2029 end lines, and characters
+  // whose UTF-8 shares their first bytes (U+2027, U+202A, U+20AC) stay as they are.
+  void RawTextSeparatorsBecomeCrLf_data() {
+    QTest::addColumn<QString>("raw_text");
+    QTest::addColumn<QByteArray>("script");
+
+    QTest::newRow("empty") << QString() << QByteArray("");
+    QTest::newRow("paragraph separator") << QString::fromUtf16(u"a\u2029b") << QByteArray("a\r\nb");
+    QTest::newRow("line separator") << QString::fromUtf16(u"a\u2028b") << QByteArray("a\r\nb");
+    QTest::newRow("separators at both ends and side by side")
+        << QString::fromUtf16(u"\u2029a\u2028\u2029b\u2029") << QByteArray("\r\na\r\n\r\nb\r\n");
+    QTest::newRow("neighbours of the separators stay")
+        << QString::fromUtf16(u"\u2027\u202A\u20AC\u2029")
+        << QByteArray("\xE2\x80\xA7\xE2\x80\xAA\xE2\x82\xAC\r\n");
+    QTest::newRow("beyond the basic plane")
+        << QString::fromUtf16(u"\U0001F600\u2029x") << QByteArray("\xF0\x9F\x98\x80\r\nx");
+  }
+
+  void RawTextSeparatorsBecomeCrLf() {
+    QFETCH(QString, raw_text);
+    QFETCH(QByteArray, script);
+
+    QCOMPARE(QByteArray::fromStdString(ScriptTextOfRawText(raw_text)), script);
+  }
+
   void TypedLineBreaksAreCrLf() {
     QPlainTextEdit box;
     QTest::keyClicks(&box, "[die]");

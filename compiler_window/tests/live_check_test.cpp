@@ -1,0 +1,121 @@
+// The live check's copy of the text in slices: the same text as toRawText(), the right line of a
+// long script marked, and an edit during the copy checked as the text it left.
+#include "compiler_window/live_check.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <array>
+
+namespace compiler_window {
+
+namespace {
+
+// Slices of one or two characters cut surrogate pairs and U+2028 line breaks apart; the last
+// takes any of these texts whole.
+constexpr std::array<qsizetype, 4> kSliceSizes{1, 2, 7, LiveCheck::kSliceCharacters};
+
+// `lines` lines that compile to nothing, with `faulty` (1-based) in place of line `number`.
+QString ScriptWithLine(int lines, int number, const QString& faulty) {
+  QStringList script;
+  for (int line = 1; line <= lines; ++line) {
+    script << (line == number ? faulty : QStringLiteral("wait 5 5"));
+  }
+  return script.join(QChar::ParagraphSeparator);
+}
+
+void ReplaceLine(QTextDocument& document, int line, const QString& text) {
+  QTextCursor cursor(document.findBlockByNumber(line - 1));
+  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  cursor.insertText(text);
+}
+
+}  // namespace
+
+class LiveCheckTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void SlicedCopyIsTheRawText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("slice");
+
+    const std::array<std::pair<const char*, QString>, 8> texts{{
+        {"empty", QString()},
+        {"one line", QStringLiteral("[die]")},
+        {"lines", QStringLiteral("[die]\ndrawrect 1\n}")},
+        {"empty lines at both ends", QStringLiteral("\n\n[die]\n\n")},
+        {"line separator inside a line", QString::fromUtf16(u"move 1\u2028 2 3")},
+        {"no-break space and tab", QString::fromUtf16(u"drawrect\u00A01\tx")},
+        {"beyond the basic plane", QString::fromUtf16(u"[\U0001F600]\n\U0001F600")},
+        {"long line", QString(1000, QLatin1Char('w'))},
+    }};
+    for (const auto& [name, text] : texts) {
+      for (const qsizetype slice : kSliceSizes) {
+        QTest::addRow("%s, slices of %lld", name, static_cast<long long>(slice)) << text << slice;
+      }
+    }
+  }
+
+  void SlicedCopyIsTheRawText() {
+    QFETCH(QString, text);
+    QFETCH(qsizetype, slice);
+
+    QTextDocument document;
+    document.setPlainText(text);
+    SlicedCopy copy(document);
+    while (!copy.CopySlice(slice)) {
+    }
+
+    QCOMPARE(std::move(copy).Take(), document.toRawText());
+  }
+
+  void LongScriptMarksTheRightLine() {
+    QTextDocument document;
+    document.setPlainText(ScriptWithLine(20'000, 15'001, QStringLiteral("drawrect x")));
+    LiveCheck check(document, nullptr, 1000);
+    QSignalSpy found(&check, &LiveCheck::ErrorFound);
+    QSignalSpy sliced(&check, &LiveCheck::SliceCopied);
+    ReplaceLine(document, 1, QStringLiteral("wait 5 5"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(found.size(), 1, 10'000);
+    QVERIFY(sliced.size() > 1);
+    const auto error = found.first().first().value<CheckedError>();
+    QCOMPARE(error.message, QStringLiteral("Parameter is not a number on line 15001"));
+    const QTextBlock block = document.findBlockByNumber(15'000);
+    QCOMPARE(error.range.start, block.position());
+    QCOMPARE(error.range.end, block.position() + block.length() - 1);
+  }
+
+  // The copy of the old text is dropped: its error never shows, not even before the new one's.
+  void EditDuringTheCopyChecksTheNewTextOnly() {
+    QTextDocument document;
+    document.setPlainText(ScriptWithLine(20'000, 12'001, QStringLiteral("drawrect x")));
+    LiveCheck check(document, nullptr, 1000);
+    QSignalSpy found(&check, &LiveCheck::ErrorFound);
+    QSignalSpy none(&check, &LiveCheck::NoError);
+    bool edited = false;
+    connect(&check, &LiveCheck::SliceCopied, this, [&] {
+      if (!edited) {
+        edited = true;
+        ReplaceLine(document, 12'001, QStringLiteral("drawrect 1"));
+        // In the part already copied, so that a copy carried on over the edit misses it.
+        ReplaceLine(document, 1, QStringLiteral("rotate"));
+      }
+    });
+    ReplaceLine(document, 1, QStringLiteral("wait 5 5"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(found.size(), 1, 10'000);
+    QVERIFY(edited);
+    QCOMPARE(found.first().first().value<CheckedError>().message,
+             QStringLiteral("Rotate requires five parameters. Line: 1"));
+    QCOMPARE(none.size(), 0);
+  }
+};
+
+}  // namespace compiler_window
+
+QTEST_MAIN(compiler_window::LiveCheckTest)
+#include "live_check_test.moc"
