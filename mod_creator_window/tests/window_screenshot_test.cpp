@@ -46,7 +46,11 @@ class WindowScreenshotTest : public QObject {
     uniform.fill(shot.pixel(0, 0));
     QVERIFY2(shot != uniform, "the window's pixels are all one colour");
 
-    const QString path = QString::fromUtf8(SCREENSHOT_PATH);
+    // At twice the pixels, as on a high-density screen, beside the first: NAME@2x.png.
+    QString path = QString::fromUtf8(SCREENSHOT_PATH);
+    if (form.devicePixelRatio() != 1.0) {
+      path.insert(path.lastIndexOf('.'), QStringLiteral("@%1x").arg(form.devicePixelRatio()));
+    }
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     QVERIFY(shot.save(path, "PNG"));
     qInfo("screenshot: %s", qPrintable(path));
