@@ -43,6 +43,18 @@ function(add_real_window_test target test_name)
     ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:${platform};QT_QPA_PLATFORMTHEME=unset:")
 endfunction()
 
+# add_scale_2_window_test(<target> <test name> <artifact>...): the real-window test <target> once
+# more at twice the pixels (QT_SCALE_FACTOR=2), as on a high-density screen. Not under Wine: its
+# 1024x768 virtual screen cannot hold Posewright's window at that size and Wine shrinks it to fit.
+function(add_scale_2_window_test target test_name)
+  if(CMAKE_CROSSCOMPILING AND WIN32)
+    return()
+  endif()
+  add_real_window_test(${target} ${test_name})
+  set_property(TEST ${test_name} APPEND PROPERTY ENVIRONMENT_MODIFICATION "QT_SCALE_FACTOR=set:2")
+  set_tests_properties(${test_name} PROPERTIES ATTACHED_FILES "${ARGN}")
+endfunction()
+
 # add_accessibility_test(<test name> <driver.py> <args>...): a Python driver that finds the real
 # window through the AT-SPI accessibility tree, as a screen reader does, on a virtual X display
 # (window_common/testing/run_under_atspi.sh); Linux only, skipped (status 77) where Xvfb, the
