@@ -24,7 +24,7 @@ if(NOT WITH_DESKTOP_FILES)
   return()
 endif()
 
-find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+include(render_icon)
 find_program(HELP2MAN help2man REQUIRED)
 find_program(GZIP gzip REQUIRED)
 
@@ -33,13 +33,7 @@ set(made)
 foreach(program posewright bundlesmith)
   foreach(size IN LISTS plumora_icon_sizes)
     set(png "${rendered}/icons/${size}x${size}/${program}.png")
-    add_custom_command(
-      OUTPUT "${png}"
-      COMMAND ${CMAKE_COMMAND} -E make_directory "${rendered}/icons/${size}x${size}"
-      COMMAND "${RSVG_CONVERT}" -w ${size} -h ${size} -o "${png}"
-              "${PROJECT_SOURCE_DIR}/packaging/icons/${program}.svg"
-      DEPENDS "${PROJECT_SOURCE_DIR}/packaging/icons/${program}.svg"
-      VERBATIM)
+    RenderIcon(${program} ${size} "${png}")
     list(APPEND made "${png}")
     install(FILES "${png}"
             DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps)

@@ -4,7 +4,7 @@
 enable_language(RC)
 
 if(WITH_DESKTOP_FILES)
-  find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+  include(render_icon)
   find_program(ICOTOOL icotool REQUIRED)
 endif()
 
@@ -18,15 +18,10 @@ function(AddWindowsResources program product description)
   set(icon_line "")
   set(icon_files "")
   if(WITH_DESKTOP_FILES)
-    set(svg "${PROJECT_SOURCE_DIR}/packaging/icons/${program}.svg")
     set(small "")
     foreach(size 16 24 32 48 64 256)
       set(png "${made}/${program}-${size}.png")
-      add_custom_command(
-        OUTPUT "${png}"
-        COMMAND "${RSVG_CONVERT}" -w ${size} -h ${size} -o "${png}" "${svg}"
-        DEPENDS "${svg}"
-        VERBATIM)
+      RenderIcon(${program} ${size} "${png}")
       if(NOT size EQUAL 256)
         list(APPEND small "${png}")
       endif()

@@ -75,6 +75,12 @@ inline std::vector<std::string> EntryNames(const std::filesystem::path& folder) 
   return names;
 }
 
+// Whether `name` is one of the whole-file writer's temporary files (".plumora-" then 10 letters
+// then ".tmp"), which a finished or abandoned write must not leave behind.
+inline bool IsTemporaryName(std::string_view name) {
+  return name.size() == 23 && name.starts_with(".plumora-") && name.ends_with(".tmp");
+}
+
 inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

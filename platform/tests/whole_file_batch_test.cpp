@@ -15,13 +15,10 @@ namespace platform {
 namespace {
 
 using platform::testing::EntryNames;
+using platform::testing::IsTemporaryName;
 using platform::testing::ReadBytes;
 using platform::testing::TemporaryFolder;
 using platform::testing::WriteBytes;
-
-bool IsTemporaryName(const std::string& name) {
-  return name.starts_with(".plumora-") && name.ends_with(".tmp");
-}
 
 std::size_t TemporaryFilesIn(const std::filesystem::path& folder) {
   std::size_t count = 0;

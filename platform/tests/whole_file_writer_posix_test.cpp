@@ -29,13 +29,10 @@ namespace platform {
 namespace {
 
 using platform::testing::EntryNames;
+using platform::testing::IsTemporaryName;
 using platform::testing::ReadBytes;
 using platform::testing::TemporaryFolder;
 using platform::testing::WriteBytes;
-
-bool IsTemporaryName(const std::string& name) {
-  return name.starts_with(".plumora-") && name.ends_with(".tmp");
-}
 
 // Every temporary file below `folder`, in any of its subfolders.
 std::vector<std::string> TemporaryFilesIn(const std::filesystem::path& folder) {

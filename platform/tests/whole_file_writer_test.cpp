@@ -21,15 +21,12 @@ namespace platform {
 namespace {
 
 using platform::testing::EntryNames;
+using platform::testing::IsTemporaryName;
 using platform::testing::ReadBytes;
 using platform::testing::TemporaryFolder;
 using platform::testing::WriteBytes;
 
 std::span<const char> Bytes(const std::string& text) { return {text.data(), text.size()}; }
-
-bool IsTemporaryName(const std::string& name) {
-  return name.size() == 23 && name.starts_with(".plumora-") && name.ends_with(".tmp");
-}
 
 class WholeFileWriterTest : public ::testing::Test {
  protected:
