@@ -224,7 +224,13 @@ std::expected<void, ArchiveError> WalkArchive(const std::filesystem::path& archi
     return std::unexpected(unopened);
   }
   ArchiveWalker walker(archive, BufferedReader(std::move(*file)), sink);
-  return walker.Walk();
+  const auto walked = walker.Walk();
+  if (!walked) {
+    if (const auto settled = sink.Settle(); !settled) {
+      return settled;
+    }
+  }
+  return walked;
 }
 
 }  // namespace mod_archive

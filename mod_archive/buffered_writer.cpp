@@ -1,34 +1,33 @@
 // Block writing: one system call per block, however small the pieces written.
 #include "mod_archive/internal/buffered_writer.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace mod_archive {
 
-BufferedWriter::BufferedWriter(platform::FileHandle& file) : file_(file), block_(kWriteBlockSize) {}
+BufferedWriter::BufferedWriter(platform::FileHandle& file, WriteBehind& behind)
+    : file_(file), behind_(behind), block_(kWriteBlockSize) {}
 
 // Only for bytes that do not fit the room left in the block: they fill it, and the rest goes on
-// in the next one.
+// in the next ones.
 std::expected<void, std::error_code> BufferedWriter::WriteAcrossBlocks(
     std::span<const char> bytes) {
-  const std::size_t room = kWriteBlockSize - size_;
-  std::memcpy(block_.Data() + size_, bytes.data(), room);
-  size_ = kWriteBlockSize;
-  bytes = bytes.subspan(room);
-  const auto flushed = Flush();
-  if (!flushed) {
-    return flushed;
-  }
-  const std::size_t whole_blocks = bytes.size() - bytes.size() % kWriteBlockSize;
-  if (whole_blocks > 0) {
-    const auto written = file_.WriteAll(bytes.first(whole_blocks));
-    if (!written) {
-      return written;
+  while (true) {
+    const std::size_t taken = std::min(bytes.size(), kWriteBlockSize - size_);
+    std::memcpy(block_.Data() + size_, bytes.data(), taken);
+    size_ += taken;
+    bytes = bytes.subspan(taken);
+    if (bytes.empty()) {
+      return {};
+    }
+    const auto handed = behind_.Hand(file_, block_, size_);
+    size_ = 0;
+    if (!handed) {
+      return handed;
     }
   }
-  std::memcpy(block_.Data(), bytes.data() + whole_blocks, bytes.size() - whole_blocks);
-  size_ = bytes.size() - whole_blocks;
-  return {};
 }
 
 std::expected<void, std::error_code> BufferedWriter::WriteFramedAcrossBlocks(
@@ -44,10 +43,15 @@ std::expected<void, std::error_code> BufferedWriter::WriteFramedAcrossBlocks(
   return WriteByte(after);
 }
 
+// The last, partial block is written here and now: it is all that is left, so handing it over
+// would only add the wait for the other thread.
 std::expected<void, std::error_code> BufferedWriter::Flush() {
-  const auto written = file_.WriteAll(std::span<const char>(block_.Data(), size_));
-  size_ = 0;
-  return written;
+  const auto drained = behind_.Drain();
+  const std::size_t size = std::exchange(size_, 0);
+  if (!drained) {
+    return drained;
+  }
+  return file_.WriteAll(std::span<const char>(block_.Data(), size));
 }
 
 }  // namespace mod_archive

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 #include <system_error>
+#include <tuple>
 #include <utility>
 
 #include "platform/long_file_name.h"
@@ -64,7 +65,10 @@ bool MayMeet(const std::string& folded_name, const std::vector<std::string>& fin
 DirectorySink::DirectorySink(std::filesystem::path archive, std::filesystem::path directory)
     : archive_(std::move(archive)), directory_(std::move(directory)) {}
 
-DirectorySink::~DirectorySink() = default;
+DirectorySink::~DirectorySink() {
+  // The entry being written is abandoned, and its file goes: no write may still be on its way.
+  std::ignore = behind_.Drain();
+}
 
 std::expected<void, ArchiveError> DirectorySink::BeginArchive() {
   return CheckTargetFolder(directory_);
@@ -91,7 +95,7 @@ std::expected<void, ArchiveError> DirectorySink::BeginEntry(const EntryHeader& e
     }
     return std::unexpected(WriteFailed(target, created.error().step, created.error().reason));
   }
-  entry_ = std::make_unique<OpenEntry>(std::move(*created), target);
+  entry_ = std::make_unique<OpenEntry>(std::move(*created), target, behind_);
   entry_name_ = FoldedCase(entry.name);
   return {};
 }
@@ -122,6 +126,15 @@ std::expected<void, ArchiveError> DirectorySink::EndEntry() {
     finished_names_.clear();
   }
   finished_names_.push_back(std::move(entry_name_));
+  return {};
+}
+
+std::expected<void, ArchiveError> DirectorySink::Settle() {
+  const auto drained = behind_.Drain();
+  if (!drained && entry_) {
+    return std::unexpected(
+        WriteFailed(entry_->target, platform::WriteStep::kWrite, drained.error()));
+  }
   return {};
 }
 

@@ -80,6 +80,9 @@ std::expected<void, ArchiveError> CopyContent(EntryContentReader& reader,
   while (true) {
     const auto piece = reader.Read(kMaxChunkData);
     if (!piece) {
+      if (const auto settled = sink.Settle(); !settled) {
+        return settled;
+      }
       return std::unexpected(ForCopy(piece.error()));
     }
     if (piece->empty()) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "mod_archive/internal/archive_format.h"
@@ -12,6 +13,7 @@
 #include "mod_archive/internal/chunking.h"
 #include "mod_archive/internal/entry_content_reader.h"
 #include "mod_archive/internal/pack_sources.h"
+#include "mod_archive/internal/write_behind.h"
 #include "platform/whole_file_writer.h"
 
 namespace mod_archive {
@@ -89,7 +91,7 @@ class ArchiveWriter {
  public:
   ArchiveWriter(const std::filesystem::path& archive, platform::FileHandle& file,
                 RandomSource& random, ProgressReport& progress)
-      : archive_(archive), writer_(file), random_(random), progress_(progress) {}
+      : archive_(archive), writer_(file, behind_), random_(random), progress_(progress) {}
 
   std::expected<void, ArchiveError> WriteHeader(std::size_t entry_count) {
     return Checked(PutHeader(writer_, entry_count));
@@ -115,6 +117,13 @@ class ArchiveWriter {
     // Windows refuses while one of them is open, even when it is the archive being replaced.
     entry_readers_.clear();
     return Checked(writer_.Flush());
+  }
+
+  // After any failure: a write of earlier bytes that failed meanwhile on the writing thread is
+  // the failure to tell, as it would have come first had every write been made in turn.
+  ArchiveError FirstFailure(ArchiveError failure) {
+    const auto earlier = Checked(behind_.Drain());
+    return earlier ? std::move(failure) : earlier.error();
   }
 
   ArchiveError Cancelled() const { return {ArchiveErrorCode::kCancelled, archive_}; }
@@ -258,6 +267,7 @@ class ArchiveWriter {
   }
 
   const std::filesystem::path& archive_;
+  WriteBehind behind_;  // before writer_, which writes through it
   BufferedWriter writer_;
   RandomSource& random_;
   ProgressReport& progress_;
@@ -285,7 +295,7 @@ std::expected<void, ArchiveError> WriteArchive(const std::filesystem::path& arch
   for (const CheckedSource& source : sources) {
     const auto entry = writer.WriteEntry(source);
     if (!entry) {
-      return entry;
+      return std::unexpected(writer.FirstFailure(entry.error()));
     }
   }
   const auto finished = writer.Finish();

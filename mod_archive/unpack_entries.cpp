@@ -123,6 +123,8 @@ class ChosenEntriesSink final : public EntrySink {
     return folder_.EndEntry();
   }
 
+  std::expected<void, ArchiveError> Settle() override { return folder_.Settle(); }
+
   bool Satisfied() const override { return chosen_.empty(); }
 
   // The entries written get their names, also after a failure or Cancel.

@@ -28,6 +28,9 @@ class EntrySink {
   // After the entry's last chunk. An entry that was begun and never ended is
   // left for the sink's destructor to discard.
   [[nodiscard]] virtual std::expected<void, ArchiveError> EndEntry() = 0;
+  // Once the walk has failed: a failure of the sink's that came before it and has not been told
+  // yet, for a sink whose writes end after they are asked for.
+  [[nodiscard]] virtual std::expected<void, ArchiveError> Settle() { return {}; }
 };
 
 // Reads exactly the declared entries, or those up to the one after which the sink is satisfied,

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "mod_archive/internal/page_aligned_block.h"
+#include "mod_archive/internal/write_behind.h"
 #include "platform/file_handle.h"
 
 namespace mod_archive {
@@ -19,8 +20,8 @@ inline constexpr std::size_t kWriteBlockSize = std::size_t{1} << 17;
 
 class BufferedWriter {
  public:
-  // `file` must outlive the writer.
-  explicit BufferedWriter(platform::FileHandle& file);
+  // `file` must outlive the writer; each full block goes to the file through `behind`.
+  BufferedWriter(platform::FileHandle& file, WriteBehind& behind);
 
   [[nodiscard]] std::expected<void, std::error_code> Write(std::span<const char> bytes) {
     // Inline for the usual case, room in the block: archives are written a chunk at a time.
@@ -58,7 +59,7 @@ class BufferedWriter {
     }
     return WriteFramedAcrossBlocks(before, bytes, after);
   }
-  // Hands every collected byte to the file.
+  // Returns once every byte written so far is in the file.
   [[nodiscard]] std::expected<void, std::error_code> Flush();
 
  private:
@@ -67,6 +68,7 @@ class BufferedWriter {
       std::uint8_t before, std::span<const char> bytes, std::uint8_t after);
 
   platform::FileHandle& file_;
+  WriteBehind& behind_;
   // Page-aligned, as the reader's block, and handed over whole: the file then grows by whole
   // pages, and no page is written in two parts.
   PageAlignedBlock block_;

@@ -12,6 +12,7 @@
 #include "mod_archive/archive_error.h"
 #include "mod_archive/internal/archive_walk.h"
 #include "mod_archive/internal/buffered_writer.h"
+#include "mod_archive/internal/write_behind.h"
 #include "platform/whole_file_batch.h"
 #include "platform/whole_file_writer.h"
 
@@ -34,6 +35,8 @@ class DirectorySink final : public EntrySink {
   std::expected<void, ArchiveError> BeginEntry(const EntryHeader& entry) override;
   std::expected<void, ArchiveError> WriteData(std::span<const char> data) override;
   std::expected<void, ArchiveError> EndEntry() override;
+  // A failed write of the entry being written.
+  std::expected<void, ArchiveError> Settle() override;
 
   // Gives the finished entries their names, also after a failed or cancelled walk: the entries
   // before the one that failed stay, as each would have stayed had it been committed alone.
@@ -49,8 +52,8 @@ class DirectorySink final : public EntrySink {
 
  private:
   struct OpenEntry {
-    OpenEntry(platform::WholeFileWriter file, std::filesystem::path name)
-        : output(std::move(file)), writer(output.File()), target(std::move(name)) {}
+    OpenEntry(platform::WholeFileWriter file, std::filesystem::path name, WriteBehind& behind)
+        : output(std::move(file)), writer(output.File(), behind), target(std::move(name)) {}
 
     platform::WholeFileWriter output;  // its temporary file removed with the entry unless committed
     BufferedWriter writer;             // writes into output, so it is declared after it
@@ -59,6 +62,8 @@ class DirectorySink final : public EntrySink {
 
   std::filesystem::path archive_;
   std::filesystem::path directory_;
+  // One writing thread for every entry. The destructor waits for it before entry_'s file closes.
+  WriteBehind behind_;
   std::unique_ptr<OpenEntry> entry_;  // the entry begun and not yet ended
   std::string entry_name_;            // entry_'s name, folded to lower case
   platform::WholeFileBatch finished_;

@@ -17,9 +17,11 @@ class PageAlignedBlock {
 
   explicit PageAlignedBlock(std::size_t size)
       : allocation_(std::make_unique_for_overwrite<char[]>(size + kPage)),
-        data_(allocation_.get() + Padding(allocation_.get())) {}
+        data_(allocation_.get() + Padding(allocation_.get())),
+        size_(size) {}
 
   [[nodiscard]] char* Data() const { return data_; }
+  [[nodiscard]] std::size_t Size() const { return size_; }
 
  private:
   static std::size_t Padding(const char* start) {
@@ -28,6 +30,7 @@ class PageAlignedBlock {
 
   std::unique_ptr<char[]> allocation_;
   char* data_;
+  std::size_t size_;
 };
 
 }  // namespace mod_archive

@@ -1,0 +1,100 @@
+// One writing thread fed through a short queue, the written blocks handed back to be refilled.
+#include "mod_archive/internal/write_behind.h"
+
+#include <utility>
+
+#include "platform/processors.h"
+
+namespace mod_archive {
+
+WriteBehind::WriteBehind() : inline_(platform::ProcessorsToRunOn() < 2) {}
+
+WriteBehind::~WriteBehind() {
+  if (!thread_.joinable()) {
+    return;
+  }
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  queued_.notify_one();
+  thread_.join();
+}
+
+std::expected<void, std::error_code> WriteBehind::Hand(platform::FileHandle& file,
+                                                       PageAlignedBlock& block, std::size_t size) {
+  if (inline_ || !Started()) {
+    return file.WriteAll(std::span<const char>(block.Data(), size));
+  }
+  std::unique_lock lock(mutex_);
+  written_.wait(lock, [this] { return in_flight_ < kMostInFlight || failure_; });
+  if (failure_) {
+    return std::unexpected(failure_);
+  }
+  const std::size_t block_size = block.Size();
+  jobs_.push_back({&file, std::move(block), size});
+  ++in_flight_;
+  if (spare_.empty()) {
+    block = PageAlignedBlock(block_size);
+  } else {
+    block = std::move(spare_.back());
+    spare_.pop_back();
+  }
+  lock.unlock();
+  queued_.notify_one();
+  return {};
+}
+
+std::expected<void, std::error_code> WriteBehind::Drain() {
+  std::unique_lock lock(mutex_);
+  written_.wait(lock, [this] { return in_flight_ == 0; });
+  const std::error_code failure = std::exchange(failure_, {});
+  if (failure) {
+    return std::unexpected(failure);
+  }
+  return {};
+}
+
+bool WriteBehind::Started() {
+  if (thread_.joinable()) {
+    return true;
+  }
+  try {
+    thread_ = std::thread([this] { WriteQueued(); });
+  } catch (const std::system_error&) {
+    // No thread to be had, with the system short of them: the blocks are written here.
+    inline_ = true;
+    return false;
+  }
+  return true;
+}
+
+void WriteBehind::WriteQueued() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    queued_.wait(lock, [this] { return !jobs_.empty() || stopping_; });
+    if (jobs_.empty()) {
+      return;
+    }
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    const bool failed = static_cast<bool>(failure_);
+    lock.unlock();
+    std::error_code reason;
+    if (!failed) {
+      const auto written = job.file->WriteAll(std::span<const char>(job.block.Data(), job.size));
+      if (!written) {
+        reason = written.error();
+      }
+    }
+    lock.lock();
+    if (reason && !failure_) {
+      failure_ = reason;
+    }
+    spare_.push_back(std::move(job.block));
+    --in_flight_;
+    written_.notify_one();
+  }
+}
+
+}  // namespace mod_archive
