@@ -129,18 +129,17 @@ class ArchiveWriter {
   ArchiveError Cancelled() const { return {ArchiveErrorCode::kCancelled, archive_}; }
 
  private:
-  // A listed file's bytes, as the chunks take them.
+  // A listed file's bytes, as the chunks take them. Read's failure is the system's reason alone,
+  // made an ArchiveError by Failed only once it happens: returning the whole error's room from
+  // every read of a chunk cost a tenth of a pack's time.
   struct FileContent {
     BufferedReader reader;
     const CheckedSource& source;
 
-    std::expected<std::span<const char>, ArchiveError> Read(std::size_t count) {
-      const auto data = reader.Read(count);
-      if (!data) {
-        return std::unexpected(Unreadable(source, data.error()));
-      }
-      return *data;
+    std::expected<std::span<const char>, std::error_code> Read(std::size_t count) {
+      return reader.Read(count);
     }
+    ArchiveError Failed(const std::error_code& reason) const { return Unreadable(source, reason); }
     ArchiveError Changed() const {
       ArchiveError error{ArchiveErrorCode::kSourceChanged, source.path};
       error.expected_size = source.size;
@@ -156,6 +155,7 @@ class ArchiveWriter {
     std::expected<std::span<const char>, ArchiveError> Read(std::size_t count) {
       return reader.Read(count);
     }
+    static ArchiveError Failed(ArchiveError failure) { return failure; }
     ArchiveError Changed() const {
       ArchiveError error{ArchiveErrorCode::kArchiveChanged, source.path};
       error.entry_index = source.entry_index;
@@ -213,7 +213,7 @@ class ArchiveWriter {
     // A source that grew since it was measured would lose its tail unnoticed.
     const auto rest = content.Read(1);
     if (!rest) {
-      return std::unexpected(rest.error());
+      return std::unexpected(content.Failed(rest.error()));
     }
     if (!rest->empty()) {
       return std::unexpected(content.Changed());
@@ -229,7 +229,7 @@ class ArchiveWriter {
       const std::size_t count = std::size_t{chunk.length_byte} + 1;
       const auto data = content.Read(count);
       if (!data) {
-        return std::unexpected(data.error());
+        return std::unexpected(content.Failed(data.error()));
       }
       if (data->size() < count) {
         return std::unexpected(content.Changed());

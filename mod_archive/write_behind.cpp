@@ -40,14 +40,22 @@ std::expected<void, std::error_code> WriteBehind::Hand(platform::FileHandle& fil
     block = std::move(spare_.back());
     spare_.pop_back();
   }
+  const bool wake = jobs_.size() == kWakeAfter;
   lock.unlock();
-  queued_.notify_one();
+  if (wake) {
+    queued_.notify_one();
+  }
   return {};
 }
 
 std::expected<void, std::error_code> WriteBehind::Drain() {
   std::unique_lock lock(mutex_);
-  written_.wait(lock, [this] { return in_flight_ == 0; });
+  if (in_flight_ > 0) {
+    draining_ = true;
+    queued_.notify_one();
+    written_.wait(lock, [this] { return in_flight_ == 0; });
+    draining_ = false;
+  }
   const std::error_code failure = std::exchange(failure_, {});
   if (failure) {
     return std::unexpected(failure);
@@ -72,28 +80,36 @@ bool WriteBehind::Started() {
 void WriteBehind::WriteQueued() {
   std::unique_lock lock(mutex_);
   while (true) {
-    queued_.wait(lock, [this] { return !jobs_.empty() || stopping_; });
+    // Once awake, the thread goes on while anything is queued.
     if (jobs_.empty()) {
-      return;
+      queued_.wait(lock, [this] {
+        return jobs_.size() >= kWakeAfter || (draining_ && !jobs_.empty()) || stopping_;
+      });
+      if (jobs_.empty()) {
+        return;
+      }
     }
     Job job = std::move(jobs_.front());
     jobs_.pop_front();
-    const bool failed = static_cast<bool>(failure_);
+    const bool failed_before = static_cast<bool>(failure_);
     lock.unlock();
     std::error_code reason;
-    if (!failed) {
+    if (!failed_before) {
       const auto written = job.file->WriteAll(std::span<const char>(job.block.Data(), job.size));
       if (!written) {
         reason = written.error();
       }
     }
     lock.lock();
-    if (reason && !failure_) {
+    const bool failed_now = reason && !failure_;
+    if (failed_now) {
       failure_ = reason;
     }
     spare_.push_back(std::move(job.block));
     --in_flight_;
-    written_.notify_one();
+    if (failed_now || in_flight_ == kMostInFlight - kWakeAfter || in_flight_ == 0) {
+      written_.notify_one();
+    }
   }
 }
 

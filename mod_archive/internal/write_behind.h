@@ -40,8 +40,11 @@ class WriteBehind {
   // then forgotten.
   [[nodiscard]] std::expected<void, std::error_code> Drain();
 
-  // Enough to keep both threads busy through the unevenness of the system's copying.
-  static constexpr std::size_t kMostInFlight = 3;
+  // A megabyte in flight at most. Each thread that runs out of work sleeps until half of that is
+  // there for it again: woken for every block, the writing thread was often put to run on the
+  // processor of the thread that woke it, and the two then took turns instead of overlapping.
+  static constexpr std::size_t kMostInFlight = 8;
+  static constexpr std::size_t kWakeAfter = kMostInFlight / 2;
 
  private:
   struct Job {
@@ -61,6 +64,7 @@ class WriteBehind {
   std::vector<PageAlignedBlock> spare_;
   std::size_t in_flight_ = 0;  // handed over and not yet written
   std::error_code failure_;
+  bool draining_ = false;  // the caller waits for every block, however few are queued
   bool stopping_ = false;
   bool inline_ = false;  // every block written on the caller's thread
   std::thread thread_;   // started at the first block, so a small file never needs it
