@@ -23,10 +23,10 @@ WriteBehind::~WriteBehind() {
 
 std::expected<void, std::error_code> WriteBehind::Hand(platform::FileHandle& file,
                                                        PageAlignedBlock& block, std::size_t size) {
-  if (inline_ || !Started()) {
-    return file.WriteAll(std::span<const char>(block.Data(), size));
-  }
   std::unique_lock lock(mutex_);
+  if (inline_ || !Started()) {
+    return WriteHere(file, block, size);
+  }
   written_.wait(lock, [this] { return in_flight_ < kMostInFlight || failure_; });
   if (failure_) {
     return std::unexpected(failure_);
@@ -59,6 +59,22 @@ std::expected<void, std::error_code> WriteBehind::Drain() {
   const std::error_code failure = std::exchange(failure_, {});
   if (failure) {
     return std::unexpected(failure);
+  }
+  return {};
+}
+
+// As the writing thread does, so that a failure is told the same way either way.
+std::expected<void, std::error_code> WriteBehind::WriteHere(platform::FileHandle& file,
+                                                            const PageAlignedBlock& block,
+                                                            std::size_t size) {
+  if (!failure_) {
+    const auto written = file.WriteAll(std::span<const char>(block.Data(), size));
+    if (!written) {
+      failure_ = written.error();
+    }
+  }
+  if (failure_) {
+    return std::unexpected(failure_);
   }
   return {};
 }

@@ -55,6 +55,8 @@ class WriteBehind {
 
   // False where the blocks are better written on the caller's thread.
   bool Started();
+  std::expected<void, std::error_code> WriteHere(platform::FileHandle& file,
+                                                 const PageAlignedBlock& block, std::size_t size);
   void WriteQueued();
 
   std::mutex mutex_;
