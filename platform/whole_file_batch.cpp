@@ -1,6 +1,7 @@
 // A batch of whole-file writes: sync all, rename all, then sync each folder once.
 #include "platform/whole_file_batch.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <tuple>
 #include <utility>
@@ -13,21 +14,42 @@ std::expected<void, WriteError> WholeFileBatch::Add(WholeFileWriter writer) {
       return committed;
     }
   }
-  writer.StartWriteback();
-  held_.push_back(std::move(writer));
+  // Here rather than on another thread: handing the request over, a group of files at a time or
+  // one by one, made a batch of small files slower, as did syncing each group at once.
+  held_.emplace_back(std::move(writer)).StartWriteback();
   return {};
 }
 
 std::expected<void, WriteError> WholeFileBatch::Commit() {
-  // Each sync finds its file's bytes written already, or waits for the disk with the others.
-  for (std::size_t index = 0; index < held_.size(); ++index) {
-    if (const auto synced = held_[index].SyncAndClose(); !synced) {
-      // The sync's failure is the one to tell: it comes first.
-      std::ignore = Publish(index);
-      return synced;
-    }
+  std::vector<std::expected<void, WriteError>> synced(held_.size());
+  SyncTogether(synced);
+  const auto failed = std::ranges::find_if(synced, [](const auto& result) { return !result; });
+  if (failed != synced.end()) {
+    // The sync's failure is the one to tell: it comes first. The files before it get their names.
+    std::ignore = Publish(static_cast<std::size_t>(failed - synced.begin()));
+    return *failed;
   }
   return Publish(held_.size());
+}
+
+// Several syncs at a time: each waits for the disk to take its file and to empty its cache, and
+// the syncs that wait at once are served by one flush of that cache, where one after another
+// they wait once each.
+void WholeFileBatch::SyncTogether(std::vector<std::expected<void, WriteError>>& results) {
+  if (!crew_ && held_.size() < 2) {
+    // A lone file is not worth a thread.
+    for (std::size_t index = 0; index < held_.size(); ++index) {
+      results[index] = held_[index].SyncAndClose();
+    }
+    return;
+  }
+  if (!crew_) {
+    crew_.emplace(kSyncsAtOnce - 1);
+  }
+  for (std::size_t index = 0; index < held_.size(); ++index) {
+    crew_->Post([this, &results, index] { results[index] = held_[index].SyncAndClose(); });
+  }
+  crew_->Wait();
 }
 
 std::expected<void, WriteError> WholeFileBatch::Publish(std::size_t count) {

@@ -3,8 +3,10 @@
 
 #include <cstddef>
 #include <expected>
+#include <optional>
 #include <vector>
 
+#include "platform/internal/thread_crew.h"
 #include "platform/whole_file_writer.h"
 
 namespace platform {
@@ -39,10 +41,18 @@ class WholeFileBatch {
   static_assert(kMostHeld < kMostRegisteredFiles, "every held file is removed on a signal");
 
  private:
+  // Enough syncs at once for the disk to take their waits together; more only cost threads.
+  static constexpr std::size_t kSyncsAtOnce = 8;
+
+  // Syncs and closes every held file, their results in `results`.
+  void SyncTogether(std::vector<std::expected<void, WriteError>>& results);
   // Renames the first `count` files, syncs their folders, and drops the rest.
   [[nodiscard]] std::expected<void, WriteError> Publish(std::size_t count);
 
   std::vector<WholeFileWriter> held_;
+  // Started at the first commit of more than one file and kept for the next ones. Its tasks run
+  // only within Commit, so no file is moved or dropped while a task uses it.
+  std::optional<ThreadCrew> crew_;
 };
 
 }  // namespace platform
