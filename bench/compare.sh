@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Times `bundlesmith pack` and `unpack` against the least input and output the format needs
-# (bench/archive_io_limit.cpp) and against the archivers a modder might use instead: tar, bsdtar,
-# 7z -mx0 and zip -0 / unzip, all in one run. Measures bundlesmith's peak memory for a 1 MiB and a
-# 1 GiB archive, and shows that compiling a script 8 times as long takes at most 9 times as long.
+# (bench/archive_io_limit.cpp) and against the archivers a modder might use instead: tar, tar
+# followed by `sync -f` (the fair peer where durability counts, since bundlesmith syncs what it
+# writes), bsdtar, 7z -mx0 and zip -0 / unzip, all in one interleaved run, in memory (/dev/shm)
+# and on the build folder's own file system. Also bundlesmith on one processor, and with fsync
+# made a no-op. Measures bundlesmith's peak memory for a 1 MiB and a 1 GiB archive, and shows
+# that compiling a script 8 times as long takes at most 9 times as long.
 # Usage: bench/compare.sh [RUNS] (default 5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,24 +23,31 @@ limit="$PWD/$build_dir/bin/archive_io_limit"
 no_sync="$PWD/$build_dir/bench/libno_sync_preload.so"
 
 # The sources, a reference archive for the limit's unpack, one tool's archive and what it
-# unpacked exist at once: four times the 1 GiB set, and room to spare.
+# unpacked exist at once in each place: four times the 1 GiB set, and room to spare.
 needed=$((5 * 1024 * 1024 * 1024))
-work_base=""
-# BENCH_DIR picks the file system to measure on (the build folder's, for a real disk).
-for candidate in ${BENCH_DIR:-} /dev/shm "${TMPDIR:-/tmp}"; do
-  if [[ -d "$candidate" && -w "$candidate" ]] &&
-    (($(df --output=avail -B1 "$candidate" | tail -1) >= needed)); then
-    work_base="$candidate"
-    break
+has_room() { [[ -d "$1" && -w "$1" ]] && (($(df --output=avail -B1 "$1" | tail -1) >= needed)); }
+# BENCH_DIR picks the disk folder (default: the build folder, on the file system it lives on).
+disk_base="${BENCH_DIR:-$PWD/$build_dir}"
+declare -A base=([disk]="$disk_base")
+if has_room /dev/shm && [[ "$(stat -f -c %T /dev/shm)" == tmpfs ]]; then
+  base[memory]=/dev/shm
+fi
+places=()
+for place in memory disk; do
+  if [[ -n "${base[$place]:-}" ]] && has_room "${base[$place]}"; then
+    places+=("$place")
+  else
+    echo "compare.sh: no 5 GiB free for the $place figures (${base[$place]:-no tmpfs at /dev/shm})" >&2
   fi
 done
-if [[ -z "$work_base" ]]; then
-  echo "compare.sh: no folder with 5 GiB free (tried /dev/shm and ${TMPDIR:-/tmp})" >&2
-  exit 1
-fi
-work="$(mktemp -d "$work_base/bundlesmith-compare.XXXXXX")"
-trap 'rm -rf "$work"' EXIT
-echo "working in $work ($( [[ "$work_base" == /dev/shm ]] && echo memory-backed || echo on disk))"
+((${#places[@]} > 0)) || exit 1
+declare -A work_of
+cleanup() { for place in "${places[@]}"; do rm -rf "${work_of[$place]:-/nonexistent}"; done; }
+trap cleanup EXIT
+for place in "${places[@]}"; do
+  work_of[$place]="$(mktemp -d "${base[$place]}/bundlesmith-compare.XXXXXX")"
+  echo "$place: working in ${work_of[$place]} ($(stat -f -c %T "${work_of[$place]}"))"
+done
 
 # The 1 GiB set (64 files of 16 MiB) and the 1 MiB set (255 files of 4 KiB), of random bytes.
 make_set() {
@@ -48,22 +58,30 @@ make_set() {
   done
 }
 echo "generating data"
-make_set "$work/big" 64 $((16 * 1024 * 1024))
-make_set "$work/small" 255 4096
-# For the limit's unpack: an archive of the format, as large as the one bundlesmith unpacks.
-for set in big small; do
-  "$bundlesmith" pack "$work/$set.reference.dat" "$work/$set"/*
+for place in "${places[@]}"; do
+  work="${work_of[$place]}"
+  make_set "$work/big" 64 $((16 * 1024 * 1024))
+  make_set "$work/small" 255 4096
+  # For the limit's unpack: an archive of the format, as large as the one bundlesmith unpacks.
+  for set in big small; do
+    "$bundlesmith" pack "$work/$set.reference.dat" "$work/$set"/*
+  done
 done
+sync
 
 # Each tool packs SET's files into ARCHIVE, or unpacks ARCHIVE into the empty folder OUT.
 # Names only, no folders, in every archive, as bundlesmith stores them.
 # "tar+sync" is tar followed by `sync -f` of what it wrote: the fair peer where durability counts.
-tools=(limit tar tar-sync bsdtar 7z zip bundlesmith bundlesmith-nosync)
+# "1 processor" is bundlesmith held to one processor, where it writes on the reading thread.
+tools=(limit tar tar-sync bsdtar 7z zip bundlesmith bundlesmith-1cpu bundlesmith-nosync)
 declare -A label=([limit]=limit [tar]=tar [tar-sync]=tar+sync [bsdtar]=bsdtar [7z]="7z -mx0"
-  [zip]="zip/unzip" [bundlesmith]=bundlesmith [bundlesmith-nosync]="no fsync")
+  [zip]="zip/unzip" [bundlesmith]=bundlesmith [bundlesmith-1cpu]="1 processor"
+  [bundlesmith-nosync]="no fsync")
 # 7z and zip add their own extension to a name without one.
 declare -A extension=([limit]=dat [tar]=tar [tar-sync]=tar [bsdtar]=tar [7z]=7z [zip]=zip [bundlesmith]=dat
-  [bundlesmith-nosync]=dat)
+  [bundlesmith-1cpu]=dat [bundlesmith-nosync]=dat)
+# The first processor this script may run on.
+one_processor=(taskset -c "$(taskset -cp $$ | sed 's/.*: //; s/[-,].*//')")
 pack_with() {  # pack_with TOOL SET ARCHIVE
   local source="$work/$2" archive="$3"
   case "$1" in
@@ -74,6 +92,7 @@ pack_with() {  # pack_with TOOL SET ARCHIVE
     7z) (cd "$source" && 7z a -mx0 -bd -bso0 -bsp0 "$archive" ./*) ;;
     zip) (cd "$source" && zip -0 -q "$archive" ./*) ;;
     bundlesmith) "$bundlesmith" pack "$archive" "$source"/* ;;
+    bundlesmith-1cpu) "${one_processor[@]}" "$bundlesmith" pack "$archive" "$source"/* ;;
     bundlesmith-nosync) LD_PRELOAD="$no_sync" "$bundlesmith" pack "$archive" "$source"/* ;;
   esac
 }
@@ -87,6 +106,7 @@ unpack_with() {  # unpack_with TOOL SET ARCHIVE OUT
     7z) 7z x -bd -bso0 -bsp0 "-o$out" "$archive" ;;
     zip) unzip -q "$archive" -d "$out" ;;
     bundlesmith) "$bundlesmith" unpack "$archive" "$out" ;;
+    bundlesmith-1cpu) "${one_processor[@]}" "$bundlesmith" unpack "$archive" "$out" ;;
     bundlesmith-nosync) LD_PRELOAD="$no_sync" "$bundlesmith" unpack "$archive" "$out" ;;
   esac
 }
@@ -105,21 +125,23 @@ median() {
 
 declare -A times
 # One round: every tool in a new random order packs and unpacks the set. Only the sources, the
-# reference archive and the tool's own output exist meanwhile, so each starts with the same free
-# memory.
+# reference archive and the tool's own output exist meanwhile, and nothing is waiting to be
+# written when a tool starts, so each starts with the same free memory and an idle disk.
 time_round() {
-  local set="$1" out="$work/out"
+  local place="$1" set="$2"
+  local work="${work_of[$place]}" out="${work_of[$place]}/out"
   local tool archive
   for tool in $(printf '%s\n' "${tools[@]}" | shuf); do
     archive="$work/archive.${extension[$tool]}"
-    rm -rf "$work"/archive.* "$out" && mkdir "$out"
-    times[$set pack $tool]+=" $(seconds_of pack_with "$tool" "$set" "$archive")"
+    rm -rf "$work"/archive.* "$out" && mkdir "$out" && sync
+    times[$place $set pack $tool]+=" $(seconds_of pack_with "$tool" "$set" "$archive")"
     # The limit reads an archive of the format, fresh as every other tool's own: a page read for
     # the first time since it was written costs the system more than one read before.
     if [[ $tool == limit ]]; then
       cp "$work/$set.reference.dat" "$archive"
     fi
-    times[$set unpack $tool]+=" $(seconds_of unpack_with "$tool" "$set" "$archive" "$out")"
+    sync
+    times[$place $set unpack $tool]+=" $(seconds_of unpack_with "$tool" "$set" "$archive" "$out")"
     # The limit copies the reference archive's bytes as they come, framing included.
     [[ $tool == limit ]] || cmp -s "$out/file0.bin" "$work/$set/file0.bin" ||
       { echo "compare.sh: $tool did not give back $set/file0.bin" >&2; exit 1; }
@@ -129,58 +151,76 @@ time_round() {
 
 echo "timing $runs rounds"
 for ((run = 1; run <= runs; ++run)); do
-  time_round big
-  time_round small
+  for place in "${places[@]}"; do
+    time_round "$place" big
+    time_round "$place" small
+  done
 done
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 verdict() { awk -v holds="$1" 'BEGIN { print (holds ? "meets" : "MISSES") }'; }
+# TARGET NAME OURS OTHER BOUND: one line saying whether OURS <= BOUND x OTHER.
+target() {
+  local name="$1" ours="$2" other="$3" bound="$4"
+  targets+=("$name at most $bound x: $(ratio "$ours" "$other")x, $(verdict \
+    "$(awk -v a="$ours" -v b="$other" -v k="$bound" 'BEGIN { print a <= k * b }')")")
+}
 peers=(tar bsdtar 7z zip)
 targets=()
 
-echo
-echo "Median wall-clock seconds of $runs rounds, in $work_base (bundlesmith syncs the archive it packs; \"no fsync\" is"
-echo "the same program with fsync and fdatasync made no-ops)"
-printf '%-22s' "set / operation"
-for tool in "${tools[@]}"; do printf ' %11s' "${label[$tool]}"; done
-printf ' %9s %9s %11s\n' "vs limit" "vs peer" "fastest peer"
 declare -A medians
-for set in big small; do
-  for operation in pack unpack; do
-    for tool in "${tools[@]}"; do
-      medians[$tool]=$(echo "${times[$set $operation $tool]}" | median)
-    done
-    fastest=tar
-    for peer in "${peers[@]}"; do
-      if awk -v a="${medians[$peer]}" -v b="${medians[$fastest]}" 'BEGIN { exit !(a < b) }'; then
-        fastest=$peer
+for place in "${places[@]}"; do
+  echo
+  echo "Median wall-clock seconds of $runs rounds, $place (${work_of[$place]%/*}, $(stat -f -c %T \
+    "${work_of[$place]}")); bundlesmith syncs what it writes, \"no fsync\" is the same program with"
+  echo "fsync and fdatasync made no-ops"
+  printf '%-22s' "set / operation"
+  for tool in "${tools[@]}"; do printf ' %11s' "${label[$tool]}"; done
+  printf ' %9s %9s %11s\n' "vs limit" "vs peer" "fastest peer"
+  for set in big small; do
+    for operation in pack unpack; do
+      for tool in "${tools[@]}"; do
+        medians[$tool]=$(echo "${times[$place $set $operation $tool]}" | median)
+      done
+      fastest=tar
+      for peer in "${peers[@]}"; do
+        if awk -v a="${medians[$peer]}" -v b="${medians[$fastest]}" 'BEGIN { exit !(a < b) }'; then
+          fastest=$peer
+        fi
+      done
+      printf '%-22s' "$([[ $set == big ]] && echo "64 x 16 MiB" || echo "255 x 4 KiB") $operation"
+      for tool in "${tools[@]}"; do printf ' %11.3f' "${medians[$tool]}"; done
+      ours=${medians[bundlesmith]}
+      printf ' %8sx %8sx %11s\n' "$(ratio "$ours" "${medians[limit]}")" \
+        "$(ratio "$ours" "${medians[$fastest]}")" "${label[$fastest]}"
+      what="$place, $([[ $set == big ]] && echo "1 GiB" || echo "255 x 4 KiB") $operation"
+      if [[ $place == memory && $set == big ]]; then
+        target "$what vs the single-thread limit" "$ours" "${medians[limit]}" 0.9
+        target "$what vs the fastest peer (${label[$fastest]})" "$ours" "${medians[$fastest]}" 0.9
+        # No slower on one processor than before the writes had a thread of their own.
+        target "$what on 1 processor vs the single-thread limit" "${medians[bundlesmith-1cpu]}" \
+          "${medians[limit]}" "$([[ $operation == pack ]] && echo 1.15 || echo 1.05)"
+      fi
+      if [[ $place == disk && $set == small && $operation == unpack ]]; then
+        target "$what vs tar" "$ours" "${medians[tar]}" 3
+        target "$what vs tar+sync" "$ours" "${medians[tar-sync]}" 1.0
+      fi
+      if [[ $place == disk && $set == big ]]; then
+        target "$what vs tar+sync" "$ours" "${medians[tar-sync]}" 1.1
       fi
     done
-    printf '%-22s' "$([[ $set == big ]] && echo "64 x 16 MiB" || echo "255 x 4 KiB") $operation"
-    for tool in "${tools[@]}"; do printf ' %11.3f' "${medians[$tool]}"; done
-    ours=${medians[bundlesmith]}
-    printf ' %8sx %8sx %11s\n' "$(ratio "$ours" "${medians[limit]}")" \
-      "$(ratio "$ours" "${medians[$fastest]}")" "${label[$fastest]}"
-    if [[ $set == big ]]; then
-      bound=$([[ $operation == pack ]] && echo 1.15 || echo 1.05)
-      for variant in bundlesmith bundlesmith-nosync; do
-        mine=${medians[$variant]}
-        targets+=("1 GiB $operation ($variant) at most $bound x the limit: $(ratio "$mine" "${medians[limit]}")x, $(verdict \
-          "$(awk -v a="$mine" -v l="${medians[limit]}" -v b="$bound" 'BEGIN { print a <= b * l }')")")
-        targets+=("1 GiB $operation ($variant) faster than tar, bsdtar, 7z and zip: $(ratio "$mine" \
-          "${medians[$fastest]}")x ${label[$fastest]}, $(verdict \
-          "$(awk -v a="$mine" -v f="${medians[$fastest]}" 'BEGIN { print a < f }')")")
-      done
-    fi
   done
 done
 
 echo
 echo "Each round's seconds, in the order run"
-for set in big small; do
-  for operation in pack unpack; do
-    for tool in "${tools[@]}"; do
-      printf '%-22s %-11s%s\n' "$set $operation" "${label[$tool]}" "${times[$set $operation $tool]}"
+for place in "${places[@]}"; do
+  for set in big small; do
+    for operation in pack unpack; do
+      for tool in "${tools[@]}"; do
+        printf '%-29s %-11s%s\n' "$place $set $operation" "${label[$tool]}" \
+          "${times[$place $set $operation $tool]}"
+      done
     done
   done
 done
@@ -188,8 +228,9 @@ done
 peak_kib() {  # peak resident memory of one command, in KiB
   /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ { print $2 }'
 }
+work="${work_of[${places[0]}]}"
 echo
-echo "Peak resident memory of bundlesmith (KiB)"
+echo "Peak resident memory of bundlesmith (KiB), ${places[0]}"
 printf '%-10s %14s %14s %8s\n' "" "1 MiB archive" "1 GiB archive" ratio
 for operation in pack unpack; do
   rm -rf "$work/out" "$work/archive" && mkdir "$work/out"

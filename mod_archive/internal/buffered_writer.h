@@ -14,18 +14,15 @@
 
 namespace mod_archive {
 
-// 128 KiB, as cp and cat use: 1 MiB blocks were no faster and, touched only by large files,
-// made the peak memory of a 1 GiB pack or unpack a fifth above that of a 1 MiB one.
-inline constexpr std::size_t kWriteBlockSize = std::size_t{1} << 17;
-
 class BufferedWriter {
  public:
-  // `file` must outlive the writer; each full block goes to the file through `behind`.
+  // `file` must outlive the writer; each full block, of the size `behind` asks for, goes to the
+  // file through it.
   BufferedWriter(platform::FileHandle& file, WriteBehind& behind);
 
   [[nodiscard]] std::expected<void, std::error_code> Write(std::span<const char> bytes) {
     // Inline for the usual case, room in the block: archives are written a chunk at a time.
-    if (bytes.size() <= kWriteBlockSize - size_) {
+    if (bytes.size() <= capacity_ - size_) {
       if (!bytes.empty()) {
         std::memcpy(block_.Data() + size_, bytes.data(), bytes.size());
         size_ += bytes.size();
@@ -35,7 +32,7 @@ class BufferedWriter {
     return WriteAcrossBlocks(bytes);
   }
   [[nodiscard]] std::expected<void, std::error_code> WriteByte(std::uint8_t byte) {
-    if (size_ < kWriteBlockSize) {
+    if (size_ < capacity_) {
       block_.Data()[size_++] = static_cast<char>(byte);
       return {};
     }
@@ -47,7 +44,7 @@ class BufferedWriter {
   [[nodiscard]] std::expected<void, std::error_code> WriteFramed(std::uint8_t before,
                                                                  std::span<const char> bytes,
                                                                  std::uint8_t after) {
-    if (bytes.size() + 2 <= kWriteBlockSize - size_) {
+    if (bytes.size() + 2 <= capacity_ - size_) {
       char* const at = block_.Data() + size_;
       at[0] = static_cast<char>(before);
       if (!bytes.empty()) {
@@ -72,6 +69,7 @@ class BufferedWriter {
   // Page-aligned, as the reader's block, and handed over whole: the file then grows by whole
   // pages, and no page is written in two parts.
   PageAlignedBlock block_;
+  std::size_t capacity_;
   std::size_t size_ = 0;
 };
 

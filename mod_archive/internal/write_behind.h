@@ -40,10 +40,21 @@ class WriteBehind {
   // then forgotten.
   [[nodiscard]] std::expected<void, std::error_code> Drain();
 
-  // A megabyte in flight at most. Each thread that runs out of work sleeps until half of that is
-  // there for it again: woken for every block, the writing thread was often put to run on the
-  // processor of the thread that woke it, and the two then took turns instead of overlapping.
-  static constexpr std::size_t kMostInFlight = 8;
+  // The size of the blocks to hand over.
+  [[nodiscard]] std::size_t BlockSize() const {
+    return inline_ ? kBlockWrittenInTurn : kBlockWrittenBehind;
+  }
+
+  // 128 KiB written in turn, as cp and cat write: 1 MiB blocks were no faster and, touched only
+  // by large files, made the peak memory of a 1 GiB pack or unpack a fifth above that of a 1 MiB
+  // one. Half that handed over, four at most in flight: as fast as eight blocks of 128 KiB, and
+  // the peak memory of a 1 GiB unpack stays within a twentieth of a 1 MiB one's, where eight
+  // blocks made it a quarter more.
+  static constexpr std::size_t kBlockWrittenInTurn = std::size_t{1} << 17;
+  static constexpr std::size_t kBlockWrittenBehind = std::size_t{1} << 16;
+  static constexpr std::size_t kMostInFlight = 4;
+  // A thread that runs out of work sleeps until half of the most is there for it again, so that
+  // neither is woken for every block.
   static constexpr std::size_t kWakeAfter = kMostInFlight / 2;
 
  private:
