@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "mod_archive/internal/archive_format.h"
@@ -121,9 +120,9 @@ class ArchiveWriter {
 
   // After any failure: a write of earlier bytes that failed meanwhile on the writing thread is
   // the failure to tell, as it would have come first had every write been made in turn.
-  ArchiveError FirstFailure(ArchiveError failure) {
+  ArchiveError FirstFailure(const ArchiveError& failure) {
     const auto earlier = Checked(behind_.Drain());
-    return earlier ? std::move(failure) : earlier.error();
+    return earlier ? failure : earlier.error();
   }
 
   ArchiveError Cancelled() const { return {ArchiveErrorCode::kCancelled, archive_}; }

@@ -11,8 +11,8 @@ ThreadCrew::ThreadCrew(std::size_t size) {
     for (std::size_t index = 0; index < size; ++index) {
       threads_.emplace_back([this] { TakeTasks(); });
     }
-  } catch (const std::system_error&) {
-    // Short of threads: those started, and the waiting thread, share the tasks.
+  } catch (const std::system_error&) {  // NOLINT(bugprone-empty-catch)
+    // Short of threads: those started, and the thread that waits, share the tasks.
   }
 }
 
