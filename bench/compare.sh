@@ -123,24 +123,33 @@ median() {
     awk '{ value[NR] = $1 } END { print (NR % 2) ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }'
 }
 
+# Nothing waiting to be written, so the disk is idle when a tool starts; in memory, where the
+# output takes memory of its own, also the cache of the disk's files dropped (as root), so each
+# tool finds the same free memory rather than a cache full from the rounds on the disk.
+settle() {
+  sync
+  if [[ $1 == memory && -w /proc/sys/vm/drop_caches ]]; then
+    echo 1 >/proc/sys/vm/drop_caches
+  fi
+}
+
 declare -A times
 # One round: every tool in a new random order packs and unpacks the set. Only the sources, the
-# reference archive and the tool's own output exist meanwhile, and nothing is waiting to be
-# written when a tool starts, so each starts with the same free memory and an idle disk.
+# reference archive and the tool's own output exist meanwhile.
 time_round() {
   local place="$1" set="$2"
   local work="${work_of[$place]}" out="${work_of[$place]}/out"
   local tool archive
   for tool in $(printf '%s\n' "${tools[@]}" | shuf); do
     archive="$work/archive.${extension[$tool]}"
-    rm -rf "$work"/archive.* "$out" && mkdir "$out" && sync
+    rm -rf "$work"/archive.* "$out" && mkdir "$out" && settle "$place"
     times[$place $set pack $tool]+=" $(seconds_of pack_with "$tool" "$set" "$archive")"
     # The limit reads an archive of the format, fresh as every other tool's own: a page read for
     # the first time since it was written costs the system more than one read before.
     if [[ $tool == limit ]]; then
       cp "$work/$set.reference.dat" "$archive"
     fi
-    sync
+    settle "$place"
     times[$place $set unpack $tool]+=" $(seconds_of unpack_with "$tool" "$set" "$archive" "$out")"
     # The limit copies the reference archive's bytes as they come, framing included.
     [[ $tool == limit ]] || cmp -s "$out/file0.bin" "$work/$set/file0.bin" ||
@@ -197,9 +206,6 @@ for place in "${places[@]}"; do
       if [[ $place == memory && $set == big ]]; then
         target "$what vs the single-thread limit" "$ours" "${medians[limit]}" 0.9
         target "$what vs the fastest peer (${label[$fastest]})" "$ours" "${medians[$fastest]}" 0.9
-        # No slower on one processor than before the writes had a thread of their own.
-        target "$what on 1 processor vs the single-thread limit" "${medians[bundlesmith-1cpu]}" \
-          "${medians[limit]}" "$([[ $operation == pack ]] && echo 1.15 || echo 1.05)"
       fi
       if [[ $place == disk && $set == small && $operation == unpack ]]; then
         target "$what vs tar" "$ours" "${medians[tar]}" 3

@@ -34,7 +34,7 @@ std::expected<void, std::error_code> WriteBehind::Hand(platform::FileHandle& fil
   const std::size_t block_size = block.Size();
   jobs_.push_back({&file, std::move(block), size});
   ++in_flight_;
-  if (spare_.empty()) {
+  if (spare_.empty() || spare_.back().Size() != block_size) {
     block = PageAlignedBlock(block_size);
   } else {
     block = std::move(spare_.back());
