@@ -47,11 +47,11 @@ class WriteBehind {
 
   // 128 KiB written in turn, as cp and cat write: 1 MiB blocks were no faster and, touched only
   // by large files, made the peak memory of a 1 GiB pack or unpack a fifth above that of a 1 MiB
-  // one. Half that handed over, four at most in flight: as fast as eight blocks of 128 KiB, and
-  // the peak memory of a 1 GiB unpack stays within a twentieth of a 1 MiB one's, where eight
-  // blocks made it a quarter more.
+  // one. A quarter of that handed over, four at most in flight: as fast, within the noise, as
+  // eight blocks of 128 KiB or four of 64 KiB, and the peak memory of a 1 GiB unpack stays within
+  // a fortieth of a 1 MiB one's, where those made it a quarter and a tenth more.
   static constexpr std::size_t kBlockWrittenInTurn = std::size_t{1} << 17;
-  static constexpr std::size_t kBlockWrittenBehind = std::size_t{1} << 16;
+  static constexpr std::size_t kBlockWrittenBehind = std::size_t{1} << 15;
   static constexpr std::size_t kMostInFlight = 4;
   // A thread that runs out of work sleeps until half of the most is there for it again, so that
   // neither is woken for every block.
