@@ -123,14 +123,24 @@ median() {
     awk '{ value[NR] = $1 } END { print (NR % 2) ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }'
 }
 
-# Nothing waiting to be written, so the disk is idle when a tool starts; in memory, where the
-# output takes memory of its own, also the cache of the disk's files dropped (as root), so each
-# tool finds the same free memory rather than a cache full from the rounds on the disk.
-settle() {
+# In memory, where a tool's output takes memory of its own, a cache full of the disk rounds'
+# files would make each tool's writes wait for memory to be reclaimed: before each round there
+# the cache is dropped (as root), and an untimed round over the small set loads every tool's
+# program and libraries again, so each tool finds the same free memory and starts warm.
+fresh_memory() {
+  local work="${work_of[memory]}" tool
   sync
-  if [[ $1 == memory && -w /proc/sys/vm/drop_caches ]]; then
-    echo 1 >/proc/sys/vm/drop_caches
-  fi
+  [[ -w /proc/sys/vm/drop_caches ]] || return 0
+  echo 1 >/proc/sys/vm/drop_caches
+  for tool in "${tools[@]}"; do
+    rm -rf "$work"/archive.* "$work/out" && mkdir "$work/out"
+    pack_with "$tool" small "$work/archive.${extension[$tool]}" >/dev/null
+    if [[ $tool == limit ]]; then
+      cp "$work/small.reference.dat" "$work/archive.dat"
+    fi
+    unpack_with "$tool" small "$work/archive.${extension[$tool]}" "$work/out" >/dev/null
+  done
+  rm -rf "$work"/archive.* "$work/out"
 }
 
 declare -A times
@@ -142,14 +152,15 @@ time_round() {
   local tool archive
   for tool in $(printf '%s\n' "${tools[@]}" | shuf); do
     archive="$work/archive.${extension[$tool]}"
-    rm -rf "$work"/archive.* "$out" && mkdir "$out" && settle "$place"
+    # Nothing waiting to be written when a tool starts, so the disk is idle.
+    rm -rf "$work"/archive.* "$out" && mkdir "$out" && sync
     times[$place $set pack $tool]+=" $(seconds_of pack_with "$tool" "$set" "$archive")"
     # The limit reads an archive of the format, fresh as every other tool's own: a page read for
     # the first time since it was written costs the system more than one read before.
     if [[ $tool == limit ]]; then
       cp "$work/$set.reference.dat" "$archive"
     fi
-    settle "$place"
+    sync
     times[$place $set unpack $tool]+=" $(seconds_of unpack_with "$tool" "$set" "$archive" "$out")"
     # The limit copies the reference archive's bytes as they come, framing included.
     [[ $tool == limit ]] || cmp -s "$out/file0.bin" "$work/$set/file0.bin" ||
@@ -161,6 +172,9 @@ time_round() {
 echo "timing $runs rounds"
 for ((run = 1; run <= runs; ++run)); do
   for place in "${places[@]}"; do
+    if [[ $place == memory ]]; then
+      fresh_memory
+    fi
     time_round "$place" big
     time_round "$place" small
   done
