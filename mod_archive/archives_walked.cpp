@@ -14,7 +14,7 @@ ArchiveError EntryError(ArchiveErrorCode code, const ArchiveEntrySource& entry) 
   return error;
 }
 
-std::expected<void, ArchiveError> ArchivesWalked::Check(const ArchiveEntrySource& entry) {
+std::expected<void, ArchiveError> CheckStamp(const ArchiveEntrySource& entry) {
   std::error_code error;
   if (!std::filesystem::exists(entry.archive, error) && !error) {
     return std::unexpected(EntryError(ArchiveErrorCode::kArchiveGone, entry));
@@ -22,6 +22,13 @@ std::expected<void, ArchiveError> ArchivesWalked::Check(const ArchiveEntrySource
   const auto stamp = StampOf(entry.archive);
   if (!stamp || *stamp != entry.stamp) {
     return std::unexpected(EntryError(ArchiveErrorCode::kArchiveChanged, entry));
+  }
+  return {};
+}
+
+std::expected<void, ArchiveError> ArchivesWalked::Check(const ArchiveEntrySource& entry) {
+  if (const auto stamped = CheckStamp(entry); !stamped) {
+    return stamped;
   }
   auto walked = walked_.find(entry.archive);
   if (walked == walked_.end()) {

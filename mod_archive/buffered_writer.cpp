@@ -8,14 +8,14 @@
 namespace mod_archive {
 
 BufferedWriter::BufferedWriter(platform::FileHandle& file, WriteBehind& behind)
-    : file_(file), behind_(behind), block_(behind.BlockSize()), capacity_(behind.BlockSize()) {}
+    : file_(file), behind_(behind), block_(behind.BlockSize()) {}
 
 // Only for bytes that do not fit the room left in the block: they fill it, and the rest goes on
 // in the next ones.
 std::expected<void, std::error_code> BufferedWriter::WriteAcrossBlocks(
     std::span<const char> bytes) {
   while (true) {
-    const std::size_t taken = std::min(bytes.size(), capacity_ - size_);
+    const std::size_t taken = std::min(bytes.size(), block_.Size() - size_);
     std::memcpy(block_.Data() + size_, bytes.data(), taken);
     size_ += taken;
     bytes = bytes.subspan(taken);

@@ -6,8 +6,8 @@
 #include <optional>
 #include <system_error>
 
-#include "mod_archive/internal/archive_stamp.h"
 #include "mod_archive/internal/archive_walk.h"
+#include "mod_archive/internal/archives_walked.h"
 #include "mod_archive/internal/directory_sink.h"
 #include "platform/long_file_name.h"
 
@@ -18,30 +18,14 @@ namespace {
 // Often enough for Cancel to answer at once, rare enough to cost nothing.
 constexpr std::uint64_t kProgressInterval = std::uint64_t{64} << 10;
 
-ArchiveError EntryError(ArchiveErrorCode code, const std::filesystem::path& archive, int index,
-                        const std::string& name) {
-  ArchiveError error{code, archive};
-  error.entry_index = index;
-  error.entry_name = name;
+// An error about a chosen entry, which says that it was being unpacked.
+ArchiveError UnpackError(ArchiveError error) {
   error.entry_use = EntryUse::kUnpack;
   return error;
 }
 
-ArchiveError EntryError(ArchiveErrorCode code, const ArchiveEntrySource& entry) {
-  return EntryError(code, entry.archive, entry.index, entry.name);
-}
-
-// Whether the archive is still as it was when `first` was read from it.
-std::expected<void, ArchiveError> CheckUnchanged(const ArchiveEntrySource& first) {
-  std::error_code error;
-  if (!std::filesystem::exists(first.archive, error) && !error) {
-    return std::unexpected(EntryError(ArchiveErrorCode::kArchiveGone, first));
-  }
-  const auto stamp = StampOf(first.archive);
-  if (!stamp || *stamp != first.stamp) {
-    return std::unexpected(EntryError(ArchiveErrorCode::kArchiveChanged, first));
-  }
-  return {};
+ArchiveError UnpackError(ArchiveErrorCode code, const ArchiveEntrySource& entry) {
+  return UnpackError(EntryError(code, entry));
 }
 
 // Passes the chosen entries on to the folder's sink, each one only once the user has said
@@ -76,7 +60,7 @@ class ChosenEntriesSink final : public EntrySink {
     }
     chosen_.erase(found);
     if (entry.name != current_->name) {
-      return std::unexpected(EntryError(ArchiveErrorCode::kArchiveChanged, *current_));
+      return std::unexpected(UnpackError(ArchiveErrorCode::kArchiveChanged, *current_));
     }
     target_ = folder_.TargetOf(entry);
     // An entry written before under this name is a file that exists: it is asked about too.
@@ -106,7 +90,7 @@ class ChosenEntriesSink final : public EntrySink {
     }
     written_ += data.size();
     if (written_ > current_->size) {
-      return std::unexpected(EntryError(ArchiveErrorCode::kArchiveChanged, *current_));
+      return std::unexpected(UnpackError(ArchiveErrorCode::kArchiveChanged, *current_));
     }
     done_ += data.size();
     return folder_.WriteData(data);
@@ -118,7 +102,7 @@ class ChosenEntriesSink final : public EntrySink {
     }
     writing_ = false;
     if (written_ != current_->size) {
-      return std::unexpected(EntryError(ArchiveErrorCode::kArchiveChanged, *current_));
+      return std::unexpected(UnpackError(ArchiveErrorCode::kArchiveChanged, *current_));
     }
     return folder_.EndEntry();
   }
@@ -135,7 +119,7 @@ class ChosenEntriesSink final : public EntrySink {
     if (chosen_.empty()) {
       return std::nullopt;
     }
-    return EntryError(ArchiveErrorCode::kArchiveChanged, *chosen_.begin()->second);
+    return UnpackError(ArchiveErrorCode::kArchiveChanged, *chosen_.begin()->second);
   }
 
  private:
@@ -182,9 +166,9 @@ std::expected<void, ArchiveError> UnpackEntries(std::span<const ArchiveEntrySour
     return {};
   }
   const auto first = std::ranges::min_element(entries, {}, &ArchiveEntrySource::index);
-  const auto unchanged = CheckUnchanged(*first);
-  if (!unchanged) {
-    return unchanged;
+  // The archive still as it was when `first` was read from it.
+  if (const auto unchanged = CheckStamp(*first); !unchanged) {
+    return std::unexpected(UnpackError(unchanged.error()));
   }
   ChosenEntriesSink sink(entries, directory, ask, progress);
   const auto walked = WalkArchive(entries.front().archive, sink);

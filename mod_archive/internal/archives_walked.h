@@ -15,6 +15,10 @@ namespace mod_archive {
 // An error of `code` about `entry`, naming its archive and the entry.
 [[nodiscard]] ArchiveError EntryError(ArchiveErrorCode code, const ArchiveEntrySource& entry);
 
+// Whether `entry`'s archive is still there with the size and time it had when it was opened:
+// kArchiveGone or kArchiveChanged otherwise.
+[[nodiscard]] std::expected<void, ArchiveError> CheckStamp(const ArchiveEntrySource& entry);
+
 // The archives whose entries are listed, each walked once however many of its entries are.
 class ArchivesWalked {
  public:

@@ -22,7 +22,7 @@ class BufferedWriter {
 
   [[nodiscard]] std::expected<void, std::error_code> Write(std::span<const char> bytes) {
     // Inline for the usual case, room in the block: archives are written a chunk at a time.
-    if (bytes.size() <= capacity_ - size_) {
+    if (bytes.size() <= block_.Size() - size_) {
       if (!bytes.empty()) {
         std::memcpy(block_.Data() + size_, bytes.data(), bytes.size());
         size_ += bytes.size();
@@ -32,7 +32,7 @@ class BufferedWriter {
     return WriteAcrossBlocks(bytes);
   }
   [[nodiscard]] std::expected<void, std::error_code> WriteByte(std::uint8_t byte) {
-    if (size_ < capacity_) {
+    if (size_ < block_.Size()) {
       block_.Data()[size_++] = static_cast<char>(byte);
       return {};
     }
@@ -44,7 +44,7 @@ class BufferedWriter {
   [[nodiscard]] std::expected<void, std::error_code> WriteFramed(std::uint8_t before,
                                                                  std::span<const char> bytes,
                                                                  std::uint8_t after) {
-    if (bytes.size() + 2 <= capacity_ - size_) {
+    if (bytes.size() + 2 <= block_.Size() - size_) {
       char* const at = block_.Data() + size_;
       at[0] = static_cast<char>(before);
       if (!bytes.empty()) {
@@ -69,7 +69,6 @@ class BufferedWriter {
   // Page-aligned, as the reader's block, and handed over whole: the file then grows by whole
   // pages, and no page is written in two parts.
   PageAlignedBlock block_;
-  std::size_t capacity_;
   std::size_t size_ = 0;
 };
 
