@@ -1,29 +1,38 @@
-// What a drag out of lstFiles offers other programs: files, an entry as a copy of its own.
+// The copies of archive entries that drags out of lstFiles offer other programs.
 #pragma once
 
-#include <QList>
-#include <QListWidgetItem>
 #include <QString>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <expected>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "mod_archive/pack_source.h"
 
 namespace mod_creator_window {
 
+// One copy per entry, made at the first drop that asks for it and offered again to later drags
+// while the archive is as it was, all in one folder that goes with this object: a file manager
+// may copy from it after the drop has returned, so it lives as long as the window.
 class DragOut {
  public:
-  // A listed file as itself; an entry of an archive copied out, under its name, into a folder of
-  // this drag's inside one that lives as long as this object, since a file manager may copy from
-  // it after the drop has returned. The error is the line that names the archive, the entry and
-  // the reason; then nothing is offered.
-  [[nodiscard]] std::expected<QList<QUrl>, QString> UrlsOf(const QList<QListWidgetItem*>& items);
+  // The copy made before of `entry`, while it is still there.
+  [[nodiscard]] std::optional<std::filesystem::path> CopyOf(
+      const mod_archive::ArchiveEntrySource& entry) const;
+
+  // A new folder inside the drags' folder, for copies yet to be made; the error is the line that
+  // names the folder and the reason.
+  [[nodiscard]] std::expected<std::filesystem::path, QString> NewFolder();
+
+  void Remember(const mod_archive::ArchiveEntrySource& entry, std::filesystem::path copy);
 
  private:
-  [[nodiscard]] std::expected<QString, QString> NewDragFolder();
-
-  std::unique_ptr<QTemporaryDir> folder_;  // made at the first drag of an entry
-  int drags_ = 0;
+  std::unique_ptr<QTemporaryDir> folder_;  // made at the first copy
+  int folders_ = 0;
+  std::vector<std::pair<mod_archive::ArchiveEntrySource, std::filesystem::path>> copies_;
 };
 
 }  // namespace mod_creator_window

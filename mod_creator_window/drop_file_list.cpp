@@ -9,6 +9,10 @@
 #include <QMimeData>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
+
+#include "mod_creator_window/dragged_items_data.h"
+#include "mod_creator_window/list_items.h"
 
 namespace mod_creator_window {
 
@@ -106,33 +110,31 @@ void DropFileList::dropEvent(QDropEvent* event) {
   emit FilesDropped(paths);
 }
 
-std::expected<std::unique_ptr<QMimeData>, QString> DropFileList::DragData() {
+std::unique_ptr<QMimeData> DropFileList::DragData() {
   const QList<QListWidgetItem*> items = InListOrder(*this, selectedItems());
   if (items.isEmpty()) {
     return nullptr;
   }
-  const auto urls = drag_out_.UrlsOf(items);
-  if (!urls) {
-    return std::unexpected(urls.error());
+  std::vector<mod_archive::PackSource> sources;
+  for (const QListWidgetItem* item : items) {
+    sources.push_back(SourceOfItem(*item));
   }
-  std::unique_ptr<QMimeData> data(mimeData(items));
-  data->setUrls(*urls);
-  return data;
+  const std::unique_ptr<QMimeData> rows(mimeData(items));
+  return std::make_unique<DraggedItemsData>(
+      *rows, [files = files_of_sources_, sources = std::move(sources)]() {
+        return files ? files(sources) : std::nullopt;
+      });
 }
 
 // The entries stay where they are whatever the target does with the files: a drop in the list
 // has moved them already, and one elsewhere took copies.
 void DropFileList::startDrag(Qt::DropActions /*supported_actions*/) {
   auto data = DragData();
-  if (!data) {
-    emit DragRefused(data.error());
-    return;
-  }
-  if (*data == nullptr) {
+  if (data == nullptr) {
     return;
   }
   auto* drag = new QDrag(this);
-  drag->setMimeData(data->release());
+  drag->setMimeData(data.release());
   drag->exec(Qt::CopyAction, Qt::CopyAction);
 }
 

@@ -2,15 +2,25 @@
 // another place in it or out to other programs as files.
 #pragma once
 
+#include <QList>
 #include <QListWidget>
 #include <QMimeData>
 #include <QStringList>
-#include <expected>
+#include <QUrl>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
-#include "mod_creator_window/drag_out.h"
+#include "mod_archive/pack_source.h"
 
 namespace mod_creator_window {
+
+// The files that a drop outside the list asks for, from the dragged items' sources in list order;
+// nullopt when they cannot be had.
+using FilesOfSources =
+    std::function<std::optional<QList<QUrl>>(const std::vector<mod_archive::PackSource>& sources)>;
 
 class DropFileList final : public QListWidget {
   Q_OBJECT
@@ -18,16 +28,16 @@ class DropFileList final : public QListWidget {
  public:
   explicit DropFileList(QWidget* parent = nullptr);
 
+  void SetFilesOfSources(FilesOfSources files) { files_of_sources_ = std::move(files); }
+
   // What dragging the selected entries carries: the list's own entries, for a move within it, and
-  // the files for other programs (drag_out.h). Null when nothing is selected; the error names
-  // what could not be copied out.
-  [[nodiscard]] std::expected<std::unique_ptr<QMimeData>, QString> DragData();
+  // the files for other programs, asked of FilesOfSources only when a drop wants them. Null when
+  // nothing is selected.
+  [[nodiscard]] std::unique_ptr<QMimeData> DragData();
 
  signals:
   // The local files of one drop, in the order the file manager gave them.
   void FilesDropped(const QStringList& paths);
-  // A drag that could not start, and why; the drag did not start.
-  void DragRefused(const QString& text);
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -36,7 +46,7 @@ class DropFileList final : public QListWidget {
   void startDrag(Qt::DropActions supported_actions) override;
 
  private:
-  DragOut drag_out_;
+  FilesOfSources files_of_sources_;
 };
 
 }  // namespace mod_creator_window

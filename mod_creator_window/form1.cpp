@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QEventLoop>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidgetItem>
@@ -13,18 +15,17 @@
 #include <utility>
 #include <vector>
 
+#include "mod_archive/archive_entries.h"
 #include "mod_archive/error_text.h"
+#include "mod_archive/extract_entries.h"
 #include "mod_archive/pack.h"
 #include "mod_archive/unpack_entries.h"
-#include "mod_creator_window/background_task.h"
 #include "mod_creator_window/drop_file_list.h"
 #include "mod_creator_window/dropped_entries.h"
 #include "mod_creator_window/elided_entry_delegate.h"
 #include "mod_creator_window/form1_layout.h"
 #include "mod_creator_window/list_items.h"
 #include "mod_creator_window/opened_sources.h"
-#include "mod_creator_window/progress_relay.h"
-#include "mod_creator_window/replace_relay.h"
 #include "mod_creator_window/selection_moves.h"
 #include "platform/fixed_path.h"
 #include "platform/same_file.h"
@@ -66,12 +67,12 @@ std::vector<std::vector<mod_archive::ArchiveEntrySource>> ByArchive(
   return groups;
 }
 
-// What the progress names at first: the file of the first listed source, or of the first entry.
-std::filesystem::path FileOf(const mod_archive::PackSource& source) {
-  if (const auto* entry = std::get_if<mod_archive::ArchiveEntrySource>(&source)) {
-    return entry->archive;
-  }
-  return std::get<std::filesystem::path>(source);
+QString NativeText(const std::filesystem::path& path) {
+  return QDir::toNativeSeparators(window_common::TextFromPath(path));
+}
+
+QString ErrorText(const mod_archive::ArchiveError& error) {
+  return QString::fromStdString(mod_archive::ArchiveErrorText(error));
 }
 
 }  // namespace
@@ -83,8 +84,7 @@ Form1::Form1(std::unique_ptr<FileDialog> dlgMain, std::unique_ptr<MessageBoxDial
       dlgMain_(std::move(dlgMain)),
       message_box_(std::move(message_box)),
       random_(random),
-      settings_(std::move(settings)),
-      task_(std::make_unique<BackgroundTask>()) {
+      settings_(std::move(settings)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(form1_layout::kCaption));
   setFixedSize(form1_layout::kClientSize);
@@ -95,8 +95,7 @@ Form1::Form1(std::unique_ptr<FileDialog> dlgMain, std::unique_ptr<MessageBoxDial
   cmdAdd_->setFocus();
 }
 
-// The worker may be waiting for an answer that will never come now.
-Form1::~Form1() { CancelWork(); }
+Form1::~Form1() = default;
 
 // Unpack's own outcome goes unreported, but a system without drive C: gives it nothing to try.
 void Form1::UnpackGraphics() {
@@ -202,8 +201,9 @@ void Form1::ConnectSignals() {
   connect(cmdRemove_, &QPushButton::clicked, this, &Form1::Remove);
   connect(cmdSave_, &QPushButton::clicked, this, &Form1::Save);
   connect(lstFiles_, &DropFileList::FilesDropped, this, &Form1::AddFiles);
-  connect(lstFiles_, &DropFileList::DragRefused, this,
-          [this](const QString& text) { ShowMessage(text, Report::kAfterDrop); });
+  lstFiles_->SetFilesOfSources([form = QPointer<Form1>(this)](const Sources& sources) {
+    return form != nullptr ? form->FilesForDrop(sources) : std::nullopt;
+  });
   connect(lstFiles_, &QWidget::customContextMenuRequested, this, &Form1::ShowListMenu);
   connect(open_archive_, &QAction::triggered, this, &Form1::OpenArchive);
   connect(remove_, &QAction::triggered, this, &Form1::Remove);
@@ -213,7 +213,7 @@ void Form1::ConnectSignals() {
           [this] { MoveSelectedEntries(*lstFiles_, MoveDirection::kDown); });
   connect(unpack_selected_, &QAction::triggered, this, &Form1::UnpackSelected);
   connect(unpack_all_, &QAction::triggered, this, &Form1::UnpackAll);
-  connect(task_.get(), &BackgroundTask::Finished, this, &Form1::EndWork);
+  connect(&job_, &window_common::Job::Ended, this, &Form1::AfterJob);
   // Whatever changes which entries are listed or selected.
   connect(lstFiles_, &QListWidget::itemSelectionChanged, this, &Form1::UpdateUnpackActions);
   QAbstractItemModel* model = lstFiles_->model();
@@ -226,75 +226,95 @@ void Form1::ConnectSignals() {
 // Adds the paths as the dialog gives them, in its order: whether they can be
 // packed is Save's question, answered when the user saves.
 void Form1::Add() {
-  if (!dlgMain_->ShowOpen()) {
+  if (busy_ || !dlgMain_->ShowOpen()) {
     return;
   }
-  std::vector<mod_archive::PackSource> files;
+  Sources files;
   for (const QString& file : dlgMain_->FileNames()) {
     files.emplace_back(window_common::PathFromText(file));
   }
-  Append(files, Report::kNow);
+  Append(files);
 }
 
 // The user asked for archives: a file that is none is named with the reason, as a damaged one is.
 void Form1::OpenArchive() {
-  if (!dlgMain_->ShowOpenArchive()) {
+  if (busy_ || !dlgMain_->ShowOpenArchive()) {
     return;
   }
-  std::vector<mod_archive::PackSource> entries;
-  for (const QString& archive : dlgMain_->FileNames()) {
-    const auto opened = EntriesOfArchive(archive);
-    if (!opened) {
-      message_box_->Show(opened.error());
-      return;
-    }
-    entries.insert(entries.end(), opened->begin(), opened->end());
-  }
-  Append(entries, Report::kNow);
+  const QStringList archives = dlgMain_->FileNames();
+  AddSources(
+      [archives](window_common::JobContext& context) -> std::expected<Sources, QString> {
+        Sources entries;
+        for (const QString& archive : archives) {
+          const auto opened = EntriesOfArchive(archive);
+          if (!opened) {
+            return std::unexpected(opened.error());
+          }
+          entries.insert(entries.end(), opened->begin(), opened->end());
+          if (context.Cancelled()) {
+            return Sources{};
+          }
+        }
+        return entries;
+      },
+      archives.value(0));
 }
 
 void Form1::AddFiles(const QStringList& paths) {
-  const auto entries = EntriesOfDrop(paths);
-  if (!entries) {
-    ShowMessage(entries.error(), Report::kAfterDrop);
+  if (busy_ || paths.isEmpty()) {
     return;
   }
-  const auto sources = SourcesOf(*entries);
-  if (!sources) {
-    ShowMessage(sources.error(), Report::kAfterDrop);
-    return;
-  }
-  Append(*sources, Report::kAfterDrop);
+  AddSources(
+      [paths](window_common::JobContext& /*context*/) -> std::expected<Sources, QString> {
+        const auto entries = EntriesOfDrop(paths);
+        if (!entries) {
+          return std::unexpected(entries.error());
+        }
+        return SourcesOf(*entries);
+      },
+      paths.front());
+}
+
+void Form1::AddSources(
+    std::function<std::expected<Sources, QString>(window_common::JobContext&)> read,
+    const QString& first) {
+  StartJob<std::expected<Sources, QString>>(tr("Opening %1"), QDir::toNativeSeparators(first),
+                                            std::move(read),
+                                            [this](const std::expected<Sources, QString>& sources) {
+                                              if (!sources) {
+                                                message_box_->Show(sources.error());
+                                                return;
+                                              }
+                                              // Cancelled: nothing of it is listed.
+                                              if (!job_.Cancelled()) {
+                                                Append(*sources);
+                                              }
+                                            });
 }
 
 // The sources stay listed past the archive's limit, so that the user chooses which to remove.
-void Form1::Append(const std::vector<mod_archive::PackSource>& sources, Report report) {
+void Form1::Append(const Sources& sources) {
   for (const mod_archive::PackSource& source : sources) {
     lstFiles_->addItem(NewListItem(source));
   }
   const auto count = static_cast<std::size_t>(lstFiles_->count());
   if (!sources.empty() && count > static_cast<std::size_t>(mod_archive::kMaxEntries)) {
-    ShowMessage(QString::fromStdString(mod_archive::ListTooLongText(count)), report);
+    message_box_->Show(QString::fromStdString(mod_archive::ListTooLongText(count)));
   }
-}
-
-void Form1::ShowMessage(const QString& text, Report report) {
-  if (report == Report::kNow) {
-    message_box_->Show(text);
-    return;
-  }
-  // After the drop has returned: the file manager waits for it, and would wait for the box.
-  QTimer::singleShot(0, this, [this, text] { message_box_->Show(text); });
 }
 
 void Form1::ShowListMenu(const QPoint& position) {
   list_menu_->popup(lstFiles_->viewport()->mapToGlobal(position));
 }
 
-void Form1::Remove() { RemoveSelectedEntries(*lstFiles_); }
+void Form1::Remove() {
+  if (!busy_) {
+    RemoveSelectedEntries(*lstFiles_);
+  }
+}
 
-std::vector<mod_archive::PackSource> Form1::ListedSources() const {
-  std::vector<mod_archive::PackSource> sources;
+Form1::Sources Form1::ListedSources() const {
+  Sources sources;
   sources.reserve(static_cast<std::size_t>(lstFiles_->count()));
   for (int row = 0; row < lstFiles_->count(); ++row) {
     sources.push_back(SourceOfItem(*lstFiles_->item(row)));
@@ -302,52 +322,65 @@ std::vector<mod_archive::PackSource> Form1::ListedSources() const {
   return sources;
 }
 
+namespace {
+
+// A save, and the archive read again where it replaced one whose entries are listed.
+struct Saved {
+  std::expected<void, mod_archive::ArchiveError> packed;
+  std::optional<std::vector<mod_archive::ArchiveEntrySource>> listed_again;
+};
+
+}  // namespace
+
 // Saved over an archive whose entries are listed, those entries now stand at their rows in the new
 // archive: the items follow them there, so that the next save finds them.
-void Form1::FollowSavedArchive(const std::filesystem::path& archive) {
-  std::vector<int> rows;
-  for (int row = 0; row < lstFiles_->count(); ++row) {
-    const auto source = SourceOfItem(*lstFiles_->item(row));
-    const auto* entry = std::get_if<mod_archive::ArchiveEntrySource>(&source);
-    if (entry != nullptr && platform::IsSameFile(entry->archive, archive)) {
-      rows.push_back(row);
-    }
-  }
-  if (rows.empty()) {
-    return;
-  }
-  const auto saved = EntriesOfArchive(window_common::TextFromPath(archive));
-  if (!saved || saved->size() != static_cast<std::size_t>(lstFiles_->count())) {
-    return;
-  }
-  for (const int row : rows) {
-    ShowEntry(*lstFiles_->item(row),
-              std::get<mod_archive::ArchiveEntrySource>((*saved)[static_cast<std::size_t>(row)]));
-  }
-}
-
 void Form1::Save() {
   if (busy_ || !dlgMain_->ShowSave()) {
     return;
   }
   const std::filesystem::path archive = window_common::PathFromText(dlgMain_->FileName());
-  std::vector<mod_archive::PackSource> sources = ListedSources();
-  const std::filesystem::path first = sources.empty() ? archive : FileOf(sources.front());
-  StartWork(
-      tr("Packing %1"), first,
-      [archive, sources = std::move(sources), &random = random_](ProgressRelay& progress) {
-        return mod_archive::Pack(archive, sources, random,
-                                 [&progress](const std::filesystem::path& source,
-                                             std::uint64_t bytes_done, std::uint64_t bytes_total) {
-                                   return progress.Report(source, bytes_done, bytes_total);
-                                 });
+  Sources sources = ListedSources();
+  std::vector<int> rows_of_archive;
+  for (std::size_t row = 0; row < sources.size(); ++row) {
+    const auto* entry = std::get_if<mod_archive::ArchiveEntrySource>(&sources[row]);
+    if (entry != nullptr && platform::IsSameFile(entry->archive, archive)) {
+      rows_of_archive.push_back(static_cast<int>(row));
+    }
+  }
+  const bool list_again = !rows_of_archive.empty();
+  StartJob<Saved>(
+      tr("Saving %1"), NativeText(archive),
+      [this, archive, sources = std::move(sources),
+       list_again](window_common::JobContext& context) {
+        Saved saved{
+            mod_archive::Pack(archive, sources, random_,
+                              [this, &context, &archive](const std::filesystem::path& source,
+                                                         std::uint64_t done, std::uint64_t total) {
+                                // The archive being written, whichever source is read.
+                                return Report(context, source, archive, done, total);
+                              }),
+            std::nullopt};
+        if (saved.packed && list_again) {
+          if (auto entries = mod_archive::ReadArchiveEntries(archive)) {
+            saved.listed_again = std::move(*entries);
+          }
+        }
+        return saved;
       },
-      [this, archive](const WorkResult& packed) {
+      [this, rows_of_archive](const Saved& saved) {
         // The user who cancelled knows that nothing was saved.
-        if (packed) {
-          FollowSavedArchive(archive);
-        } else if (packed.error().code != mod_archive::ArchiveErrorCode::kCancelled) {
-          message_box_->Show(QString::fromStdString(mod_archive::ArchiveErrorText(packed.error())));
+        if (!saved.packed) {
+          if (saved.packed.error().code != mod_archive::ArchiveErrorCode::kCancelled) {
+            message_box_->Show(ErrorText(saved.packed.error()));
+          }
+          return;
+        }
+        if (!saved.listed_again ||
+            saved.listed_again->size() != static_cast<std::size_t>(lstFiles_->count())) {
+          return;
+        }
+        for (const int row : rows_of_archive) {
+          ShowEntry(*lstFiles_->item(row), (*saved.listed_again)[static_cast<std::size_t>(row)]);
         }
       });
 }
@@ -377,17 +410,25 @@ void Form1::Unpack(const std::vector<mod_archive::ArchiveEntrySource>& entries) 
     return;
   }
   const std::filesystem::path folder = window_common::PathFromText(dlgMain_->FileName());
-  replace_relay_ = std::make_unique<ReplaceRelay>(*settings_.replace_question);
-  StartWork(
-      tr("Unpacking %1"), folder / platform::PathFromUtf8(entries.front().name),
-      [groups = ByArchive(entries), folder,
-       replace = replace_relay_.get()](ProgressRelay& progress) -> WorkResult {
-        const auto ask = [replace](const std::filesystem::path& target) {
-          return replace->Ask(target);
+  StartJob<WorkResult>(
+      tr("Unpacking %1"), NativeText(folder / platform::PathFromUtf8(entries.front().name)),
+      [this, groups = ByArchive(entries), folder,
+       question = settings_.replace_question](window_common::JobContext& context) -> WorkResult {
+        // Replace all holds for the rest of the unpack, across its archives too.
+        bool replace_all = false;
+        const auto ask = [&context, &question, &replace_all](const std::filesystem::path& target) {
+          if (replace_all) {
+            return mod_archive::ExistingFileAnswer::kReplace;
+          }
+          const auto answer = context.Ask<mod_archive::ExistingFileAnswer>(
+              [question, file = NativeText(target)] { return question->Ask(file); },
+              mod_archive::ExistingFileAnswer::kCancel);
+          replace_all = answer == mod_archive::ExistingFileAnswer::kReplaceAll;
+          return answer;
         };
-        const auto report = [&progress](const std::filesystem::path& file, std::uint64_t done,
-                                        std::uint64_t total) {
-          return progress.Report(file, done, total);
+        const auto report = [this, &context](const std::filesystem::path& file, std::uint64_t done,
+                                             std::uint64_t total) {
+          return Report(context, file, file, done, total);
         };
         for (const auto& group : groups) {
           const auto unpacked = mod_archive::UnpackEntries(group, folder, ask, report);
@@ -399,46 +440,89 @@ void Form1::Unpack(const std::vector<mod_archive::ArchiveEntrySource>& entries) 
       },
       [this](const WorkResult& unpacked) {
         if (!unpacked && unpacked.error().code != mod_archive::ArchiveErrorCode::kCancelled) {
-          message_box_->Show(
-              QString::fromStdString(mod_archive::ArchiveErrorText(unpacked.error())));
+          message_box_->Show(ErrorText(unpacked.error()));
         }
       });
 }
 
-// The controls that would change the list or start other work wait, the window itself stays live.
-void Form1::StartWork(const QString& label, const std::filesystem::path& first, Work work,
-                      std::function<void(const WorkResult&)> ended) {
+// Asked by a drop outside the list, while the drag is still on: the entries not copied out before
+// are copied now, off the window's thread, which meanwhile goes on with its events here.
+std::optional<QList<QUrl>> Form1::FilesForDrop(const Sources& sources) {
+  QList<QUrl> urls;
+  std::vector<mod_archive::ArchiveEntrySource> missing;
+  std::vector<qsizetype> missing_positions;
+  for (const mod_archive::PackSource& source : sources) {
+    const auto* entry = std::get_if<mod_archive::ArchiveEntrySource>(&source);
+    if (entry == nullptr) {
+      urls.append(QUrl::fromLocalFile(window_common::TextFromPath(std::get<0>(source))));
+      continue;
+    }
+    const auto copy = drag_out_.CopyOf(*entry);
+    if (!copy) {
+      missing_positions.push_back(urls.size());
+      missing.push_back(*entry);
+    }
+    urls.append(copy ? QUrl::fromLocalFile(window_common::TextFromPath(*copy)) : QUrl());
+  }
+  if (missing.empty()) {
+    return urls;
+  }
+  if (busy_) {
+    return std::nullopt;
+  }
+  const auto folder = drag_out_.NewFolder();
+  if (!folder) {
+    QTimer::singleShot(0, this, [this, text = folder.error()] { message_box_->Show(text); });
+    return std::nullopt;
+  }
+  using Copies = std::expected<std::vector<std::filesystem::path>, mod_archive::ArchiveError>;
+  std::optional<Copies> copied;
+  StartJob<Copies>(
+      tr("Copying %1"), NativeText(missing.front().archive),
+      [missing, folder = *folder](window_common::JobContext& /*context*/) {
+        return mod_archive::ExtractEntries(missing, folder);
+      },
+      [&copied](Copies copies) { copied = std::move(copies); });
+  QEventLoop wait;
+  connect(&job_, &window_common::Job::Ended, &wait, &QEventLoop::quit);
+  wait.exec();
+  if (!copied || !*copied) {
+    // After the drop has returned: the file manager waits for it, and would wait for the box.
+    if (copied && copied->error().code != mod_archive::ArchiveErrorCode::kCancelled) {
+      QTimer::singleShot(0, this,
+                         [this, text = ErrorText(copied->error())] { message_box_->Show(text); });
+    }
+    return std::nullopt;
+  }
+  for (std::size_t index = 0; index < missing.size(); ++index) {
+    drag_out_.Remember(missing[index], (**copied)[index]);
+    urls[missing_positions[index]] =
+        QUrl::fromLocalFile(window_common::TextFromPath((**copied)[index]));
+  }
+  return urls;
+}
+
+void Form1::BeginJob(const QString& label, const QString& first) {
   busy_ = true;
-  ended_ = std::move(ended);
   focus_before_work_ = focusWidget();
   SetControlsEnabled(false);
   UpdateUnpackActions();
-  progress_ = std::make_unique<SaveProgress>(this, settings_.progress_delay, label, first);
-  relay_ = std::make_unique<ProgressRelay>(
-      [progress = progress_.get()](const std::filesystem::path& file, std::uint64_t done,
-                                   std::uint64_t total) { progress->Show(file, done, total); },
-      [hook = settings_.on_worker_report](const std::filesystem::path& file) {
-        if (hook) {
-          hook(file);
-        }
-      });
-  progress_->OnCancel([this] { CancelWork(); });
-  task_->Start([this, work = std::move(work), relay = relay_.get()] { result_ = work(*relay); });
+  progress_ = std::make_unique<window_common::JobProgress>(
+      this, job_, QString::fromUtf8(form1_layout::kCaption), settings_.progress_delay, label,
+      first);
 }
 
-// The progress ends with the work, before any message is shown: alive, its dialog would show
-// itself over the message box once the delay had passed, and take the Enter meant for OK.
-void Form1::EndWork() {
+// Alive, the progress would show itself over the message box once the delay had passed, and
+// take the Enter meant for OK.
+void Form1::EndJob() {
   progress_.reset();
-  relay_.reset();
-  replace_relay_.reset();
   SetControlsEnabled(true);
   if (focus_before_work_ != nullptr) {
     focus_before_work_->setFocus();
   }
-  const auto ended = std::move(ended_);
-  ended_ = nullptr;
-  ended(result_);
+}
+
+void Form1::AfterJob() {
   busy_ = false;
   UpdateUnpackActions();
   emit WorkEnded();
@@ -447,19 +531,21 @@ void Form1::EndWork() {
   }
 }
 
-void Form1::CancelWork() {
-  if (relay_) {
-    relay_->Cancel();
+mod_archive::PackProgressAnswer Form1::Report(window_common::JobContext& context,
+                                              const std::filesystem::path& worked_on,
+                                              const std::filesystem::path& shown,
+                                              std::uint64_t done, std::uint64_t total) const {
+  if (settings_.on_worker_report) {
+    settings_.on_worker_report(worked_on);
   }
-  if (replace_relay_) {
-    replace_relay_->Abandon();
-  }
+  return context.Report(NativeText(shown), done, total) ? mod_archive::PackProgressAnswer::kContinue
+                                                        : mod_archive::PackProgressAnswer::kCancel;
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
   if (busy_) {
     close_when_ended_ = true;
-    CancelWork();
+    job_.Cancel();
     event->ignore();
     return;
   }

@@ -1,23 +1,30 @@
 // Form1: the Plumora Mod Creator window, a list of files saved as one mod archive.
 #pragma once
 
+#include <QList>
 #include <QPointer>
+#include <QUrl>
 #include <QWidget>
 #include <chrono>
 #include <expected>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "mod_archive/archive_error.h"
+#include "mod_archive/pack.h"
 #include "mod_archive/pack_source.h"
 #include "mod_archive/random_source.h"
+#include "mod_creator_window/drag_out.h"
 #include "mod_creator_window/file_dialog.h"
 #include "mod_creator_window/message_box_dialog.h"
 #include "mod_creator_window/replace_question.h"
-#include "mod_creator_window/save_progress.h"
 #include "mod_creator_window/unpack_graphics.h"
+#include "window_common/job.h"
+#include "window_common/job_progress.h"
 
 class QAction;
 class QKeySequence;
@@ -27,18 +34,15 @@ class QPushButton;
 
 namespace mod_creator_window {
 
-class BackgroundTask;
 class DropFileList;
-class ProgressRelay;
-class ReplaceRelay;
 
 // What a test may set apart from the dialogs; a user's window takes the defaults.
 struct Form1Settings {
   std::expected<GraphicsPaths, platform::FixedPathError> graphics = FixedGraphicsPaths();
-  std::chrono::milliseconds progress_delay = kProgressDelay;
+  std::chrono::milliseconds progress_delay = window_common::kProgressDelay;
   std::shared_ptr<ReplaceQuestion> replace_question = std::make_shared<QtReplaceQuestion>();
-  // Runs on the worker at each progress report of a save or an unpack, with the file it names;
-  // a test slows the work with it.
+  // Runs on the worker at each progress report of a job, with the file it names; a test slows
+  // the work with it.
   std::function<void(const std::filesystem::path& file)> on_worker_report;
 };
 
@@ -55,16 +59,17 @@ class Form1 final : public QWidget {
   // No control runs it; the command line's unpack-graphics offers it to users.
   void UnpackGraphics();
 
-  // From the start of a save or an unpack until its messages have been shown.
+  // From the start of a job (opening, saving, unpacking, copying out for a drag) until its
+  // messages have been shown.
   [[nodiscard]] bool Busy() const { return busy_; }
 
  signals:
-  // A save or an unpack has ended and its messages have been shown.
+  // A job has ended and its messages have been shown.
   void WorkEnded();
 
  public slots:
   // As a drop does: the files join the end of the list, an archive (told by its signature) as its
-  // entries.
+  // entries, once they have been read.
   void AddFiles(const QStringList& paths);
 
  private slots:
@@ -77,16 +82,12 @@ class Form1 final : public QWidget {
   void UnpackAll();
 
  protected:
-  // While a save or an unpack runs, closing cancels it and the window closes once it has ended.
+  // While a job runs, closing cancels it and the window closes once it has ended.
   void closeEvent(QCloseEvent* event) override;
 
  private:
   using WorkResult = std::expected<void, mod_archive::ArchiveError>;
-  // What runs on the worker, with the relay that takes its progress.
-  using Work = std::function<WorkResult(ProgressRelay& progress)>;
-
-  // When the message box shows: at once, or once a drop has returned.
-  enum class Report : std::uint8_t { kNow, kAfterDrop };
+  using Sources = std::vector<mod_archive::PackSource>;
 
   void CreateControls();
   void CreateActions();
@@ -94,17 +95,37 @@ class Form1 final : public QWidget {
                          const QKeySequence& shortcut);
   void SetTabOrder();
   void ConnectSignals();
-  void Append(const std::vector<mod_archive::PackSource>& sources, Report report);
-  void ShowMessage(const QString& text, Report report);
-  std::vector<mod_archive::PackSource> ListedSources() const;
-  void FollowSavedArchive(const std::filesystem::path& archive);
+  // Reads the archives (and the folders of a drop) off the window's thread, then lists them.
+  void AddSources(std::function<std::expected<Sources, QString>(window_common::JobContext&)> read,
+                  const QString& first);
+  void Append(const Sources& sources);
+  Sources ListedSources() const;
   std::vector<mod_archive::ArchiveEntrySource> ListedEntries(bool selected_only) const;
   void Unpack(const std::vector<mod_archive::ArchiveEntrySource>& entries);
-  // `label` holds %1 for the file that the progress names, `first` until the first report.
-  void StartWork(const QString& label, const std::filesystem::path& first, Work work,
-                 std::function<void(const WorkResult&)> ended);
-  void EndWork();
-  void CancelWork();
+  std::optional<QList<QUrl>> FilesForDrop(const Sources& sources);
+
+  // The controls that would change the list or start other work wait while the job runs; `label`
+  // holds %1 for the text of the job's reports, `first` until the first one.
+  template <typename Result>
+  void StartJob(const QString& label, const QString& first,
+                std::function<Result(window_common::JobContext&)> work,
+                std::function<void(Result)> ended) {
+    BeginJob(label, first);
+    job_.Start<Result>(std::move(work), [this, ended = std::move(ended)](Result result) {
+      EndJob();
+      ended(std::move(result));
+    });
+  }
+  void BeginJob(const QString& label, const QString& first);
+  // The progress ends with the work, before any message is shown.
+  void EndJob();
+  void AfterJob();
+  // A job's report while it works on `worked_on` (for the test's hook) and the window names
+  // `shown`.
+  mod_archive::PackProgressAnswer Report(window_common::JobContext& context,
+                                         const std::filesystem::path& worked_on,
+                                         const std::filesystem::path& shown, std::uint64_t done,
+                                         std::uint64_t total) const;
   void SetControlsEnabled(bool enabled);
   void UpdateUnpackActions();
 
@@ -126,16 +147,14 @@ class Form1 final : public QWidget {
   QAction* move_down_ = nullptr;
   QMenu* list_menu_ = nullptr;
 
+  DragOut drag_out_;
   bool busy_ = false;
   bool close_when_ended_ = false;
   QPointer<QWidget> focus_before_work_;
-  std::unique_ptr<SaveProgress> progress_;
-  std::unique_ptr<ProgressRelay> relay_;
-  std::unique_ptr<ReplaceRelay> replace_relay_;
-  WorkResult result_;  // written by the worker, read once it has ended
-  std::function<void(const WorkResult&)> ended_;
-  // Last, so that it is the first to go: it waits for the worker, which uses the members above.
-  std::unique_ptr<BackgroundTask> task_;
+  std::unique_ptr<window_common::JobProgress> progress_;
+  // Last, so that it is the first to go: it cancels and waits for its work, which may use the
+  // members above.
+  window_common::Job job_;
 };
 
 }  // namespace mod_creator_window

@@ -1,6 +1,7 @@
 // Dragging entries out of the list: what the drag carries for a file manager (a listed file as
-// itself, an archive's entry copied out under its name), the copies' folder gone with the window,
-// and an archive that changed since it was opened named instead of a drag.
+// itself, an archive's entry copied out under its name, only once a drop asks for it), one copy
+// per entry for every drag, the copies' folder gone with the window, and an archive that changed
+// since it was opened named instead of files.
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
@@ -34,12 +35,18 @@ class Form1DragOutTest : public QObject {
     archive_ = MakeArchive("my_mod.dat", {{"skin.bmp", skin_}, {"font.bmp", font_}});
     plain_ = directory_->filePath("readme.txt");
     QVERIFY(WriteFile(plain_, "plain"));
+    // Copies go to the temporary folder, which is this test's own.
+    temporary_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(temporary_->isValid());
+    qputenv("TMPDIR", temporary_->path().toLocal8Bit());
     under_test_.form->AddFiles({plain_, archive_});
+    QVERIFY(WorkEnds(*under_test_.form));
     QCOMPARE(List().count(), 3);
   }
   void cleanup() {
     under_test_.form.reset();
     directory_.reset();
+    temporary_.reset();
   }
 
   // Which rows are dragged, and the names the file manager gets, in list order; "=" is the listed
@@ -63,11 +70,12 @@ class Form1DragOutTest : public QObject {
 
     const auto data = List().DragData();
 
-    QVERIFY2(data.has_value(), qPrintable(data.error()));
-    QVERIFY(*data != nullptr);
+    QVERIFY(data != nullptr);
     // The list's own entries too, so that a drop back in the list moves them.
-    QVERIFY((*data)->hasFormat("application/x-qabstractitemmodeldatalist"));
-    const QList<QUrl> urls = (*data)->urls();
+    QVERIFY(data->hasFormat("application/x-qabstractitemmodeldatalist"));
+    QVERIFY(data->hasUrls());
+    const QList<QUrl> urls = data->urls();
+    QVERIFY(under_test_.message_box->Texts().isEmpty());
     QCOMPARE(urls.size(), names.size());
     for (qsizetype index = 0; index < urls.size(); ++index) {
       QVERIFY(urls[index].isLocalFile());
@@ -85,17 +93,31 @@ class Form1DragOutTest : public QObject {
     QCOMPARE(List().count(), 3);
   }
 
-  // Two drags of the same entry each get their own copy, and the copies go with the window.
-  void CopiesAreRemovedWhenTheWindowGoes() {
+  // A drag that only reorders the list reads its rows and nothing else: no entry is copied out.
+  void DragWithinTheListCopiesNothing() {
     List().item(1)->setSelected(true);
-    const auto first = List().DragData();
-    const auto second = List().DragData();
-    QVERIFY(first && second);
-    const QString first_file = (*first)->urls().front().toLocalFile();
-    const QString second_file = (*second)->urls().front().toLocalFile();
-    QVERIFY(first_file != second_file);
-    QCOMPARE(ReadFile(second_file), skin_);
+
+    const auto data = List().DragData();
+    QVERIFY(data != nullptr);
+    QVERIFY(!data->data("application/x-qabstractitemmodeldatalist").isEmpty());
+
+    QVERIFY(!under_test_.form->Busy());
+    QCOMPARE(QDir(temporary_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{});
+  }
+
+  // Later drags of an entry get the copy the first one made, and the copies go with the window.
+  void CopiesAreReusedAndRemovedWhenTheWindowGoes() {
+    List().item(1)->setSelected(true);
+    const QString first_file = List().DragData()->urls().front().toLocalFile();
+    List().item(2)->setSelected(true);
+    const QList<QUrl> second = List().DragData()->urls();
+    QCOMPARE(second.size(), 2);
+    QCOMPARE(second.front().toLocalFile(), first_file);
+    QCOMPARE(ReadFile(first_file), skin_);
+    QCOMPARE(ReadFile(second.back().toLocalFile()), font_);
     QDir folder = QFileInfo(first_file).dir();
+    QVERIFY(folder.cdUp());
     QVERIFY(folder.cdUp());
     QVERIFY(folder.exists());
 
@@ -105,7 +127,8 @@ class Form1DragOutTest : public QObject {
     QVERIFY(!folder.exists());
   }
 
-  // The drag is refused with the line that names the archive, the entry and the reason.
+  // The drop gets no files, and the user the line that names the archive, the entry and the
+  // reason.
   void ChangedArchiveIsNamedAndNoDragStarts_data() {
     QTest::addColumn<bool>("removed");
     QTest::addColumn<QString>("reason");
@@ -130,8 +153,8 @@ class Form1DragOutTest : public QObject {
 
     const auto data = List().DragData();
 
-    QVERIFY(!data.has_value());
-    QCOMPARE(data.error(), archive_ + ": " + reason);
+    QVERIFY(data->urls().isEmpty());
+    QTRY_COMPARE(under_test_.message_box->Texts(), QStringList{archive_ + ": " + reason});
     QCOMPARE(List().count(), 3);
   }
 
@@ -143,6 +166,7 @@ class Form1DragOutTest : public QObject {
   DropFileList& List() { return *under_test_.form->findChild<DropFileList*>("lstFiles"); }
 
   std::unique_ptr<QTemporaryDir> directory_;
+  std::unique_ptr<QTemporaryDir> temporary_;
   std::unique_ptr<mod_archive::Mt19937RandomSource> random_;
   FormUnderTest under_test_{};
   QByteArray skin_;

@@ -231,9 +231,6 @@ class Form1ListEditingTest : public QObject {
       QCOMPARE(::setegid(group), 0);
     }
     QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QVERIFY(under_test_.message_box->Texts().isEmpty());
-
-    QCoreApplication::processEvents();
 
     QCOMPARE(under_test_.message_box->Texts(),
              QStringList{QDir::toNativeSeparators(locked) + ": cannot read: Permission denied"});

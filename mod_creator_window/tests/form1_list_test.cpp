@@ -110,6 +110,7 @@ class Form1ListTest : public QObject {
                     Qt::NoModifier);
     QApplication::sendEvent(List().viewport(), &drop);
     QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    QVERIFY(WorkEnds(*under_test_.form));
     QCOMPARE(List().count(), 1);
   }
 

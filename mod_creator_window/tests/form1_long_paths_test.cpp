@@ -92,6 +92,7 @@ class Form1LongPathsTest : public QObject {
       file = archive;
     }
     under_test_.form->AddFiles({file});
+    QVERIFY(WorkEnds(*under_test_.form));
     QCOMPARE(List().count(), 1);
     const QListWidgetItem& item = *List().item(0);
 

@@ -229,6 +229,7 @@ class Form1OpenArchiveTest : public QObject {
     QCOMPARE(List().count(), 0);
     under_test_.dlgMain->Choose(archive_);
     menu->actions().at(0)->trigger();
+    QVERIFY(WorkEnds(*under_test_.form));
     QCOMPARE(under_test_.dlgMain->Shown(), (QStringList{"open", "open archive"}));
     QCOMPARE(List().count(), 2);
   }
@@ -258,12 +259,14 @@ class Form1OpenArchiveTest : public QObject {
       case Way::kCtrlO:
         under_test_.dlgMain->Choose(file);
         QTest::keyClick(under_test_.form.get(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(WorkEnds(*under_test_.form));
         break;
       case Way::kDrop:
         DropFiles(List(), {QUrl::fromLocalFile(file)});
         break;
       case Way::kLoneArgument:
         under_test_.form->AddFiles({file});
+        QVERIFY(WorkEnds(*under_test_.form));
         break;
     }
   }

@@ -274,15 +274,17 @@ class Form1SaveTest : public QObject {
     QCOMPARE(ReadFile(QDir(unpacked).filePath("small.bin")), ReadFile(small_));
   }
 
-  void LongSaveShowsProgressNamingTheFileAndItsCancelWritesNothing() {
+  void LongSaveShowsProgressNamingTheArchiveAndItsCancelWritesNothing() {
     const QString large = directory_.filePath("large.bin");
     QVERIFY(WriteFile(large, PatternedContent(256 * 1024, 'L')));
+    std::atomic<bool> at_large = false;
     std::atomic<bool> cancelled = false;
     Form1Settings settings;
     settings.progress_delay = std::chrono::milliseconds(0);
     // The large file is packed no faster than the user presses Cancel, however fast the disk.
-    settings.on_worker_report = [&cancelled,
+    settings.on_worker_report = [&at_large, &cancelled,
                                  large = PathFromText(large)](const std::filesystem::path& file) {
+      at_large = at_large || file == large;
       for (int waited = 0; file == large && !cancelled && waited < 30000; ++waited) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
       }
@@ -294,7 +296,7 @@ class Form1SaveTest : public QObject {
 
     QStringList labels;
     // Watches the dialog from within the save, as the user would, and presses
-    // Cancel once it names the large file.
+    // Cancel once the large file is being packed.
     QTimer watcher;
     connect(&watcher, &QTimer::timeout, [&] {
       auto* progress = under_test_.form->findChild<QProgressDialog*>();
@@ -302,7 +304,7 @@ class Form1SaveTest : public QObject {
         return;
       }
       labels.append(progress->labelText());
-      if (progress->labelText().contains("large.bin")) {
+      if (at_large) {
         auto* cancel = progress->findChild<QPushButton*>();
         QVERIFY(cancel != nullptr);
         QTest::mouseClick(cancel, Qt::LeftButton);
@@ -314,10 +316,11 @@ class Form1SaveTest : public QObject {
     watcher.stop();
 
     QVERIFY(cancelled);
-    // The first file is named while it is packed, then the next one.
-    QVERIFY2(labels.front().contains(QDir::toNativeSeparators(a_)), qPrintable(labels.join('\n')));
-    QVERIFY2(labels.back().contains(QDir::toNativeSeparators(large)),
-             qPrintable(labels.join('\n')));
+    // The archive being written is named, not the files read into it.
+    QVERIFY(!labels.isEmpty());
+    for (const QString& label : labels) {
+      QVERIFY2(label.contains(QDir::toNativeSeparators(archive)), qPrintable(label));
+    }
     QCOMPARE(ReadFile(archive), QByteArray("old archive"));
     QVERIFY(under_test_.message_box->Texts().isEmpty());
     // Nothing half-written stays beside the archive either.

@@ -263,6 +263,7 @@ class Form1UnpackTest : public QObject {
   void Open(const QString& archive) {
     under_test_.dlgMain->Choose(archive);
     Action("actionOpenArchive").trigger();
+    QVERIFY(WorkEnds(*under_test_.form));
   }
 
   void ListAll() {

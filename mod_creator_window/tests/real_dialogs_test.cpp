@@ -58,7 +58,8 @@ void WhenShown(const std::function<void(Dialog&)>& answer) {
 // Form1 with the real message box; only the file dialog is answered by the test.
 class WindowWithTheRealBox {
  public:
-  explicit WindowWithTheRealBox(std::chrono::milliseconds progress_delay = kProgressDelay) {
+  explicit WindowWithTheRealBox(
+      std::chrono::milliseconds progress_delay = window_common::kProgressDelay) {
     auto dialog = std::make_unique<FakeFileDialog>();
     dlgMain_ = dialog.get();
     Form1Settings settings;

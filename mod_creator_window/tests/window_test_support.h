@@ -189,6 +189,12 @@ inline void DropFiles(QListWidget& list, const QList<QUrl>& urls) {
   QApplication::sendEvent(list.viewport(), &move);
   QDropEvent drop(position, Qt::CopyAction, &mime_data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(list.viewport(), &drop);
+  // The window reads what was dropped off its thread: the test goes on once it is listed.
+  if (const auto* form = qobject_cast<const mod_creator_window::Form1*>(list.window())) {
+    if (!QTest::qWaitFor([form] { return !form->Busy(); }, 60000)) {
+      qWarning("the drop was not listed within a minute");
+    }
+  }
 }
 
 // A Form1 over fakes; the fakes live as long as the window that owns them.

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-namespace mod_creator_window {
+namespace window_common {
 
 // text() stays the whole text, for the accessibility tree and the tooltip; only the painting is
 // shortened.
@@ -19,4 +19,4 @@ class ElidedLabel final : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 };
 
-}  // namespace mod_creator_window
+}  // namespace window_common

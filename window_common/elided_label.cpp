@@ -1,9 +1,9 @@
 // The label's text drawn shortened to its width with an ellipsis in the middle.
-#include "mod_creator_window/elided_label.h"
+#include "window_common/elided_label.h"
 
 #include <QPainter>
 
-namespace mod_creator_window {
+namespace window_common {
 
 namespace {
 
@@ -28,4 +28,4 @@ void ElidedLabel::paintEvent(QPaintEvent* /*event*/) {
                    fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()));
 }
 
-}  // namespace mod_creator_window
+}  // namespace window_common
