@@ -53,7 +53,6 @@ LiveCheck::LiveCheck(QTextDocument& document, QObject* parent, qsizetype slice_c
   pause_.setInterval(kPause);
   next_slice_.setSingleShot(true);
   next_slice_.setInterval(0);
-  worker_.setMaxThreadCount(1);
   connect(&pause_, &QTimer::timeout, this, &LiveCheck::Start);
   connect(&next_slice_, &QTimer::timeout, this, &LiveCheck::CopySlice);
   connect(&document_, &QTextDocument::contentsChanged, this, [this] {
@@ -63,11 +62,6 @@ LiveCheck::LiveCheck(QTextDocument& document, QObject* parent, qsizetype slice_c
     copy_.reset();
     pause_.start();
   });
-}
-
-LiveCheck::~LiveCheck() {
-  worker_.clear();
-  worker_.waitForDone();
 }
 
 void LiveCheck::Start() {
@@ -85,18 +79,28 @@ void LiveCheck::CopySlice() {
     emit SliceCopied();
     return;
   }
-  QString raw_text = std::move(*copy_).Take();
+  pending_text_ = std::move(*copy_).Take();
+  pending_generation_ = copy_generation_;
   copy_.reset();
-  // A check still waiting for the worker is of an older text: only the newest is worth running.
-  worker_.clear();
-  const std::uint64_t generation = copy_generation_;
-  worker_.start([this, generation, raw_text = std::move(raw_text)] {
-    std::optional<CheckedError> outcome = CheckScriptText(raw_text);
-    // Queued to the window's thread; the destructor waits for this job, so `this` is alive.
-    QMetaObject::invokeMethod(
-        this, [this, generation, outcome = std::move(outcome)] { Finish(generation, outcome); },
-        Qt::QueuedConnection);
-  });
+  // A compile cannot stop half-way; a check still running is of an older text, and only the
+  // newest waiting one is worth running after it.
+  CheckPending();
+}
+
+void LiveCheck::CheckPending() {
+  if (!pending_text_ || job_.Running()) {
+    return;
+  }
+  const std::uint64_t generation = pending_generation_;
+  job_.Start<std::optional<CheckedError>>(
+      [raw_text = *std::exchange(pending_text_, std::nullopt)](window_common::JobContext&) {
+        return CheckScriptText(raw_text);
+      },
+      [this, generation](const std::optional<CheckedError>& outcome) {
+        Finish(generation, outcome);
+        // After Finish: the job has ended, so the next may start now.
+        QMetaObject::invokeMethod(this, &LiveCheck::CheckPending, Qt::QueuedConnection);
+      });
 }
 
 void LiveCheck::Finish(std::uint64_t generation, const std::optional<CheckedError>& error) {

@@ -5,13 +5,13 @@
 #include <QObject>
 #include <QString>
 #include <QTextBlock>
-#include <QThreadPool>
 #include <QTimer>
 #include <chrono>
 #include <cstdint>
 #include <optional>
 
 #include "compiler_window/text_box_script.h"
+#include "window_common/job.h"
 
 class QTextDocument;
 
@@ -56,8 +56,6 @@ class LiveCheck final : public QObject {
 
   explicit LiveCheck(QTextDocument& document, QObject* parent = nullptr,
                      qsizetype slice_characters = kSliceCharacters);
-  // Waits for a running compile, which holds nothing of the document.
-  ~LiveCheck() override;
 
  signals:
   // The outcome of a check of the document as it now stands.
@@ -69,6 +67,8 @@ class LiveCheck final : public QObject {
  private:
   void Start();
   void CopySlice();
+  // The newest whole copy, once the check before it has ended.
+  void CheckPending();
   // Drops what a check of an older text found.
   void Finish(std::uint64_t generation, const std::optional<CheckedError>& error);
 
@@ -78,11 +78,15 @@ class LiveCheck final : public QObject {
   QTimer next_slice_;
   qsizetype slice_characters_;
   std::optional<SlicedCopy> copy_;
-  // One thread, so that a new check waits for the old one instead of taking a second core.
-  QThreadPool worker_;
+  // A whole copy waiting for the running check to end; a newer one replaces it, unchecked.
+  std::optional<QString> pending_text_;
+  std::uint64_t pending_generation_ = 0;
   // Counts the document's changes; a check's result counts only if none came after its copy began.
   std::uint64_t generation_ = 0;
   std::uint64_t copy_generation_ = 0;
+  // Last, so that it goes first: it waits for a running compile, which holds nothing of the
+  // document.
+  window_common::Job job_;
 };
 
 }  // namespace compiler_window
