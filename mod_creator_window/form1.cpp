@@ -95,7 +95,9 @@ Form1::Form1(std::unique_ptr<FileDialog> dlgMain, std::unique_ptr<MessageBoxDial
   cmdAdd_->setFocus();
 }
 
-Form1::~Form1() = default;
+// The list goes with QWidget's destructor, after Form1's: its model's last signals must not reach
+// a Form1 that is gone.
+Form1::~Form1() { lstFiles_->model()->disconnect(this); }
 
 // Unpack's own outcome goes unreported, but a system without drive C: gives it nothing to try.
 void Form1::UnpackGraphics() {
