@@ -18,14 +18,15 @@ mod_archive::ExistingFileAnswer QtReplaceQuestion::Ask(const QString& file) {
       QCoreApplication::translate("ReplaceQuestion", "%1 already exists. Replace it?").arg(file));
   box.setAccessibleName(QCoreApplication::translate("ReplaceQuestion", "Replace file"));
   using Answer = mod_archive::ExistingFileAnswer;
-  auto* replace = box.addButton(QCoreApplication::translate("ReplaceQuestion", "Replace"),
+  auto* replace = box.addButton(QCoreApplication::translate("ReplaceQuestion", "&Replace"),
                                 QMessageBox::AcceptRole);
-  auto* replace_all = box.addButton(QCoreApplication::translate("ReplaceQuestion", "Replace all"),
+  auto* replace_all = box.addButton(QCoreApplication::translate("ReplaceQuestion", "Replace &all"),
                                     QMessageBox::AcceptRole);
   auto* skip =
-      box.addButton(QCoreApplication::translate("ReplaceQuestion", "Skip"), QMessageBox::NoRole);
+      box.addButton(QCoreApplication::translate("ReplaceQuestion", "&Skip"), QMessageBox::NoRole);
   auto* cancel = box.addButton(QMessageBox::Cancel);
-  // Enter keeps the file: replacing is the choice that cannot be taken back.
+  // Their letters answer at once, as Windows' own questions do. Enter keeps the file: replacing
+  // is the choice that cannot be taken back.
   box.setDefaultButton(skip);
   box.setEscapeButton(cancel);
   box.exec();
