@@ -27,8 +27,10 @@ JobProgress::JobProgress(QWidget* parent, Job& job, const QString& title,
   dialog_.setAutoClose(false);
   dialog_.setAutoReset(false);
   dialog_.setRange(0, kSteps);
-  // Never by itself: Show() decides.
+  // Never by itself: Show() decides. The dialog's constructor started a timer that shows it after
+  // four seconds whatever it is set to afterwards, over a question too; reset() stops it.
   dialog_.setMinimumDuration(std::numeric_limits<int>::max());
+  dialog_.reset();
   dialog_.hide();
   Name(first);
   delay_.setSingleShot(true);

@@ -26,6 +26,7 @@ enum class WhileAsked : std::uint8_t { kNothing, kCloseWindow, kDestroyWindow };
 
 Q_DECLARE_METATYPE(mod_creator_window::ExistingFileAnswer)
 Q_DECLARE_METATYPE(mod_creator_window::WhileAsked)
+Q_DECLARE_METATYPE(std::chrono::milliseconds)
 
 namespace mod_creator_window {
 
@@ -37,13 +38,14 @@ const QByteArray kOld = "old file";
 // answers.
 class LingeringQuestion final : public ReplaceQuestion {
  public:
-  LingeringQuestion(ExistingFileAnswer answer, std::function<void()> act)
-      : answer_(answer), act_(std::move(act)) {}
+  LingeringQuestion(ExistingFileAnswer answer, std::chrono::milliseconds up,
+                    std::function<void()> act)
+      : answer_(answer), up_(up), act_(std::move(act)) {}
 
   ExistingFileAnswer Ask(const QString& file) override {
     asked_.append(QDir::fromNativeSeparators(file).section('/', -1));
     // Longer than the progress's delay, which the window sets to nothing.
-    QTest::qWait(100);
+    QTest::qWait(static_cast<int>(up_.count()));
     for (const QProgressDialog* progress : Progresses()) {
       progress_shown_ = progress_shown_ || progress->isVisible();
     }
@@ -69,6 +71,7 @@ class LingeringQuestion final : public ReplaceQuestion {
   }
 
   ExistingFileAnswer answer_;
+  std::chrono::milliseconds up_;
   std::function<void()> act_;
   QStringList asked_;
   bool progress_shown_ = false;
@@ -99,6 +102,7 @@ class Form1ReplaceQuestionTest : public QObject {
   void EveryAnswerHoldsAgainstTheWindowGoing_data() {
     QTest::addColumn<ExistingFileAnswer>("answer");
     QTest::addColumn<WhileAsked>("while_asked");
+    QTest::addColumn<std::chrono::milliseconds>("up");
     QTest::addColumn<QStringList>("asked");
     QTest::addColumn<QByteArray>("a");
     QTest::addColumn<QByteArray>("b");
@@ -106,29 +110,34 @@ class Form1ReplaceQuestionTest : public QObject {
     using enum WhileAsked;
     const QStringList both{"a.txt", "b.txt"};
     const QStringList first{"a.txt"};
-    QTest::newRow("replace") << kReplace << kNothing << both << QByteArray("new a")
+    const std::chrono::milliseconds briefly{100};
+    QTest::newRow("replace") << kReplace << kNothing << briefly << both << QByteArray("new a")
                              << QByteArray("new b");
-    QTest::newRow("replace all") << kReplaceAll << kNothing << first << QByteArray("new a")
-                                 << QByteArray("new b");
-    QTest::newRow("skip") << kSkip << kNothing << both << kOld << kOld;
-    QTest::newRow("cancel") << kCancel << kNothing << first << kOld << kOld;
+    QTest::newRow("replace all") << kReplaceAll << kNothing << briefly << first
+                                 << QByteArray("new a") << QByteArray("new b");
+    QTest::newRow("skip") << kSkip << kNothing << briefly << both << kOld << kOld;
+    QTest::newRow("cancel") << kCancel << kNothing << briefly << first << kOld << kOld;
+    // Past the four seconds after which a QProgressDialog shows itself unless stopped.
+    QTest::newRow("cancel, after a while")
+        << kCancel << kNothing << std::chrono::milliseconds(4500) << first << kOld << kOld;
     // Closing cancels the unpack: the answer that comes after it is dropped.
     for (const WhileAsked going : {kCloseWindow, kDestroyWindow}) {
       const char* how = going == kCloseWindow ? "closed" : "destroyed";
       for (const ExistingFileAnswer answer : {kReplace, kReplaceAll, kSkip, kCancel}) {
         QTest::addRow("%s, then %d", how, static_cast<int>(answer))
-            << answer << going << first << kOld << kOld;
+            << answer << going << briefly << first << kOld << kOld;
       }
     }
   }
   void EveryAnswerHoldsAgainstTheWindowGoing() {
     QFETCH(ExistingFileAnswer, answer);
     QFETCH(WhileAsked, while_asked);
+    QFETCH(std::chrono::milliseconds, up);
     QFETCH(QStringList, asked);
     QFETCH(QByteArray, a);
     QFETCH(QByteArray, b);
     QPointer<Form1> form;
-    auto question = std::make_shared<LingeringQuestion>(answer, [&] {
+    auto question = std::make_shared<LingeringQuestion>(answer, up, [&] {
       if (while_asked == WhileAsked::kCloseWindow) {
         form->close();
       } else if (while_asked == WhileAsked::kDestroyWindow) {
@@ -136,7 +145,9 @@ class Form1ReplaceQuestionTest : public QObject {
       }
     });
     Form1Settings settings;
-    settings.progress_delay = std::chrono::milliseconds(0);
+    // Shown before a brief question comes, so that it must hide; due while a long one is up.
+    settings.progress_delay = up < window_common::kProgressDelay ? std::chrono::milliseconds(0)
+                                                                 : window_common::kProgressDelay;
     settings.replace_question = question;
     under_test_ = MakeForm(random_, settings);
     form = under_test_.form.get();
