@@ -40,8 +40,6 @@ bool HasPrefix(const std::filesystem::path& name, std::string_view prefix) {
 
 #ifdef _WIN32
 
-std::error_code LastError() { return ErrorFromWindowsError(GetLastError()); }
-
 // Held without sharing, so that no one else can open it, delete it or remove its folder while
 // the owner lives; deleted by the system when the owner's handle closes, however the owner ends.
 HANDLE OpenLock(const std::filesystem::path& folder, DWORD disposition) {
