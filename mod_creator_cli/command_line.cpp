@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "mod_creator_cli/internal/commands.h"
+#include "platform/command_line_interrupt.h"
 #include "platform/command_line_report.h"
 #include "platform/exit_status.h"
 #include "platform/fixed_path.h"
@@ -97,6 +98,7 @@ int RunBundlesmithCommandLine(int argc, char** argv, std::string_view help_foote
     return *ended;
   }
 
+  platform::EndCommandLineOnInterrupt();
   try {
     const std::expected<void, std::string> result = RunCommand(commands, arguments);
     if (result) {

@@ -3,11 +3,28 @@
 
 #include <QDir>
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "window_common/path_text.h"
 
 namespace mod_creator_window {
+
+namespace {
+
+// One name per program, so that one program's start never takes the other's folders.
+constexpr std::string_view kPrefix = "bundlesmith-drag-";
+
+// `folder` empty: the system has no temporary folder to name.
+QString CannotCreateIn(const std::filesystem::path& folder, const std::error_code& reason) {
+  const QString shown = folder.empty() ? QDir::tempPath() : window_common::TextFromPath(folder);
+  return QDir::toNativeSeparators(shown) +
+         QStringLiteral(": cannot create a folder for the dragged entries: ") +
+         QString::fromStdString(reason.message());
+}
+
+}  // namespace
 
 std::optional<std::filesystem::path> DragOut::CopyOf(
     const mod_archive::ArchiveEntrySource& entry) const {
@@ -20,24 +37,24 @@ std::optional<std::filesystem::path> DragOut::CopyOf(
   return found->second;
 }
 
+void DragOut::RemoveLeftBehind() { platform::OwnedTemporaryFolder::RemoveLeftBehind(kPrefix); }
+
 std::expected<std::filesystem::path, QString> DragOut::NewFolder() {
   if (!folder_) {
-    folder_ = std::make_unique<QTemporaryDir>();
-  }
-  if (!folder_->isValid()) {
-    const QString error = folder_->errorString();
-    folder_.reset();
-    return std::unexpected(QDir::toNativeSeparators(QDir::tempPath()) +
-                           QStringLiteral(": cannot create a folder for the dragged entries: ") +
-                           error);
+    auto made = platform::OwnedTemporaryFolder::Create(kPrefix);
+    if (!made) {
+      return std::unexpected(CannotCreateIn(made.error().folder, made.error().reason));
+    }
+    folder_.emplace(std::move(*made));
   }
   // Entries of one name from two archives, or of two states of one archive, each need a folder.
-  const QString name = QString::number(++folders_);
-  if (!QDir(folder_->path()).mkdir(name)) {
-    return std::unexpected(QDir::toNativeSeparators(folder_->path()) +
-                           QStringLiteral(": cannot create a folder for the dragged entries"));
+  const std::filesystem::path folder = folder_->Path() / std::to_string(++folders_);
+  std::error_code error;
+  if (!std::filesystem::create_directory(folder, error)) {
+    return std::unexpected(CannotCreateIn(
+        folder_->Path(), error ? error : std::make_error_code(std::errc::file_exists)));
   }
-  return window_common::PathFromText(folder_->filePath(name));
+  return folder;
 }
 
 void DragOut::Remember(const mod_archive::ArchiveEntrySource& entry, std::filesystem::path copy) {

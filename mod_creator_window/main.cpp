@@ -4,10 +4,12 @@
 
 #include "mod_archive/random_source.h"
 #include "mod_creator_cli/command_line.h"
+#include "mod_creator_window/drag_out.h"
 #include "mod_creator_window/file_dialog.h"
 #include "mod_creator_window/form1.h"
 #include "mod_creator_window/message_box_dialog.h"
 #include "window_common/path_text.h"
+#include "window_common/quit_on_signal.h"
 #include "window_common/window_or_command_line.h"
 
 namespace {
@@ -36,6 +38,10 @@ int main(int argc, char** argv) {
              std::make_unique<mod_creator_window::QtFileDialog>(),
              std::make_unique<mod_creator_window::QtMessageBoxDialog>(),
              mod_archive::ProcessRandomSource());
+         // Ended from outside, the window still goes, and with it its drags' copies.
+         new window_common::QuitOnSignal(window.get());
+         // Before any drag of this run: the copies that earlier runs could not remove.
+         mod_creator_window::DragOut::RemoveLeftBehind();
          if (file) {
            window->AddFiles({window_common::TextFromPath(*file)});
          }

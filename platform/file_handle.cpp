@@ -15,6 +15,8 @@
 #include <unistd.h>
 #endif
 
+#include "platform/windows_error.h"
+
 namespace platform {
 
 namespace {
@@ -87,8 +89,24 @@ long long ReadOnce(int descriptor, char* buffer, std::size_t size) {
   return _read(descriptor, buffer, static_cast<unsigned int>(size));
 }
 
-long long WriteOnce(int descriptor, const char* bytes, std::size_t size) {
-  return _write(descriptor, bytes, static_cast<unsigned int>(size));
+// WriteFile itself, not the C runtime's _write: _write takes a write that stops short (as one
+// does when the disk fills up) for a failure, with an errno made from an unrelated last error
+// ("Invalid argument"), where the next call would have told the real reason.
+std::expected<std::size_t, std::error_code> WriteOnce(int descriptor, const char* bytes,
+                                                      std::size_t size) {
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+  if (handle == INVALID_HANDLE_VALUE) {
+    return std::unexpected(std::make_error_code(std::errc::bad_file_descriptor));
+  }
+  DWORD written = 0;
+  if (WriteFile(handle, bytes, static_cast<DWORD>(size), &written, nullptr) == 0) {
+    return std::unexpected(ErrorFromWindowsError(GetLastError()));
+  }
+  // Nothing written and no error: the C runtime's own reading of it too.
+  if (written == 0) {
+    return std::unexpected(std::make_error_code(std::errc::no_space_on_device));
+  }
+  return written;
 }
 
 int CloseDescriptor(int descriptor) { return _close(descriptor); }
@@ -96,8 +114,7 @@ int CloseDescriptor(int descriptor) { return _close(descriptor); }
 std::expected<void, std::error_code> Sync(int descriptor) {
   const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
   if (handle == INVALID_HANDLE_VALUE || FlushFileBuffers(handle) == 0) {
-    return std::unexpected(
-        std::error_code(static_cast<int>(GetLastError()), std::system_category()));
+    return std::unexpected(ErrorFromWindowsError(GetLastError()));
   }
   return {};
 }
@@ -120,8 +137,13 @@ long long ReadOnce(int descriptor, char* buffer, std::size_t size) {
   return read(descriptor, buffer, size);
 }
 
-long long WriteOnce(int descriptor, const char* bytes, std::size_t size) {
-  return write(descriptor, bytes, size);
+std::expected<std::size_t, std::error_code> WriteOnce(int descriptor, const char* bytes,
+                                                      std::size_t size) {
+  const ssize_t written = write(descriptor, bytes, size);
+  if (written < 0) {
+    return std::unexpected(LastError());
+  }
+  return static_cast<std::size_t>(written);
 }
 
 int CloseDescriptor(int descriptor) { return close(descriptor); }
@@ -202,14 +224,14 @@ std::expected<std::size_t, std::error_code> FileHandle::ReadSome(std::span<char>
 std::expected<void, std::error_code> FileHandle::WriteAll(std::span<const char> bytes) {
   while (!bytes.empty()) {
     const std::size_t wanted = bytes.size() < kLargestCall ? bytes.size() : kLargestCall;
-    const long long count = WriteOnce(descriptor_, bytes.data(), wanted);
-    if (count < 0) {
-      if (errno == EINTR) {
+    const auto count = WriteOnce(descriptor_, bytes.data(), wanted);
+    if (!count) {
+      if (count.error() == std::errc::interrupted) {
         continue;
       }
-      return std::unexpected(LastError());
+      return std::unexpected(count.error());
     }
-    bytes = bytes.subspan(static_cast<std::size_t>(count));
+    bytes = bytes.subspan(*count);
   }
   return {};
 }

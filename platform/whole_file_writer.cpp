@@ -3,19 +3,17 @@
 // Windows a write-through MoveFileExW.
 #include "platform/whole_file_writer.h"
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <exception>
 #include <optional>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/internal/random_name.h"
 #include "platform/internal/write_target.h"
+#include "platform/windows_error.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -34,39 +32,9 @@ namespace {
 
 constexpr int kNameAttempts = 100;
 
-std::uint64_t DeviceBits() {
-  try {
-    std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) | device();
-  } catch (const std::exception&) {
-    // The clock and the counter alone still differ from call to call, and the exclusive create
-    // catches the rare clash.
-    return 0;
-  }
-}
-
-// The system's randomness once per process: reading it for every file was the largest cost of
-// unpacking many small files. The clock and the counter make each call's bits differ.
-std::uint64_t RandomBits() {
-  static const std::uint64_t process_bits = DeviceBits();
-  static std::atomic<std::uint64_t> counter{0};
-  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-         (counter.fetch_add(1) * 0x9E3779B97F4A7C15ULL) ^ process_bits;
-}
-
 // 23 bytes whatever the target is called, so that it fits wherever the target's name fits; hidden
-// on POSIX; one letter case only, for the folders that do not tell cases apart.
-std::string TemporaryName() {
-  static constexpr char kCharacters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-  constexpr std::uint64_t kBase = sizeof(kCharacters) - 1;
-  std::uint64_t bits = RandomBits();
-  std::string name = ".plumora-";
-  for (int character = 0; character < 10; ++character) {
-    name += kCharacters[bits % kBase];
-    bits /= kBase;
-  }
-  return name + ".tmp";
-}
+// on POSIX.
+std::string TemporaryName() { return ".plumora-" + internal::RandomName(10) + ".tmp"; }
 
 // What a rename onto "", "." or ".." would meet only after the whole file was written.
 bool NamesAFileItself(const std::filesystem::path& target) {
@@ -91,30 +59,11 @@ bool IsReadOnly(const std::filesystem::path& file) {
 
 namespace {
 
-// As the C runtime reports the same failures for the files it opens, so that messages read alike.
-std::error_code WindowsError(DWORD code) {
-  switch (code) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-      return std::make_error_code(std::errc::no_such_file_or_directory);
-    case ERROR_ACCESS_DENIED:
-      return std::make_error_code(std::errc::permission_denied);
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      return std::make_error_code(std::errc::no_space_on_device);
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-      return std::make_error_code(std::errc::device_or_resource_busy);
-    default:
-      return {static_cast<int>(code), std::system_category()};
-  }
-}
-
 // The NUL device and consoles have nothing to flush, and say so (Wine's NUL by refusing access).
 bool CannotBeSynced(const std::error_code& error) {
-  return error.category() == std::system_category() &&
-         (error.value() == ERROR_INVALID_FUNCTION || error.value() == ERROR_INVALID_HANDLE ||
-          error.value() == ERROR_ACCESS_DENIED);
+  return error == ErrorFromWindowsError(ERROR_INVALID_FUNCTION) ||
+         error == ErrorFromWindowsError(ERROR_INVALID_HANDLE) ||
+         error == ErrorFromWindowsError(ERROR_ACCESS_DENIED);
 }
 
 }  // namespace
@@ -162,7 +111,7 @@ std::expected<void, WriteError> WholeFileWriter::RenameOntoTarget() {
   const EndingSignalsHeldBack held_back;
   if (MoveFileExW(temporary_path_.c_str(), target_.c_str(),
                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
-    const std::error_code error = WindowsError(GetLastError());
+    const std::error_code error = ErrorFromWindowsError(GetLastError());
     Abandon();
     return std::unexpected(Failed(WriteStep::kReplace, error));
   }

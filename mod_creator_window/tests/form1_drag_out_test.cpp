@@ -1,7 +1,8 @@
 // Dragging entries out of the list: what the drag carries for a file manager (a listed file as
 // itself, an archive's entry copied out under its name, only once a drop asks for it), one copy
-// per entry for every drag, the copies' folder gone with the window, and an archive that changed
-// since it was opened named instead of files.
+// per entry for every drag, the copies' folder gone with the window or, left by a run that ended
+// otherwise, at a later start, and an archive that changed since it was opened named instead of
+// files.
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "mod_archive/pack.h"
+#include "mod_creator_window/drag_out.h"
 #include "mod_creator_window/drop_file_list.h"
 #include "mod_creator_window/tests/window_test_support.h"
 #include "window_common/path_text.h"
@@ -116,15 +118,33 @@ class Form1DragOutTest : public QObject {
     QCOMPARE(second.front().toLocalFile(), first_file);
     QCOMPARE(ReadFile(first_file), skin_);
     QCOMPARE(ReadFile(second.back().toLocalFile()), font_);
-    QDir folder = QFileInfo(first_file).dir();
-    QVERIFY(folder.cdUp());
-    QVERIFY(folder.cdUp());
-    QVERIFY(folder.exists());
+    // In a numbered folder of the program's own folder, right in the temporary folder.
+    const QString folder = DragsFolder();
+    QVERIFY(first_file.startsWith(folder + "/"));
+    QVERIFY(QDir(folder).exists());
 
     under_test_.form.reset();
 
     QVERIFY(!QFileInfo::exists(first_file));
-    QVERIFY(!folder.exists());
+    QCOMPARE(TemporaryEntries(), QStringList{});
+  }
+
+  // At a start, the drags' folder of a run that ended without removing it (killed, or with the
+  // session) goes; that of a window still open stays, with the copies a file manager may still
+  // be taking.
+  void LeftBehindFoldersGoAndAnOpenWindowsStays() {
+    List().item(1)->setSelected(true);
+    const QString copy = List().DragData()->urls().front().toLocalFile();
+    QStringList expected{QFileInfo(DragsFolder()).fileName(), "bundlesmith-drag-file"};
+    expected.sort();
+    QVERIFY(QDir(temporary_->path()).mkpath("bundlesmith-drag-ended/1"));
+    QVERIFY(WriteFile(temporary_->filePath("bundlesmith-drag-ended/1/skin.bmp"), "copy"));
+    QVERIFY(WriteFile(temporary_->filePath("bundlesmith-drag-file"), "not a folder"));
+
+    DragOut::RemoveLeftBehind();
+
+    QCOMPARE(TemporaryEntries(), expected);
+    QCOMPARE(ReadFile(copy), skin_);
   }
 
   // The drop gets no files, and the user the line that names the archive, the entry and the
@@ -164,6 +184,18 @@ class Form1DragOutTest : public QObject {
   }
 
   DropFileList& List() { return *under_test_.form->findChild<DropFileList*>("lstFiles"); }
+
+  QStringList TemporaryEntries() const {
+    return QDir(temporary_->path())
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+  }
+
+  // The one folder of this window's drags.
+  QString DragsFolder() const {
+    const QStringList folders =
+        QDir(temporary_->path()).entryList({"bundlesmith-drag-*"}, QDir::Dirs | QDir::Hidden);
+    return folders.size() == 1 ? temporary_->filePath(folders.front()) : QString();
+  }
 
   std::unique_ptr<QTemporaryDir> directory_;
   std::unique_ptr<QTemporaryDir> temporary_;

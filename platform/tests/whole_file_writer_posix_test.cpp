@@ -21,6 +21,7 @@
 #include "platform/internal/write_target.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/whole_file_writer.h"
+#include "platform/write_error_text.h"
 
 extern char** environ;
 
@@ -101,6 +102,20 @@ TEST_F(WholeFileWriterPosixTest, TerminalIsWrittenInPlaceAndStaysADevice) {
   EXPECT_TRUE(std::filesystem::is_character_file(terminal));
   close(held);
   close(master);
+}
+
+// A full disk's own reason, in the words that the Windows build gives it too (windows_error.h).
+TEST_F(WholeFileWriterPosixTest, FullDeviceIsTheDisksOwnReason) {
+  const std::filesystem::path full = "/dev/full";
+  if (!std::filesystem::is_character_file(full)) {
+    GTEST_SKIP() << "no /dev/full here";
+  }
+
+  const auto written = WriteWholeFile(full, std::string(1 << 16, 'x'));
+
+  ASSERT_FALSE(written.has_value());
+  EXPECT_EQ(WriteErrorText(written.error(), "/dev/full"),
+            "/dev/full: cannot write: No space left on device");
 }
 
 // --- Permission bits and owner -------------------------------------------------------------------
