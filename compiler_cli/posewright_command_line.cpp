@@ -10,6 +10,7 @@
 
 #include "compiler_cli/internal/commands.h"
 #include "platform/binary_standard_streams.h"
+#include "platform/command_line_interrupt.h"
 #include "platform/command_line_report.h"
 #include "platform/exit_status.h"
 #include "platform/fixed_path.h"
@@ -63,6 +64,7 @@ int RunPosewrightCommandLine(int argc, char** argv, std::string_view help_footer
   }
 
   platform::UseBinaryStandardStreams();
+  platform::EndCommandLineOnInterrupt();
   const bool compiling = app.got_subcommand("compile");
   try {
     const std::expected<void, CommandError> result =
