@@ -1,19 +1,23 @@
-// The Plumora Mod Creator window while it saves and unpacks 1 GiB: the longest time its event loop
-// goes unserved (target under 50 ms), and how soon Cancel closes the progress dialog (under
-// 100 ms) and the work has ended, its temporary file removed. A timing program, not a test.
+// The Plumora Mod Creator window while it saves, opens, saves again over, drags out of and unpacks
+// a 2 GiB archive: the longest time its event loop goes unserved (target under 50 ms), and how
+// soon Cancel closes the progress dialog (under 100 ms) and the work has ended, its temporary
+// file removed. A timing program, not a test.
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "bench/source_files.h"
 #include "mod_archive/random_source.h"
+#include "mod_creator_window/drop_file_list.h"
 #include "mod_creator_window/form1.h"
 #include "platform/testing/temporary_folder.h"
 #include "window_common/path_text.h"
@@ -23,8 +27,7 @@ namespace {
 using mod_creator_window::Form1;
 using window_common::TextFromPath;
 
-constexpr int kFiles = 4;
-constexpr std::size_t kFileSize = std::size_t{256} << 20;
+constexpr std::size_t kLargeSize = std::size_t{2} << 30;
 
 // Gives each dialog the next queued path.
 class QueuedDialog final : public mod_creator_window::FileDialog {
@@ -63,19 +66,69 @@ class ReplaceEverything final : public mod_creator_window::ReplaceQuestion {
   }
 };
 
-// The longest gap between two turns of the event loop while the window's work runs, in ms.
-double LongestGap(Form1& form) {
-  QElapsedTimer clock;
-  clock.start();
-  qint64 last = clock.nsecsElapsed();
-  qint64 longest = 0;
+// The longest gap between two turns of the window's event loop, in ms, nested loops included.
+class GapMeter {
+ public:
+  GapMeter() {
+    clock_.start();
+    QObject::connect(&tick_, &QTimer::timeout, [this] {
+      const qint64 now = clock_.nsecsElapsed();
+      longest_ = std::max(longest_, now - last_);
+      last_ = now;
+    });
+  }
+
+  void Start() {
+    longest_ = 0;
+    last_ = clock_.nsecsElapsed();
+    tick_.start(0);
+  }
+  double Stop() {
+    tick_.stop();
+    return static_cast<double>(std::max(longest_, clock_.nsecsElapsed() - last_)) / 1e6;
+  }
+
+ private:
+  QElapsedTimer clock_;
+  QTimer tick_;
+  qint64 last_ = 0;
+  qint64 longest_ = 0;
+};
+
+void WaitForWork(const Form1& form) {
   while (form.Busy()) {
     QApplication::processEvents(QEventLoop::AllEvents, 5);
-    const qint64 now = clock.nsecsElapsed();
-    longest = std::max(longest, now - last);
-    last = now;
   }
-  return static_cast<double>(longest) / 1e6;
+}
+
+// Whatever `start` sets going, until the window's work has ended.
+template <typename Start>
+double LongestGap(const Form1& form, Start start) {
+  GapMeter meter;
+  meter.Start();
+  start();
+  WaitForWork(form);
+  return meter.Stop();
+}
+
+// A drop outside the window asking for the files of the entry at `row`; returns the longest gap
+// and, in `elapsed_ms`, how long the files took.
+double DragOut(Form1& form, int row, double& elapsed_ms) {
+  auto& list = *form.findChild<mod_creator_window::DropFileList*>("lstFiles");
+  list.clearSelection();
+  list.item(row)->setSelected(true);
+  const std::unique_ptr<QMimeData> data = list.DragData();
+  GapMeter meter;
+  QElapsedTimer clock;
+  meter.Start();
+  clock.start();
+  const auto urls = data->urls();
+  elapsed_ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  const double gap = meter.Stop();
+  if (urls.size() != 1 || urls.front().isEmpty()) {
+    std::printf("drag of row %d gave no file\n", row);
+  }
+  return gap;
 }
 
 struct CancelTimes {
@@ -109,11 +162,15 @@ CancelTimes CancelOnceShown(Form1& form) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  // On disk, so that the final sync of the archive counts.
+  // On disk, so that the final sync of the archive counts; the drag's copies go there too.
   const platform::testing::TemporaryFolder folder;
+  qputenv("TMPDIR", folder.Path().string().c_str());
   std::filesystem::create_directories(folder.Path() / "sources");
   std::filesystem::create_directories(folder.Path() / "unpacked");
-  const auto files = WriteSourceFiles(folder.Path() / "sources", kFiles, kFileSize);
+  auto files = WriteSourceFiles(folder.Path() / "sources", 1, kLargeSize);
+  // Stored behind the large one, as a small file often is.
+  files.push_back(folder.Path() / "sources" / "small.bin");
+  std::ofstream(files.back(), std::ios::binary) << "ten bytes.";
 
   mod_archive::Mt19937RandomSource random;
   auto dialog = std::make_unique<QueuedDialog>();
@@ -127,28 +184,50 @@ int main(int argc, char** argv) {
     dlgMain.Choose(file);
     form.findChild<QPushButton*>("cmdAdd")->click();
   }
+  const auto click = [&form](const char* button) {
+    return [&form, button] { form.findChild<QPushButton*>(button)->click(); };
+  };
+  const auto trigger = [&form](const char* action) {
+    return [&form, action] { form.findChild<QAction*>(action)->trigger(); };
+  };
 
   const std::filesystem::path archive = folder.Path() / "mod.dat";
   dlgMain.Choose(archive);
-  form.findChild<QPushButton*>("cmdSave")->click();
-  const double save_gap = LongestGap(form);
+  const double save_gap = LongestGap(form, click("cmdSave"));
 
   dlgMain.Choose(folder.Path() / "cancelled.dat");
   form.findChild<QPushButton*>("cmdSave")->click();
   const CancelTimes save_cancel = CancelOnceShown(form);
 
+  // The archive's entries in place of the files.
+  auto& list = *form.findChild<QListWidget*>("lstFiles");
+  list.clear();
   dlgMain.Choose(archive);
-  form.findChild<QAction*>("actionOpenArchive")->trigger();
+  const double open_gap = LongestGap(form, trigger("actionOpenArchive"));
+  dlgMain.Choose(archive);
+  const double save_again_gap = LongestGap(form, click("cmdSave"));
+
+  double small_drag_ms = 0;
+  const double small_drag_gap = DragOut(form, 1, small_drag_ms);
+  double large_drag_ms = 0;
+  const double large_drag_gap = DragOut(form, 0, large_drag_ms);
+
   dlgMain.Choose(folder.Path() / "unpacked");
-  form.findChild<QAction*>("actionUnpackAll")->trigger();
-  const double unpack_gap = LongestGap(form);
+  const double unpack_gap = LongestGap(form, trigger("actionUnpackAll"));
 
   dlgMain.Choose(folder.Path() / "unpacked");
   form.findChild<QAction*>("actionUnpackAll")->trigger();
   const CancelTimes unpack_cancel = CancelOnceShown(form);
 
-  std::printf("1 GiB save:   longest event-loop gap %7.1f ms (target < 50)\n", save_gap);
-  std::printf("1 GiB unpack: longest event-loop gap %7.1f ms (target < 50)\n", unpack_gap);
+  std::printf("longest event-loop gap (target < 50 ms) while the window\n");
+  std::printf("  saves 2 GiB:                      %7.1f ms\n", save_gap);
+  std::printf("  opens the archive:                %7.1f ms\n", open_gap);
+  std::printf("  saves it again over itself:       %7.1f ms\n", save_again_gap);
+  std::printf("  drags the 2 GiB entry out:        %7.1f ms (files after %.0f ms)\n",
+              large_drag_gap, large_drag_ms);
+  std::printf("  drags the 10-byte entry out:      %7.1f ms (files after %.1f ms)\n",
+              small_drag_gap, small_drag_ms);
+  std::printf("  unpacks it:                       %7.1f ms\n", unpack_gap);
   std::printf(
       "save Cancel:   dialog closed after %6.1f ms (target < 100), work ended after %6.1f ms\n",
       save_cancel.dialog_closed_ms, save_cancel.work_ended_ms);
