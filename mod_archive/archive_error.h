@@ -72,8 +72,9 @@ enum class EntryNameRefusal : std::uint8_t {
   kOtherFilesShortName,  // on Windows, the 8.3 short name of an existing file of another name
 };
 
-// What an entry of an opened archive was being read for, as kArchiveChanged and kArchiveGone say.
-enum class EntryUse : std::uint8_t { kPack, kUnpack, kCopyOut };
+// What an entry of an opened archive was being read for, as kArchiveChanged and kArchiveGone say;
+// for kCancelled, what was cancelled.
+enum class EntryUse : std::uint8_t { kPack, kUnpack, kCopyOut, kList };
 
 // Each part is set only for the codes that name it; the rest keep their defaults.
 struct ArchiveError {
@@ -98,7 +99,9 @@ struct ArchiveError {
   // kNameTooLong: Windows-1252 characters; kEntryNameRefused (kTooLongHere): bytes in UTF-8.
   std::size_t name_length = 0;
   std::size_t listed_count = 0;  // kTooManyFiles
-  EntryUse entry_use = EntryUse::kPack;  // kArchiveChanged, kArchiveGone
+  EntryUse entry_use = EntryUse::kPack;  // kArchiveChanged, kArchiveGone, kCancelled
+  // kCancelled of an unpack (EntryUse::kUnpack): the files written before the cancel, which stay.
+  std::size_t kept_count = 0;
 
   bool operator==(const ArchiveError&) const = default;
 };
