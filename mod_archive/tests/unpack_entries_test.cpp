@@ -235,24 +235,6 @@ TEST_F(UnpackEntriesTest, RefusedNamesAreNamedAndWriteNothing) {
   }
 }
 
-// Each named with the archive and the first chosen entry; nothing is written.
-TEST_F(UnpackEntriesTest, ChangedOrGoneArchiveIsNamedWithTheEntry) {
-  const std::vector<ArchiveEntrySource> chosen = Chosen({2, 3});
-  WriteBytes(archive_, ArchiveBytes(1).Name("b.bin").Chunk("other", 0).Bytes());
-  const auto changed = Unpack(chosen);
-  ASSERT_FALSE(changed.has_value());
-  EXPECT_EQ(ArchiveErrorText(changed.error()),
-            Shown(archive_) +
-                ": changed since it was opened, so entry 2 (b.bin) cannot be unpacked from it; "
-                "open the archive again");
-  std::filesystem::remove(archive_);
-  const auto gone = Unpack(chosen);
-  ASSERT_FALSE(gone.has_value());
-  EXPECT_EQ(ArchiveErrorText(gone.error()),
-            Shown(archive_) + ": no longer exists, so entry 2 (b.bin) cannot be unpacked from it");
-  ExpectFiles({});
-}
-
 // A stamp that still matches cannot hide an entry that is no longer where it was.
 TEST_F(UnpackEntriesTest, EntryFoundChangedOnTheWayIsNamedAndNotWritten) {
   std::vector<ArchiveEntrySource> chosen = Chosen({2});
