@@ -11,6 +11,7 @@
 
 #include "mod_archive/archive_entries.h"
 #include "mod_archive/extract_entries.h"
+#include "mod_archive/internal/archive_stamp.h"
 #include "mod_archive/pack.h"
 #include "mod_archive/tests/test_support.h"
 #include "mod_archive/unpack_entries.h"
@@ -217,6 +218,62 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(Operation::kPack, Operation::kUnpackEntries,
                                          Operation::kExtractEntries)),
     [](const auto& info) { return CaseName(std::get<0>(info.param), std::get<1>(info.param)); });
+
+// The entries with the stamp that `archive` has now: a change that kept size and time.
+std::vector<ArchiveEntrySource> StampedNow(std::vector<ArchiveEntrySource> entries,
+                                           const std::filesystem::path& archive) {
+  const auto stamp = StampOf(archive);
+  EXPECT_TRUE(stamp.has_value());
+  for (ArchiveEntrySource& entry : entries) {
+    entry.stamp = stamp.value_or(ArchiveStamp{});
+  }
+  return entries;
+}
+
+// Testing plan: an archive of two entries cut at every offset under the stamp it had when it was
+// opened, so that only reading finds the cut: each operation names the entry it was reading or
+// seeking, and keeps only what it had finished.
+TEST(OpenedArchiveCutTest, EveryCutIsAChangeNamingTheEntryBeingRead) {
+  const std::string whole =
+      ArchiveBytes(2).Name("a.txt").Chunk("ab", 9).Chunk("c", 0).Name("bb").Chunk("xyz", 0).Bytes();
+  constexpr std::size_t kFirstEntryEnd = 23;
+  TemporaryFolder folder;
+  const std::filesystem::path archive = folder / "mod.dat";
+  WriteBytes(archive, whole);
+  const auto opened = ReadArchiveEntries(archive);
+  ASSERT_TRUE(opened.has_value());
+  for (std::size_t size = 0; size < whole.size(); ++size) {
+    SCOPED_TRACE("archive cut at " + std::to_string(size));
+    WriteBytes(archive, whole.substr(0, size));
+    const std::vector<ArchiveEntrySource> entries = StampedNow(*opened, archive);
+    const int broken = size < kFirstEntryEnd ? 1 : 2;
+    const std::filesystem::path round = folder / std::to_string(size);
+    std::filesystem::create_directories(round / "out");
+    std::filesystem::create_directories(round / "drag");
+
+    const std::vector<PackSource> sources(entries.begin(), entries.end());
+    Mt19937RandomSource random;
+    const auto packed = Pack(round / "new.dat", sources, random);
+    const auto unpacked = UnpackEntries(entries, round / "out", [](const auto& /*target*/) {
+      return ExistingFileAnswer::kReplace;
+    });
+    const auto copied = ExtractEntries(entries, round / "drag");
+
+    for (const auto* error : {packed ? nullptr : &packed.error(),
+                              unpacked ? nullptr : &unpacked.error(),
+                              copied ? nullptr : &copied.error()}) {
+      ASSERT_NE(error, nullptr);
+      EXPECT_EQ(error->code, ArchiveErrorCode::kArchiveChanged) << ArchiveErrorText(*error);
+      EXPECT_EQ(error->entry_index, broken);
+    }
+    EXPECT_FALSE(std::filesystem::exists(round / "new.dat"));
+    EXPECT_EQ(EntryNames(round / "out"),
+              broken == 2 ? std::vector<std::string>{"a.txt"} : std::vector<std::string>{});
+    if (broken == 2) {
+      EXPECT_EQ(ReadBytes(round / "out" / "a.txt"), "abc");
+    }
+  }
+}
 
 }  // namespace
 

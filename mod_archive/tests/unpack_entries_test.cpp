@@ -103,6 +103,7 @@ struct AnswerCase {
   std::vector<std::string> asked;
   bool cancelled;
   Files files;  // what the folder holds afterwards
+  std::size_t kept = 0;  // of a cancelled unpack: the files written before it
 };
 
 class UnpackEntriesAnswerTest : public UnpackEntriesTest,
@@ -117,6 +118,7 @@ TEST_P(UnpackEntriesAnswerTest, ExistingFilesGoOnlyAsAnswered) {
   if (GetParam().cancelled) {
     ASSERT_FALSE(unpacked.has_value());
     EXPECT_EQ(unpacked.error().code, ArchiveErrorCode::kCancelled);
+    EXPECT_EQ(unpacked.error().kept_count, GetParam().kept);
   } else {
     EXPECT_TRUE(unpacked.has_value()) << ArchiveErrorText(unpacked.error());
   }
@@ -139,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {kReplace, kCancel},
                    {"a.txt", "c.txt"},
                    true,
-                   {kContent[0], kContent[1], {"c.txt", "old c"}}}),
+                   {kContent[0], kContent[1], {"c.txt", "old c"}},
+                   2}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 
 // Cancelled halfway through b.bin: its temporary file is gone and the old b.bin stays.
@@ -170,7 +173,24 @@ TEST_F(UnpackEntriesTest, CancelInsideAnEntryKeepsTheEntriesBeforeIt) {
       });
   ASSERT_FALSE(unpacked.has_value());
   EXPECT_EQ(unpacked.error().code, ArchiveErrorCode::kCancelled);
+  EXPECT_EQ(unpacked.error().kept_count, 1U);
   ExpectFiles({kContent[0]});
+}
+
+// Each archive's entries together, in its order, the archives in the order of their first given
+// entry: of two entries of one name, the one of the archive given first is replaced.
+TEST_F(UnpackEntriesTest, EntriesOfSeveralArchivesComeArchiveByArchive) {
+  const std::filesystem::path other = folder_ / "other.dat";
+  WriteBytes(other,
+             ArchiveBytes(2).Name("c.txt").Chunk("other c", 0).Name("d.txt").Chunk("d", 0).Bytes());
+  const auto others = ReadArchiveEntries(other);
+  ASSERT_TRUE(others.has_value());
+  const std::vector<ArchiveEntrySource> chosen = {(*others)[1], entries_[2], (*others)[0],
+                                                  entries_[0]};
+
+  ASSERT_TRUE(Unpack(chosen, {ExistingFileAnswer::kReplaceAll}).has_value());
+  EXPECT_EQ(asked_, std::vector<std::string>{"c.txt"});
+  ExpectFiles({kContent[0], kContent[2], {"d.txt", "d"}});
 }
 
 // The second entry of a name finds the first one's file under it, as an existing file.
