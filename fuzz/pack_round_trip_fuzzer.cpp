@@ -182,8 +182,9 @@ void CheckSavedAgain(const std::filesystem::path& archive, const std::filesystem
   std::vector<std::filesystem::path> originals;
   for (const std::size_t index : order) {
     again.emplace_back((*entries)[index]);
-    originals.push_back(folder / "sources" / std::to_string(index) /
-                        platform::PathFromUtf8(mod_archive::Utf8FromWindows1252(files[index].name)));
+    originals.push_back(
+        folder / "sources" / std::to_string(index) /
+        platform::PathFromUtf8(mod_archive::Utf8FromWindows1252(files[index].name)));
   }
   const std::uint32_t seed = input.ConsumeIntegral<std::uint32_t>();
   SeededRandomSource random(seed);

@@ -40,7 +40,7 @@ ArchiveError Cancelled(const std::filesystem::path& archive) {
 
 // The content of the entry where `reader` stands: its size.
 std::expected<std::uint64_t, ArchiveError> PassContent(ArchiveReader& reader,
-                                                      const ListingProgress& progress) {
+                                                       const ListingProgress& progress) {
   std::uint64_t size = 0;
   while (true) {
     const auto passed = reader.SkipContent(kProgressInterval);

@@ -90,7 +90,7 @@ struct ArchiveError {
   // kEntryNameRefused, kNameRefusedByWindows
   EntryNameRefusal name_refusal = EntryNameRefusal::kEmpty;
   platform::WriteStep write_step = platform::WriteStep::kWrite;  // kWriteFailed
-  std::filesystem::path first_file{};   // kDuplicateName: the earlier listed file of that name
+  std::filesystem::path first_file{};  // kDuplicateName: the earlier listed file of that name
   // kDuplicateName: when the earlier one is an entry of the archive first_file, its index; the
   // later one, an entry of the archive `file`, has its index in entry_index.
   int first_entry_index = 0;
@@ -98,7 +98,7 @@ struct ArchiveError {
   std::uint64_t expected_size = 0;      // kSourceChanged: the size measured before the pack
   // kNameTooLong: Windows-1252 characters; kEntryNameRefused (kTooLongHere): bytes in UTF-8.
   std::size_t name_length = 0;
-  std::size_t listed_count = 0;  // kTooManyFiles
+  std::size_t listed_count = 0;          // kTooManyFiles
   EntryUse entry_use = EntryUse::kPack;  // kArchiveChanged, kArchiveGone, kCancelled
   // kCancelled of an unpack (EntryUse::kUnpack): the files written before the cancel, which stay.
   std::size_t kept_count = 0;

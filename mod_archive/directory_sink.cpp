@@ -126,7 +126,8 @@ std::expected<void, ArchiveError> DirectorySink::EndEntry() {
   const auto added = finished_.Add(std::move(entry->output));
   if (!added) {
     finished_names_.clear();
-    return std::unexpected(WriteFailed(added.error().file, added.error().step, added.error().reason));
+    return std::unexpected(
+        WriteFailed(added.error().file, added.error().step, added.error().reason));
   }
   // The batch commits the files it held when it was full.
   if (finished_.Held() == 1) {

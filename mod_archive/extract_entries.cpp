@@ -114,7 +114,8 @@ std::expected<std::vector<std::filesystem::path>, ArchiveError> ExtractEntries(
     std::span<const ArchiveEntrySource> entries, const std::filesystem::path& directory,
     const ExtractProgress& progress) {
   DragFolders folders(entries, directory, progress);
-  const auto copied = CopyOpenedEntries(entries, ReadOrder::kByArchive, EntryUse::kCopyOut, folders);
+  const auto copied =
+      CopyOpenedEntries(entries, ReadOrder::kByArchive, EntryUse::kCopyOut, folders);
   if (!copied) {
     return std::unexpected(copied.error());
   }

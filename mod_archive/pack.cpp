@@ -1,9 +1,8 @@
 // Pack: every source checked, then the archive written to a temporary file and renamed into place.
 #include "mod_archive/pack.h"
 
-#include <cstdint>
 #include <algorithm>
-#include <array>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <variant>
@@ -112,8 +111,9 @@ class ArchiveWriter {
     return WriteContent(source, content);
   }
 
-  // An entry of an opened archive, whose content comes in pieces as its archive is read: each
-  // piece cut into the entry's fresh chunks, exactly as a file of that content would be.
+  // An entry of an opened archive, whose content comes in pieces as its archive is read, the
+  // stored chunks': each piece cut into the entry's fresh chunks, exactly as a file of that
+  // content would be.
   std::expected<void, ArchiveError> BeginEntryContent(const CheckedSource& source) {
     if (progress_.CancelledNow(source.path)) {
       return std::unexpected(Cancelled());
@@ -130,24 +130,36 @@ class ArchiveWriter {
       if (chunk_size_ == 0) {
         chunk_ = NextChunk(remaining_, random_);
         chunk_size_ = std::size_t{chunk_.length_byte} + 1;
-      }
-      // A chunk that lies whole in the piece goes straight from it; only one that spans two pieces
-      // is gathered first.
-      if (filled_ == 0 && data.size() >= chunk_size_) {
-        const std::size_t size = chunk_size_;
-        if (const auto put = EndChunk(data.first(size)); !put) {
-          return put;
+        filled_ = 0;
+        // A chunk that lies whole in the piece goes in one write, as a file's chunk does.
+        if (data.size() >= chunk_size_) {
+          const std::size_t size = chunk_size_;
+          if (const auto put = Checked(PutChunk(writer_, chunk_, data.first(size))); !put) {
+            return put;
+          }
+          data = data.subspan(size);
+          if (const auto ended = EndChunk(); !ended) {
+            return ended;
+          }
+          continue;
         }
-        data = data.subspan(size);
-        continue;
+        if (const auto length = Checked(writer_.WriteByte(chunk_.length_byte)); !length) {
+          return length;
+        }
       }
+      // A chunk across the pieces goes in parts, straight from each piece.
       const std::size_t taken = std::min(chunk_size_ - filled_, data.size());
-      std::memcpy(gathered_.data() + filled_, data.data(), taken);
+      if (const auto part = Checked(writer_.Write(data.first(taken))); !part) {
+        return part;
+      }
       filled_ += taken;
       data = data.subspan(taken);
       if (filled_ == chunk_size_) {
-        if (const auto put = EndChunk(std::span<const char>(gathered_.data(), filled_)); !put) {
-          return put;
+        if (const auto end = Checked(writer_.WriteByte(chunk_.continuation)); !end) {
+          return end;
+        }
+        if (const auto ended = EndChunk(); !ended) {
+          return ended;
         }
       }
     }
@@ -233,12 +245,8 @@ class ArchiveWriter {
     }
   }
 
-  // The chunk of AddContent, once it holds all its data.
-  std::expected<void, ArchiveError> EndChunk(std::span<const char> data) {
-    const auto written = Checked(PutChunk(writer_, chunk_, data));
-    if (!written) {
-      return written;
-    }
+  // The chunk of AddContent, once it is written whole.
+  std::expected<void, ArchiveError> EndChunk() {
     remaining_ -= chunk_size_;
     progress_.Add(chunk_size_);
     chunk_size_ = 0;
@@ -276,8 +284,7 @@ class ArchiveWriter {
   std::uint64_t remaining_ = 0;
   Chunk chunk_{0, 0};
   std::size_t chunk_size_ = 0;  // 0 between chunks
-  std::size_t filled_ = 0;      // of chunk_ in gathered_
-  std::array<char, kMaxChunkData> gathered_{};
+  std::size_t filled_ = 0;      // data bytes of chunk_ written
 };
 
 // The archive being written as the target of the opened entries: the listed files between them

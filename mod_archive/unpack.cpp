@@ -18,8 +18,8 @@ constexpr std::uint64_t kProgressInterval = std::uint64_t{64} << 10;
 
 class ArchiveUnpack {
  public:
-  ArchiveUnpack(ArchiveReader& reader, DirectorySink& folder, const std::filesystem::path& directory,
-                const UnpackProgress& progress)
+  ArchiveUnpack(ArchiveReader& reader, DirectorySink& folder,
+                const std::filesystem::path& directory, const UnpackProgress& progress)
       : reader_(reader), folder_(folder), directory_(directory), progress_(progress) {
     std::error_code error;
     size_ = std::filesystem::file_size(reader.Archive(), error);

@@ -43,7 +43,7 @@ struct ChangeCase {
   const char* label;
   void (*change)(const std::filesystem::path& archive);
   ArchiveErrorCode code;
-  std::errc reason = {};  // the system's, where the change makes the archive unreadable
+  std::errc reason = {};           // the system's, where the change makes the archive unreadable
   bool needs_permissions = false;  // root passes every permission check
 };
 
@@ -65,12 +65,18 @@ const ChangeCase kChanges[] = {
      ArchiveErrorCode::kArchiveChanged},
     // "b.bin" becomes "x.bin": entry 2 is no longer the one listed.
     {"EntryRenamedInPlace",
-     [](const auto& archive) { KeepingSizeAndTime(archive, ReadBytes(archive).find("b.bin"), 'x'); },
+     [](const auto& archive) {
+       KeepingSizeAndTime(archive, ReadBytes(archive).find("b.bin"), 'x');
+     },
      ArchiveErrorCode::kArchiveChanged},
     // Entry 2's last continuation byte no longer ends it: it runs on into entry 3's bytes.
     {"EntryContentChangedInPlace",
      [](const auto& archive) {
-       KeepingSizeAndTime(archive, ReadBytes(archive).find("\x05" "c.bin") - 1, '\x01');
+       KeepingSizeAndTime(archive,
+                          ReadBytes(archive).find("\x05"
+                                                  "c.bin") -
+                              1,
+                          '\x01');
      },
      ArchiveErrorCode::kArchiveChanged},
 #ifndef _WIN32
@@ -259,9 +265,9 @@ TEST(OpenedArchiveCutTest, EveryCutIsAChangeNamingTheEntryBeingRead) {
     });
     const auto copied = ExtractEntries(entries, round / "drag");
 
-    for (const auto* error : {packed ? nullptr : &packed.error(),
-                              unpacked ? nullptr : &unpacked.error(),
-                              copied ? nullptr : &copied.error()}) {
+    for (const auto* error :
+         {packed ? nullptr : &packed.error(), unpacked ? nullptr : &unpacked.error(),
+          copied ? nullptr : &copied.error()}) {
       ASSERT_NE(error, nullptr);
       EXPECT_EQ(error->code, ArchiveErrorCode::kArchiveChanged) << ArchiveErrorText(*error);
       EXPECT_EQ(error->entry_index, broken);

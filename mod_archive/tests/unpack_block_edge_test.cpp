@@ -124,9 +124,8 @@ TEST_P(UnpackBlockEdgeTest, OpenedEntriesGiveBackEveryByteForEveryUse) {
   EXPECT_EQ((*entries)[0].size, archive.first_content.size());
 
   const std::vector<ArchiveEntrySource> backwards = {(*entries)[1], (*entries)[0]};
-  const auto unpacked = UnpackEntries(backwards, out_, [](const auto& /*target*/) {
-    return ExistingFileAnswer::kReplace;
-  });
+  const auto unpacked = UnpackEntries(
+      backwards, out_, [](const auto& /*target*/) { return ExistingFileAnswer::kReplace; });
   ASSERT_TRUE(unpacked.has_value()) << ArchiveErrorText(unpacked.error());
   EXPECT_EQ(ReadBytes(out_ / archive.first_name), archive.first_content);
   EXPECT_EQ(ReadBytes(out_ / "tail"), "xyz");

@@ -102,7 +102,7 @@ struct AnswerCase {
   std::vector<ExistingFileAnswer> answers;
   std::vector<std::string> asked;
   bool cancelled;
-  Files files;  // what the folder holds afterwards
+  Files files;           // what the folder holds afterwards
   std::size_t kept = 0;  // of a cancelled unpack: the files written before it
 };
 

@@ -375,9 +375,9 @@ TEST_F(UnpackTest, CancelledUnpackKeepsTheFilesBeforeItAndCountsThem) {
   WriteBytes(archive_, bytes.Bytes());
   std::vector<std::filesystem::path> named;
 
-  const auto unpacked =
-      UnpackArchive(archive_, out_, [&](const std::filesystem::path& file, std::uint64_t done,
-                                        std::uint64_t total) {
+  const auto unpacked = UnpackArchive(
+      archive_, out_,
+      [&](const std::filesystem::path& file, std::uint64_t done, std::uint64_t total) {
         named.push_back(file);
         EXPECT_LE(done, total);
         return PackProgressAnswer::kCancel;
