@@ -1,18 +1,22 @@
-// Fuzz target: packing files of arbitrary names and contents, then reading them back three ways.
+// Fuzz target: packing files of arbitrary names and contents, then reading them back four ways.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "fuzz/archive_model.h"
 #include "fuzz/folder_files.h"
 #include "fuzz/fuzz_check.h"
+#include "mod_archive/archive_entries.h"
 #include "mod_archive/error_text.h"
 #include "mod_archive/internal/entry_name.h"
 #include "mod_archive/internal/windows1252.h"
@@ -39,6 +43,16 @@ class InputRandomSource final : public mod_archive::RandomSource {
 
  private:
   FuzzedDataProvider& input_;
+};
+
+// The same draws twice from one seed, for two packs that must come out alike.
+class SeededRandomSource final : public mod_archive::RandomSource {
+ public:
+  explicit SeededRandomSource(std::uint32_t seed) : engine_(seed) {}
+  double Next() override { return static_cast<double>(engine_()) / 4294967296.0; }
+
+ private:
+  std::mt19937 engine_;
 };
 
 struct SourceFile {
@@ -151,6 +165,40 @@ void CheckArchiveLayout(const std::string& bytes, const std::vector<SourceFile>&
   }
 }
 
+// The archive opened and saved again, its entries in an order the input picks: the same draws
+// give the same bytes as packing the files in that order, so entries are chunked afresh exactly
+// as files of their content.
+void CheckSavedAgain(const std::filesystem::path& archive, const std::filesystem::path& folder,
+                     FuzzedDataProvider& input, const std::vector<SourceFile>& files) {
+  const auto entries = mod_archive::ReadArchiveEntries(archive);
+  FuzzCheck(entries.has_value() && entries->size() == files.size(), "what Pack wrote opens",
+            entries ? std::string() : mod_archive::ArchiveErrorText(entries.error()));
+  std::vector<std::size_t> order(files.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  for (std::size_t index = order.size(); index > 1; --index) {
+    std::swap(order[index - 1], order[input.ConsumeIntegralInRange<std::size_t>(0, index - 1)]);
+  }
+  std::vector<mod_archive::PackSource> again;
+  std::vector<std::filesystem::path> originals;
+  for (const std::size_t index : order) {
+    again.emplace_back((*entries)[index]);
+    originals.push_back(
+        folder / "sources" / std::to_string(index) /
+        platform::PathFromUtf8(mod_archive::Utf8FromWindows1252(files[index].name)));
+  }
+  const std::uint32_t seed = input.ConsumeIntegral<std::uint32_t>();
+  SeededRandomSource random(seed);
+  const auto saved = mod_archive::Pack(folder / "again.dat", again, random);
+  FuzzCheck(saved.has_value(), "an opened archive saves again",
+            saved ? std::string() : mod_archive::ArchiveErrorText(saved.error()));
+  SeededRandomSource same_draws(seed);
+  const auto packed = mod_archive::Pack(folder / "files.dat", originals, same_draws);
+  FuzzCheck(packed.has_value(), "its files pack in the same order",
+            packed ? std::string() : mod_archive::ArchiveErrorText(packed.error()));
+  FuzzCheck(ReadWholeFile(folder / "again.dat") == ReadWholeFile(folder / "files.dat"),
+            "saving entries again gives the archive their files give");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -197,5 +245,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   (*listed)[index].size == files[index].content.size(),
               "the listing gives each file's name and size in list order");
   }
+  CheckSavedAgain(archive, folder.Path(), input, files);
   return 0;
 }

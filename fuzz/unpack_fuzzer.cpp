@@ -6,14 +6,18 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuzz/archive_model.h"
 #include "fuzz/folder_files.h"
 #include "fuzz/fuzz_check.h"
+#include "mod_archive/archive_entries.h"
 #include "mod_archive/error_text.h"
+#include "mod_archive/extract_entries.h"
 #include "mod_archive/internal/windows1252.h"
 #include "mod_archive/list_archive.h"
 #include "mod_archive/unpack.h"
+#include "mod_archive/unpack_entries.h"
 #include "platform/testing/temporary_folder.h"
 
 namespace {
@@ -65,6 +69,51 @@ void WriteArchive(const std::filesystem::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   FuzzCheck(out.good(), "the fuzz input can be written as an archive file", path.string());
+}
+
+// The entries of an opened archive read again, as unpacking chosen entries and a drag read them:
+// the same reader, moved to each entry and held to the listing on the way.
+void CheckOpenedEntries(const std::expected<void, mod_archive::ArchiveErrorCode>& expected,
+                        const ArchiveModel& model, const std::filesystem::path& archive,
+                        const std::filesystem::path& work) {
+  const auto entries = mod_archive::ReadArchiveEntries(archive);
+  const std::expected<void, mod_archive::ArchiveError> opened =
+      entries ? std::expected<void, mod_archive::ArchiveError>{} : std::unexpected(entries.error());
+  CheckSameOutcome(expected, opened, "ReadArchiveEntries refuses and fails where Unpack does");
+  if (!entries) {
+    return;
+  }
+  const std::filesystem::path chosen_folder = work / "chosen";
+  std::filesystem::create_directories(chosen_folder);
+  // Given backwards, they are still written in archive order: the later of one name stays.
+  const std::vector<mod_archive::ArchiveEntrySource> backwards(entries->rbegin(), entries->rend());
+  const auto unpacked = mod_archive::UnpackEntries(
+      backwards, chosen_folder,
+      [](const std::filesystem::path&) { return mod_archive::ExistingFileAnswer::kReplace; });
+  FuzzCheck(unpacked.has_value(), "UnpackEntries writes every entry of an opened archive",
+            Describe(unpacked));
+  FuzzCheck(ReadFolderFiles(chosen_folder) == ExpectedFiles(model.entries),
+            "UnpackEntries of every entry leaves what UnpackArchive leaves");
+
+  // Every other entry, last first, as a drag may take them.
+  std::vector<mod_archive::ArchiveEntrySource> dragged;
+  for (std::size_t index = entries->size(); index-- > 0;) {
+    if (index % 2 == 0) {
+      dragged.push_back((*entries)[index]);
+    }
+  }
+  const std::filesystem::path drag_folder = work / "drag";
+  std::filesystem::create_directories(drag_folder);
+  const auto copied = mod_archive::ExtractEntries(dragged, drag_folder);
+  FuzzCheck(copied.has_value() && copied->size() == dragged.size(),
+            "ExtractEntries copies every entry of an opened archive",
+            copied ? std::string() : mod_archive::ArchiveErrorText(copied.error()));
+  for (std::size_t position = 0; position < dragged.size(); ++position) {
+    const ModelEntry& entry = model.entries[static_cast<std::size_t>(dragged[position].index - 1)];
+    FuzzCheck(ReadWholeFile((*copied)[position]) == entry.content &&
+                  ItemCount((*copied)[position].parent_path()) == 1,
+              "ExtractEntries writes each entry's content, and only it, in its folder");
+  }
 }
 
 }  // namespace
@@ -123,5 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzCheck(ReadFolderFiles(second_target) == wanted,
             "clsFile::Unpack leaves the same files as UnpackArchive");
   FuzzCheck(ItemCount(folder.Path()) == 3, "nothing is written outside the target folders");
+
+  CheckOpenedEntries(expected, model, archive, folder.Path() / "opened");
   return 0;
 }

@@ -1,15 +1,63 @@
-// Opening an archive: the signature read from its first bytes, the entries from its listing.
+// Opening an archive: the signature read from its first bytes, the entries from one reading.
 #include "mod_archive/archive_entries.h"
 
 #include <array>
 #include <string_view>
 
 #include "mod_archive/internal/archive_format.h"
+#include "mod_archive/internal/archive_reader.h"
 #include "mod_archive/internal/archive_stamp.h"
-#include "mod_archive/list_archive.h"
 #include "platform/file_handle.h"
 
 namespace mod_archive {
+
+namespace {
+
+// Often enough for a progress bar and for Cancel to answer at once, rare enough to cost nothing.
+constexpr std::uint64_t kProgressInterval = std::uint64_t{64} << 10;
+
+class ListingProgress {
+ public:
+  ListingProgress(const std::filesystem::path& archive, std::uint64_t size,
+                  const PackProgress& progress)
+      : archive_(archive), size_(size), progress_(progress) {}
+
+  [[nodiscard]] bool Cancelled(std::uint64_t offset) const {
+    return progress_ && progress_(archive_, offset, size_) == PackProgressAnswer::kCancel;
+  }
+
+ private:
+  const std::filesystem::path& archive_;
+  std::uint64_t size_;
+  const PackProgress& progress_;
+};
+
+ArchiveError Cancelled(const std::filesystem::path& archive) {
+  ArchiveError error{ArchiveErrorCode::kCancelled, archive};
+  error.entry_use = EntryUse::kList;
+  return error;
+}
+
+// The content of the entry where `reader` stands: its size.
+std::expected<std::uint64_t, ArchiveError> PassContent(ArchiveReader& reader,
+                                                       const ListingProgress& progress) {
+  std::uint64_t size = 0;
+  while (true) {
+    const auto passed = reader.SkipContent(kProgressInterval);
+    if (!passed) {
+      return std::unexpected(passed.error());
+    }
+    if (*passed == 0) {
+      return size;
+    }
+    size += *passed;
+    if (progress.Cancelled(reader.Offset())) {
+      return std::unexpected(Cancelled(reader.Archive()));
+    }
+  }
+}
+
+}  // namespace
 
 bool HasArchiveSignature(const std::filesystem::path& file) {
   std::error_code error;
@@ -34,24 +82,34 @@ bool HasArchiveSignature(const std::filesystem::path& file) {
 }
 
 std::expected<std::vector<ArchiveEntrySource>, ArchiveError> ReadArchiveEntries(
-    const std::filesystem::path& archive) {
+    const std::filesystem::path& archive, const PackProgress& progress) {
   const auto stamp = StampOf(archive);
-  const auto listed = ListArchive(archive);
-  if (!listed) {
-    return std::unexpected(listed.error());
+  auto reader = ArchiveReader::Open(archive);
+  if (!reader) {
+    return std::unexpected(reader.error());
   }
   if (!stamp) {
     ArchiveError error{ArchiveErrorCode::kReadFailed, archive};
     error.system_error = stamp.error();
     return std::unexpected(error);
   }
+  const ListingProgress listing(archive, stamp->size, progress);
   std::vector<ArchiveEntrySource> entries;
-  entries.reserve(listed->size());
-  int index = 0;
-  for (const ArchiveEntry& entry : *listed) {
-    entries.push_back({archive, *stamp, ++index, entry.name, entry.size});
+  entries.reserve(static_cast<std::size_t>(reader->EntryCount()));
+  while (true) {
+    const auto next = reader->NextEntry();
+    if (!next) {
+      return std::unexpected(next.error());
+    }
+    if (!*next) {
+      return entries;
+    }
+    const auto size = PassContent(*reader, listing);
+    if (!size) {
+      return std::unexpected(size.error());
+    }
+    entries.push_back({archive, *stamp, reader->Current().index, reader->Current().name, *size});
   }
-  return entries;
 }
 
 }  // namespace mod_archive

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mod_archive/archive_error.h"
+#include "mod_archive/pack.h"
 #include "mod_archive/pack_source.h"
 
 namespace mod_archive {
@@ -16,8 +17,9 @@ namespace mod_archive {
 
 // Every entry of `archive`, stamped with the archive's size and time as they were before the walk,
 // so that an archive that changes while it is walked counts as changed when it is packed from.
-// Refuses and fails where ListArchive does.
+// Refuses and fails where ListArchive does. `progress` is told the archive, the bytes of it read
+// and its size; kCancel ends the reading (kCancelled).
 [[nodiscard]] std::expected<std::vector<ArchiveEntrySource>, ArchiveError> ReadArchiveEntries(
-    const std::filesystem::path& archive);
+    const std::filesystem::path& archive, const PackProgress& progress = {});
 
 }  // namespace mod_archive

@@ -72,8 +72,9 @@ enum class EntryNameRefusal : std::uint8_t {
   kOtherFilesShortName,  // on Windows, the 8.3 short name of an existing file of another name
 };
 
-// What an entry of an opened archive was being read for, as kArchiveChanged and kArchiveGone say.
-enum class EntryUse : std::uint8_t { kPack, kUnpack, kCopyOut };
+// What an entry of an opened archive was being read for, as kArchiveChanged and kArchiveGone say;
+// for kCancelled, what was cancelled.
+enum class EntryUse : std::uint8_t { kPack, kUnpack, kCopyOut, kList };
 
 // Each part is set only for the codes that name it; the rest keep their defaults.
 struct ArchiveError {
@@ -89,7 +90,7 @@ struct ArchiveError {
   // kEntryNameRefused, kNameRefusedByWindows
   EntryNameRefusal name_refusal = EntryNameRefusal::kEmpty;
   platform::WriteStep write_step = platform::WriteStep::kWrite;  // kWriteFailed
-  std::filesystem::path first_file{};   // kDuplicateName: the earlier listed file of that name
+  std::filesystem::path first_file{};  // kDuplicateName: the earlier listed file of that name
   // kDuplicateName: when the earlier one is an entry of the archive first_file, its index; the
   // later one, an entry of the archive `file`, has its index in entry_index.
   int first_entry_index = 0;
@@ -97,8 +98,10 @@ struct ArchiveError {
   std::uint64_t expected_size = 0;      // kSourceChanged: the size measured before the pack
   // kNameTooLong: Windows-1252 characters; kEntryNameRefused (kTooLongHere): bytes in UTF-8.
   std::size_t name_length = 0;
-  std::size_t listed_count = 0;  // kTooManyFiles
-  EntryUse entry_use = EntryUse::kPack;  // kArchiveChanged, kArchiveGone
+  std::size_t listed_count = 0;          // kTooManyFiles
+  EntryUse entry_use = EntryUse::kPack;  // kArchiveChanged, kArchiveGone, kCancelled
+  // kCancelled of an unpack (EntryUse::kUnpack): the files written before the cancel, which stay.
+  std::size_t kept_count = 0;
 
   bool operator==(const ArchiveError&) const = default;
 };

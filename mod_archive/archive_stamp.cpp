@@ -16,4 +16,38 @@ std::expected<ArchiveStamp, std::error_code> StampOf(const std::filesystem::path
   return ArchiveStamp{size, modified};
 }
 
+ArchiveError EntryError(ArchiveErrorCode code, const ArchiveEntrySource& entry) {
+  ArchiveError error{code, entry.archive};
+  error.entry_index = entry.index;
+  error.entry_name = entry.name;
+  return error;
+}
+
+std::expected<void, ArchiveError> CheckStamp(const ArchiveEntrySource& entry) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(entry.archive, error);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    return std::unexpected(EntryError(ArchiveErrorCode::kArchiveGone, entry));
+  }
+  if (error) {
+    ArchiveError unreadable = EntryError(ArchiveErrorCode::kReadFailed, entry);
+    unreadable.system_error = error;
+    return std::unexpected(unreadable);
+  }
+  // A folder or a pipe in its place has a stamp of its own, but no entries.
+  if (status.type() != std::filesystem::file_type::regular) {
+    return std::unexpected(EntryError(ArchiveErrorCode::kArchiveChanged, entry));
+  }
+  const auto stamp = StampOf(entry.archive);
+  if (!stamp) {
+    ArchiveError unreadable = EntryError(ArchiveErrorCode::kReadFailed, entry);
+    unreadable.system_error = stamp.error();
+    return std::unexpected(unreadable);
+  }
+  if (*stamp != entry.stamp) {
+    return std::unexpected(EntryError(ArchiveErrorCode::kArchiveChanged, entry));
+  }
+  return {};
+}
+
 }  // namespace mod_archive

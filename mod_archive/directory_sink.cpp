@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/long_file_name.h"
+#include "platform/same_file.h"
 #include "platform/utf8_path.h"
 
 namespace mod_archive {
@@ -116,17 +117,32 @@ std::expected<void, ArchiveError> DirectorySink::EndEntry() {
     return std::unexpected(
         WriteFailed(entry->target, platform::WriteStep::kWrite, flushed.error()));
   }
+  if (MustWaitForArchive(*entry)) {
+    waiting_.push_back(std::move(entry->output));
+    waiting_names_.push_back(std::move(entry_name_));
+    ++finished_count_;
+    return {};
+  }
   const auto added = finished_.Add(std::move(entry->output));
   if (!added) {
     finished_names_.clear();
-    return std::unexpected(WriteFailed(added.error().file, added.error().step, added.error().reason));
+    return std::unexpected(
+        WriteFailed(added.error().file, added.error().step, added.error().reason));
   }
   // The batch commits the files it held when it was full.
   if (finished_.Held() == 1) {
     finished_names_.clear();
   }
   finished_names_.push_back(std::move(entry_name_));
+  ++finished_count_;
   return {};
+}
+
+// The batch may commit while the archive is still read, and Windows cannot replace an open file.
+// A later entry of a waiting one's name waits too, so that the later one still wins.
+bool DirectorySink::MustWaitForArchive(const OpenEntry& entry) const {
+  return std::ranges::find(waiting_names_, entry_name_) != waiting_names_.end() ||
+         platform::IsSameFile(entry.target, archive_);
 }
 
 std::expected<void, ArchiveError> DirectorySink::Settle() {
@@ -142,13 +158,25 @@ std::expected<void, ArchiveError> DirectorySink::Commit() {
   finished_names_.clear();
   const auto committed = finished_.Commit();
   if (!committed) {
+    waiting_.clear();
     return std::unexpected(
         WriteFailed(committed.error().file, committed.error().step, committed.error().reason));
+  }
+  // Each on its own, as it came: few, and only for an archive that holds its own name.
+  std::vector<platform::WholeFileWriter> waiting = std::move(waiting_);
+  waiting_.clear();
+  waiting_names_.clear();
+  for (platform::WholeFileWriter& writer : waiting) {
+    if (const auto replaced = writer.Commit(); !replaced) {
+      return std::unexpected(
+          WriteFailed(replaced.error().file, replaced.error().step, replaced.error().reason));
+    }
   }
   return {};
 }
 
 std::expected<void, ArchiveError> DirectorySink::SettleBefore(const EntryHeader& entry) {
+  // A waiting entry needs no commit here: its name is the archive's, whose file stands under it.
   if (finished_.Held() == 0 || !MayMeet(FoldedCase(entry.name), finished_names_)) {
     return {};
   }

@@ -34,6 +34,8 @@ std::string UsedFor(EntryUse use) {
       return "unpacked";
     case EntryUse::kCopyOut:
       return "copied";
+    case EntryUse::kList:
+      break;
   }
   return "read";
 }
@@ -63,6 +65,28 @@ std::string NameRefusalReason(const ArchiveError& error) {
       break;
   }
   return "its name ends in a dot or blank, which Windows drops";
+}
+
+// What a cancel leaves: a pack writes nothing, an unpack keeps the files it wrote before.
+std::string CancelledText(const ArchiveError& error) {
+  switch (error.entry_use) {
+    case EntryUse::kUnpack:
+      if (error.kept_count == 0) {
+        return "unpacking was cancelled; no file was written before it";
+      }
+      if (error.kept_count == 1) {
+        return "unpacking was cancelled; the file written before it stays";
+      }
+      return "unpacking was cancelled; the " + std::to_string(error.kept_count) +
+             " files written before it stay";
+    case EntryUse::kCopyOut:
+      return "copying was cancelled; no file is handed over";
+    case EntryUse::kList:
+      return "opening was cancelled";
+    case EntryUse::kPack:
+      break;
+  }
+  return "saving was cancelled; nothing was written";
 }
 
 // "name length is missing", "chunk data ends": what of the field the archive lacks.
@@ -178,7 +202,7 @@ std::string Reason(const ArchiveError& error, const ShowPath& show) {
     case ArchiveErrorCode::kCancelled:
       break;
   }
-  return "saving was cancelled; nothing was written";
+  return CancelledText(error);
 }
 
 }  // namespace

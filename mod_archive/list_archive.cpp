@@ -1,44 +1,32 @@
-// Listing: the archive walk with a sink that only counts.
+// Listing: each entry's name, and its content passed over and counted.
 #include "mod_archive/list_archive.h"
 
-#include <utility>
-
-#include "mod_archive/internal/archive_walk.h"
+#include "mod_archive/internal/archive_reader.h"
 
 namespace mod_archive {
 
-namespace {
-
-class ListingSink final : public EntrySink {
- public:
-  std::expected<void, ArchiveError> BeginEntry(const EntryHeader& entry) override {
-    entries_.push_back({entry.name, 0});
-    return {};
-  }
-
-  std::expected<void, ArchiveError> WriteData(std::span<const char> data) override {
-    entries_.back().size += data.size();
-    return {};
-  }
-
-  std::expected<void, ArchiveError> EndEntry() override { return {}; }
-
-  std::vector<ArchiveEntry> TakeEntries() { return std::move(entries_); }
-
- private:
-  std::vector<ArchiveEntry> entries_;
-};
-
-}  // namespace
-
 std::expected<std::vector<ArchiveEntry>, ArchiveError> ListArchive(
     const std::filesystem::path& archive) {
-  ListingSink sink;
-  const auto walked = WalkArchive(archive, sink);
-  if (!walked) {
-    return std::unexpected(walked.error());
+  auto reader = ArchiveReader::Open(archive);
+  if (!reader) {
+    return std::unexpected(reader.error());
   }
-  return sink.TakeEntries();
+  std::vector<ArchiveEntry> entries;
+  entries.reserve(static_cast<std::size_t>(reader->EntryCount()));
+  while (true) {
+    const auto next = reader->NextEntry();
+    if (!next) {
+      return std::unexpected(next.error());
+    }
+    if (!*next) {
+      return entries;
+    }
+    const auto size = reader->SkipContent();
+    if (!size) {
+      return std::unexpected(size.error());
+    }
+    entries.push_back({reader->Current().name, *size});
+  }
 }
 
 }  // namespace mod_archive

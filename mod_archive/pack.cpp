@@ -1,16 +1,18 @@
 // Pack: every source checked, then the archive written to a temporary file and renamed into place.
 #include "mod_archive/pack.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <map>
+#include <cstring>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "mod_archive/internal/archive_format.h"
 #include "mod_archive/internal/buffered_reader.h"
 #include "mod_archive/internal/buffered_writer.h"
 #include "mod_archive/internal/chunking.h"
-#include "mod_archive/internal/entry_content_reader.h"
+#include "mod_archive/internal/opened_entries.h"
 #include "mod_archive/internal/pack_sources.h"
 #include "mod_archive/internal/write_behind.h"
 #include "platform/whole_file_writer.h"
@@ -96,12 +98,10 @@ class ArchiveWriter {
     return Checked(PutHeader(writer_, entry_count));
   }
 
-  std::expected<void, ArchiveError> WriteEntry(const CheckedSource& source) {
+  // A listed file, read here.
+  std::expected<void, ArchiveError> WriteFile(const CheckedSource& source) {
     if (progress_.CancelledNow(source.path)) {
       return std::unexpected(Cancelled());
-    }
-    if (source.entry_index != 0) {
-      return WriteEntryOfArchive(source);
     }
     auto file = platform::FileHandle::OpenForReading(source.path);
     if (!file) {
@@ -111,12 +111,62 @@ class ArchiveWriter {
     return WriteContent(source, content);
   }
 
-  std::expected<void, ArchiveError> Finish() {
-    // Every archive read from is closed before the new archive is renamed into place, which
-    // Windows refuses while one of them is open, even when it is the archive being replaced.
-    entry_readers_.clear();
-    return Checked(writer_.Flush());
+  // An entry of an opened archive, whose content comes in pieces as its archive is read, the
+  // stored chunks': each piece cut into the entry's fresh chunks, exactly as a file of that
+  // content would be.
+  std::expected<void, ArchiveError> BeginEntryContent(const CheckedSource& source) {
+    if (progress_.CancelledNow(source.path)) {
+      return std::unexpected(Cancelled());
+    }
+    entry_ = &source;
+    remaining_ = source.size;
+    chunk_size_ = 0;
+    filled_ = 0;
+    return Checked(PutName(writer_, source.name));
   }
+
+  std::expected<void, ArchiveError> AddContent(std::span<const char> data) {
+    while (!data.empty()) {
+      if (chunk_size_ == 0) {
+        chunk_ = NextChunk(remaining_, random_);
+        chunk_size_ = std::size_t{chunk_.length_byte} + 1;
+        filled_ = 0;
+        // A chunk that lies whole in the piece goes in one write, as a file's chunk does.
+        if (data.size() >= chunk_size_) {
+          const std::size_t size = chunk_size_;
+          if (const auto put = Checked(PutChunk(writer_, chunk_, data.first(size))); !put) {
+            return put;
+          }
+          data = data.subspan(size);
+          if (const auto ended = EndChunk(); !ended) {
+            return ended;
+          }
+          continue;
+        }
+        if (const auto length = Checked(writer_.WriteByte(chunk_.length_byte)); !length) {
+          return length;
+        }
+      }
+      // A chunk across the pieces goes in parts, straight from each piece.
+      const std::size_t taken = std::min(chunk_size_ - filled_, data.size());
+      if (const auto part = Checked(writer_.Write(data.first(taken))); !part) {
+        return part;
+      }
+      filled_ += taken;
+      data = data.subspan(taken);
+      if (filled_ == chunk_size_) {
+        if (const auto end = Checked(writer_.WriteByte(chunk_.continuation)); !end) {
+          return end;
+        }
+        if (const auto ended = EndChunk(); !ended) {
+          return ended;
+        }
+      }
+    }
+    return {};
+  }
+
+  std::expected<void, ArchiveError> Finish() { return Checked(writer_.Flush()); }
 
   // After any failure: a write of earlier bytes that failed meanwhile on the writing thread is
   // the failure to tell, as it would have come first had every write been made in turn.
@@ -145,59 +195,6 @@ class ArchiveWriter {
       return error;
     }
   };
-
-  // An archive entry's bytes; the archive changed when they are not what its walk found.
-  struct EntryContent {
-    EntryContentReader& reader;
-    const CheckedSource& source;
-
-    std::expected<std::span<const char>, ArchiveError> Read(std::size_t count) {
-      return reader.Read(count);
-    }
-    static ArchiveError Failed(ArchiveError failure) { return failure; }
-    ArchiveError Changed() const {
-      ArchiveError error{ArchiveErrorCode::kArchiveChanged, source.path};
-      error.entry_index = source.entry_index;
-      error.entry_name = source.entry_name;
-      return error;
-    }
-  };
-
-  std::expected<void, ArchiveError> WriteEntryOfArchive(const CheckedSource& source) {
-    const auto reader = EntryReaderFor(source);
-    if (!reader) {
-      return std::unexpected(reader.error());
-    }
-    const auto stored = (*reader)->BeginEntry(source.entry_index, source.entry_name);
-    if (!stored) {
-      return std::unexpected(stored.error());
-    }
-    EntryContent content{**reader, source};
-    if (*stored != source.name) {
-      return std::unexpected(content.Changed());
-    }
-    return WriteContent(source, content);
-  }
-
-  // One reader per archive, kept while the entries listed from it come in archive order; an
-  // entry listed before one that precedes it in the archive opens the archive again.
-  std::expected<EntryContentReader*, ArchiveError> EntryReaderFor(const CheckedSource& source) {
-    auto found = entry_readers_.find(source.path);
-    if (found != entry_readers_.end() && found->second.CurrentEntry() < source.entry_index) {
-      return &found->second;
-    }
-    if (found != entry_readers_.end()) {
-      entry_readers_.erase(found);
-    }
-    auto opened = EntryContentReader::Open(source.path);
-    if (!opened) {
-      ArchiveError error = opened.error();
-      error.entry_index = source.entry_index;
-      error.entry_name = source.entry_name;
-      return std::unexpected(error);
-    }
-    return &entry_readers_.emplace(source.path, std::move(*opened)).first->second;
-  }
 
   template <typename Content>
   std::expected<void, ArchiveError> WriteContent(const CheckedSource& source, Content& content) {
@@ -248,6 +245,18 @@ class ArchiveWriter {
     }
   }
 
+  // The chunk of AddContent, once it is written whole.
+  std::expected<void, ArchiveError> EndChunk() {
+    remaining_ -= chunk_size_;
+    progress_.Add(chunk_size_);
+    chunk_size_ = 0;
+    filled_ = 0;
+    if (progress_.Cancelled(entry_->path)) {
+      return std::unexpected(Cancelled());
+    }
+    return {};
+  }
+
   std::expected<void, ArchiveError> Checked(const std::expected<void, std::error_code>& result) {
     if (!result) {
       return std::unexpected(WriteFailed(result.error()));
@@ -270,7 +279,56 @@ class ArchiveWriter {
   BufferedWriter writer_;
   RandomSource& random_;
   ProgressReport& progress_;
-  std::map<std::filesystem::path, EntryContentReader> entry_readers_;
+  // The entry of AddContent: its bytes not yet in chunks, and the chunk being filled.
+  const CheckedSource* entry_ = nullptr;
+  std::uint64_t remaining_ = 0;
+  Chunk chunk_{0, 0};
+  std::size_t chunk_size_ = 0;  // 0 between chunks
+  std::size_t filled_ = 0;      // data bytes of chunk_ written
+};
+
+// The archive being written as the target of the opened entries: the listed files between them
+// are written as their turn comes.
+class NewArchiveTarget final : public EntryCopyTarget {
+ public:
+  NewArchiveTarget(ArchiveWriter& writer, const std::vector<CheckedSource>& sources,
+                   std::vector<std::size_t> positions_of_entries)
+      : writer_(writer), sources_(sources), positions_(std::move(positions_of_entries)) {}
+
+  std::expected<EntryTaken, ArchiveError> BeginEntry(const ArchiveEntrySource& /*entry*/,
+                                                     std::size_t position) override {
+    const std::size_t listed = positions_[position];
+    if (const auto files = WriteFilesBefore(listed); !files) {
+      return std::unexpected(files.error());
+    }
+    next_ = listed + 1;
+    if (const auto begun = writer_.BeginEntryContent(sources_[listed]); !begun) {
+      return std::unexpected(begun.error());
+    }
+    return EntryTaken::kTaken;
+  }
+
+  std::expected<void, ArchiveError> WriteContent(std::span<const char> data) override {
+    return writer_.AddContent(data);
+  }
+
+  std::expected<void, ArchiveError> EndEntry() override { return {}; }
+
+  // The listed files that come before the source at `listed`, or after the last entry.
+  std::expected<void, ArchiveError> WriteFilesBefore(std::size_t listed) {
+    for (; next_ < listed; ++next_) {
+      if (const auto written = writer_.WriteFile(sources_[next_]); !written) {
+        return written;
+      }
+    }
+    return {};
+  }
+
+ private:
+  ArchiveWriter& writer_;
+  const std::vector<CheckedSource>& sources_;
+  std::vector<std::size_t> positions_;  // in sources_, of each opened entry
+  std::size_t next_ = 0;                // the first source not yet written
 };
 
 std::uint64_t TotalSize(const std::vector<CheckedSource>& sources) {
@@ -281,7 +339,28 @@ std::uint64_t TotalSize(const std::vector<CheckedSource>& sources) {
   return total;
 }
 
+// The listed files and, through the copy of opened entries, the entries, in the order listed.
+std::expected<void, ArchiveError> WriteSources(ArchiveWriter& writer,
+                                               std::span<const PackSource> listed,
+                                               const std::vector<CheckedSource>& sources) {
+  std::vector<ArchiveEntrySource> entries;
+  std::vector<std::size_t> positions;
+  for (std::size_t position = 0; position < listed.size(); ++position) {
+    if (const auto* entry = std::get_if<ArchiveEntrySource>(&listed[position])) {
+      entries.push_back(*entry);
+      positions.push_back(position);
+    }
+  }
+  NewArchiveTarget target(writer, sources, std::move(positions));
+  if (const auto copied = CopyOpenedEntries(entries, ReadOrder::kAsGiven, EntryUse::kPack, target);
+      !copied) {
+    return copied;
+  }
+  return target.WriteFilesBefore(sources.size());
+}
+
 std::expected<void, ArchiveError> WriteArchive(const std::filesystem::path& archive,
+                                               std::span<const PackSource> listed,
                                                const std::vector<CheckedSource>& sources,
                                                platform::FileHandle& file, RandomSource& random,
                                                const PackProgress& progress) {
@@ -291,11 +370,10 @@ std::expected<void, ArchiveError> WriteArchive(const std::filesystem::path& arch
   if (!header) {
     return header;
   }
-  for (const CheckedSource& source : sources) {
-    const auto entry = writer.WriteEntry(source);
-    if (!entry) {
-      return std::unexpected(writer.FirstFailure(entry.error()));
-    }
+  // Every archive read from is closed once this returns, before the new archive is renamed into
+  // place, which Windows refuses while one of them is open, even when it is the archive replaced.
+  if (const auto written = WriteSources(writer, listed, sources); !written) {
+    return std::unexpected(writer.FirstFailure(written.error()));
   }
   const auto finished = writer.Finish();
   if (!finished) {
@@ -327,7 +405,7 @@ std::expected<void, ArchiveError> Pack(const std::filesystem::path& archive,
   if (!output) {
     return std::unexpected(ArchiveWriteFailed(archive, output.error()));
   }
-  const auto written = WriteArchive(archive, *checked, output->File(), random, progress);
+  const auto written = WriteArchive(archive, sources, *checked, output->File(), random, progress);
   if (!written) {
     return written;
   }

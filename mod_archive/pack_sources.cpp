@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "mod_archive/internal/archive_format.h"
-#include "mod_archive/internal/archives_walked.h"
+#include "mod_archive/internal/archive_stamp.h"
 #include "mod_archive/internal/entry_name.h"
 #include "mod_archive/internal/windows1252.h"
 #include "mod_archive/list_archive.h"
@@ -129,7 +129,7 @@ class SourceChecks {
   }
 
   // An entry may come from the archive being written: its old content is read before the new
-  // archive replaces it.
+  // archive replaces it. Whether its archive still holds it is the copy's to find, as it reads.
   std::expected<CheckedSource, ArchiveError> operator()(const ArchiveEntrySource& entry) {
     auto name = Windows1252FromUtf8(entry.name);
     if (!name) {
@@ -138,10 +138,6 @@ class SourceChecks {
     const auto unique = names_.Add(entry.archive, entry.index, *name);
     if (!unique) {
       return std::unexpected(unique.error());
-    }
-    const auto current = walked_.Check(entry);
-    if (!current) {
-      return std::unexpected(current.error());
     }
     CheckedSource checked{entry.archive, std::move(*name), entry.size, entry.index, entry.name};
     const auto creatable = CheckCreatableOnWindows(checked);
@@ -154,7 +150,6 @@ class SourceChecks {
  private:
   const std::filesystem::path& archive_;
   NamesSeen names_;
-  ArchivesWalked walked_;
 };
 
 }  // namespace

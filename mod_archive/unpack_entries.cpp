@@ -1,14 +1,13 @@
-// Chosen entries: the archive walk through a sink that passes only them on to the folder's sink.
+// Chosen entries: copied from their archives to the folder, each asked about before it replaces
+// a file.
 #include "mod_archive/unpack_entries.h"
 
 #include <algorithm>
-#include <map>
-#include <optional>
 #include <system_error>
+#include <vector>
 
-#include "mod_archive/internal/archive_walk.h"
-#include "mod_archive/internal/archives_walked.h"
 #include "mod_archive/internal/directory_sink.h"
+#include "mod_archive/internal/opened_entries.h"
 #include "platform/long_file_name.h"
 
 namespace mod_archive {
@@ -18,111 +17,94 @@ namespace {
 // Often enough for Cancel to answer at once, rare enough to cost nothing.
 constexpr std::uint64_t kProgressInterval = std::uint64_t{64} << 10;
 
-// An error about a chosen entry, which says that it was being unpacked.
-ArchiveError UnpackError(ArchiveError error) {
-  error.entry_use = EntryUse::kUnpack;
-  return error;
-}
-
-ArchiveError UnpackError(ArchiveErrorCode code, const ArchiveEntrySource& entry) {
-  return UnpackError(EntryError(code, entry));
-}
-
 // Passes the chosen entries on to the folder's sink, each one only once the user has said
 // that an existing file of its name may go.
-class ChosenEntriesSink final : public EntrySink {
+class FolderTarget final : public EntryCopyTarget {
  public:
-  ChosenEntriesSink(std::span<const ArchiveEntrySource> entries,
-                    const std::filesystem::path& directory, const AskExistingFile& ask,
-                    const UnpackProgress& progress)
-      : archive_(entries.front().archive),
-        folder_(archive_, directory),
+  FolderTarget(std::span<const ArchiveEntrySource> entries, const std::filesystem::path& directory,
+               const AskExistingFile& ask, const UnpackProgress& progress)
+      : folder_(entries.front().archive, directory),
+        directory_(directory),
         ask_(ask),
-        progress_(progress) {
+        progress_(progress),
+        target_(FirstTarget(entries)) {
     for (const ArchiveEntrySource& entry : entries) {
-      if (chosen_.emplace(entry.index, &entry).second) {
-        total_ += entry.size;
-      }
+      total_ += entry.size;
     }
-    // What the progress names until the first chosen entry is reached.
-    target_ = folder_.TargetOf({0, chosen_.begin()->second->name});
   }
 
-  std::expected<void, ArchiveError> BeginArchive() override { return folder_.BeginArchive(); }
-
-  std::expected<void, ArchiveError> BeginEntry(const EntryHeader& entry) override {
-    const auto found = chosen_.find(entry.index);
-    current_ = found == chosen_.end() ? nullptr : found->second;
-    writing_ = false;
-    written_ = 0;
-    if (current_ == nullptr) {
-      return {};
+  std::expected<EntryTaken, ArchiveError> BeginEntry(const ArchiveEntrySource& entry,
+                                                     std::size_t /*position*/) override {
+    if (!folder_checked_) {
+      if (const auto ready = folder_.BeginArchive(); !ready) {
+        return std::unexpected(ready.error());
+      }
+      folder_checked_ = true;
     }
-    chosen_.erase(found);
-    if (entry.name != current_->name) {
-      return std::unexpected(UnpackError(ArchiveErrorCode::kArchiveChanged, *current_));
-    }
-    target_ = folder_.TargetOf(entry);
+    folder_.ReadFrom(entry.archive);
+    const EntryHeader header{entry.index, entry.name};
+    target_ = folder_.TargetOf(header);
     // An entry written before under this name is a file that exists: it is asked about too.
-    if (const auto settled = folder_.SettleBefore(entry); !settled) {
-      return settled;
+    if (const auto settled = folder_.SettleBefore(header); !settled) {
+      return std::unexpected(settled.error());
     }
     const auto answer = Answer(target_);
     if (answer == ExistingFileAnswer::kCancel) {
-      return std::unexpected(ArchiveError{ArchiveErrorCode::kCancelled, target_});
+      return std::unexpected(Cancelled());
     }
     if (answer == ExistingFileAnswer::kSkip) {
-      done_ += current_->size;
-      return {};
+      done_ += entry.size;
+      return EntryTaken::kSkipped;
     }
-    writing_ = true;
-    return folder_.BeginEntry(entry);
+    if (const auto begun = folder_.BeginEntry(header); !begun) {
+      return std::unexpected(begun.error());
+    }
+    return EntryTaken::kTaken;
   }
 
-  // The entries read past count for Cancel too: a long one would keep it waiting.
-  std::expected<void, ArchiveError> WriteData(std::span<const char> data) override {
-    read_ += data.size();
-    if (read_ - reported_ >= kProgressInterval && Cancelled()) {
-      return std::unexpected(ArchiveError{ArchiveErrorCode::kCancelled, target_});
-    }
-    if (!writing_) {
-      return {};
-    }
-    written_ += data.size();
-    if (written_ > current_->size) {
-      return std::unexpected(UnpackError(ArchiveErrorCode::kArchiveChanged, *current_));
-    }
+  std::expected<void, ArchiveError> WriteContent(std::span<const char> data) override {
     done_ += data.size();
+    if (const auto answered = Read(data.size()); !answered) {
+      return answered;
+    }
     return folder_.WriteData(data);
   }
 
-  std::expected<void, ArchiveError> EndEntry() override {
-    if (!writing_) {
-      return {};
-    }
-    writing_ = false;
-    if (written_ != current_->size) {
-      return std::unexpected(UnpackError(ArchiveErrorCode::kArchiveChanged, *current_));
-    }
-    return folder_.EndEntry();
-  }
+  std::expected<void, ArchiveError> EndEntry() override { return folder_.EndEntry(); }
+
+  // The entries read past count for Cancel too: a long one would keep it waiting.
+  std::expected<void, ArchiveError> ReadPast(std::uint64_t bytes) override { return Read(bytes); }
 
   std::expected<void, ArchiveError> Settle() override { return folder_.Settle(); }
-
-  bool Satisfied() const override { return chosen_.empty(); }
 
   // The entries written get their names, also after a failure or Cancel.
   [[nodiscard]] std::expected<void, ArchiveError> Commit() { return folder_.Commit(); }
 
-  // The first chosen entry that the walk did not reach: the archive has fewer entries now.
-  [[nodiscard]] std::optional<ArchiveError> Missed() const {
-    if (chosen_.empty()) {
-      return std::nullopt;
+ private:
+  std::expected<void, ArchiveError> Read(std::uint64_t bytes) {
+    read_ += bytes;
+    if (read_ - reported_ < kProgressInterval || !progress_) {
+      return {};
     }
-    return UnpackError(ArchiveErrorCode::kArchiveChanged, *chosen_.begin()->second);
+    reported_ = read_;
+    if (progress_(target_, done_, total_) == PackProgressAnswer::kCancel) {
+      return std::unexpected(Cancelled());
+    }
+    return {};
   }
 
- private:
+  // What the progress names until the first chosen entry is reached: the first of the first
+  // archive, in its order.
+  std::filesystem::path FirstTarget(std::span<const ArchiveEntrySource> entries) const {
+    const ArchiveEntrySource* first = &entries.front();
+    for (const ArchiveEntrySource& entry : entries) {
+      if (entry.archive == first->archive && entry.index < first->index) {
+        first = &entry;
+      }
+    }
+    return folder_.TargetOf({0, first->name});
+  }
+
   ExistingFileAnswer Answer(const std::filesystem::path& target) {
     std::error_code error;
     // A name that reaches another file through its short name is the folder sink's to refuse.
@@ -135,26 +117,37 @@ class ChosenEntriesSink final : public EntrySink {
     return answer;
   }
 
-  bool Cancelled() {
-    reported_ = read_;
-    return progress_ && progress_(target_, done_, total_) == PackProgressAnswer::kCancel;
+  ArchiveError Cancelled() const {
+    ArchiveError error{ArchiveErrorCode::kCancelled, directory_};
+    error.entry_use = EntryUse::kUnpack;
+    error.kept_count = folder_.Finished();
+    return error;
   }
 
-  const std::filesystem::path& archive_;
   DirectorySink folder_;
+  const std::filesystem::path& directory_;
   const AskExistingFile& ask_;
   const UnpackProgress& progress_;
-  std::map<int, const ArchiveEntrySource*> chosen_;  // by index, those the walk has yet to reach
-  const ArchiveEntrySource* current_ = nullptr;      // the chosen entry being read, if it is one
   std::filesystem::path target_;
-  bool writing_ = false;
+  bool folder_checked_ = false;
   bool replace_all_ = false;
-  std::uint64_t written_ = 0;   // of the current entry
-  std::uint64_t read_ = 0;      // of every entry's content
+  std::uint64_t read_ = 0;      // of every entry's content, those read past included
   std::uint64_t reported_ = 0;  // read_ at the last report
   std::uint64_t done_ = 0;      // of the chosen entries' content, skipped ones included
   std::uint64_t total_ = 0;
 };
+
+// An entry given twice would only be asked about a second time, as the file it has just become.
+std::vector<ArchiveEntrySource> EachOnce(std::span<const ArchiveEntrySource> entries) {
+  std::vector<ArchiveEntrySource> unique;
+  unique.reserve(entries.size());
+  for (const ArchiveEntrySource& entry : entries) {
+    if (std::ranges::find(unique, entry) == unique.end()) {
+      unique.push_back(entry);
+    }
+  }
+  return unique;
+}
 
 }  // namespace
 
@@ -165,23 +158,14 @@ std::expected<void, ArchiveError> UnpackEntries(std::span<const ArchiveEntrySour
   if (entries.empty()) {
     return {};
   }
-  const auto first = std::ranges::min_element(entries, {}, &ArchiveEntrySource::index);
-  // The archive still as it was when `first` was read from it.
-  if (const auto unchanged = CheckStamp(*first); !unchanged) {
-    return std::unexpected(UnpackError(unchanged.error()));
-  }
-  ChosenEntriesSink sink(entries, directory, ask, progress);
-  const auto walked = WalkArchive(entries.front().archive, sink);
-  if (const auto committed = sink.Commit(); !committed) {
+  const std::vector<ArchiveEntrySource> chosen = EachOnce(entries);
+  FolderTarget target(chosen, directory, ask, progress);
+  const auto copied = CopyOpenedEntries(chosen, ReadOrder::kByArchive, EntryUse::kUnpack, target);
+  // Every archive is closed by now, so an entry may replace one.
+  if (const auto committed = target.Commit(); !committed) {
     return committed;
   }
-  if (!walked) {
-    return walked;
-  }
-  if (const auto missed = sink.Missed()) {
-    return std::unexpected(*missed);
-  }
-  return {};
+  return copied;
 }
 
 }  // namespace mod_archive

@@ -22,8 +22,8 @@ struct CheckedSource {
 };
 
 // The first failure names the file (the archive, for too many files), or the archive and the
-// entry, and the reason. An archive whose entries are listed is walked whole here, so that one
-// that changed or broke since it was opened is refused before anything is written.
+// entry, and the reason. An archive whose entries are listed is not read here: its stamp is
+// checked, and its entries found, when they are copied.
 [[nodiscard]] std::expected<std::vector<CheckedSource>, ArchiveError> CheckPackSources(
     const std::filesystem::path& archive, std::span<const PackSource> sources);
 

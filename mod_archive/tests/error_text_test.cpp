@@ -73,6 +73,14 @@ ArchiveError OfEntry(ArchiveErrorCode code, int index, const char* name) {
   return error;
 }
 
+// A cancel of `use`; an unpack's names the files it kept.
+ArchiveError Cancelled(const char* file, EntryUse use, std::size_t kept = 0) {
+  ArchiveError error{ArchiveErrorCode::kCancelled, File(file)};
+  error.entry_use = use;
+  error.kept_count = kept;
+  return error;
+}
+
 // The same error met while the entry was copied out rather than packed.
 ArchiveError ForCopy(ArchiveError error) {
   error.entry_use = EntryUse::kCopyOut;
@@ -196,6 +204,15 @@ const TextCase kTexts[] = {
      "a.txt: cannot write: No space left on device"},
     {"Cancelled", Error(ArchiveErrorCode::kCancelled, "mod.dat"),
      "mod.dat: saving was cancelled; nothing was written"},
+    {"UnpackCancelledBeforeAnyFile", Cancelled("out", EntryUse::kUnpack),
+     "out: unpacking was cancelled; no file was written before it"},
+    {"UnpackCancelledAfterOneFile", Cancelled("out", EntryUse::kUnpack, 1),
+     "out: unpacking was cancelled; the file written before it stays"},
+    {"UnpackCancelledAfterThreeFiles", Cancelled("out", EntryUse::kUnpack, 3),
+     "out: unpacking was cancelled; the 3 files written before it stay"},
+    {"CopyCancelled", Cancelled("drag", EntryUse::kCopyOut),
+     "drag: copying was cancelled; no file is handed over"},
+    {"OpeningCancelled", Cancelled("mod.dat", EntryUse::kList), "mod.dat: opening was cancelled"},
 
     {"TruncatedInEntryCount", Truncated(0, "", ArchiveField::kEntryCount, 9),
      "mod.dat: archive is truncated: the entry count is missing at byte 9"},

@@ -1,5 +1,5 @@
-// Entries of opened archives copied out as files: their bytes and names, each in its own folder,
-// and an archive that changed since it was opened refused before anything is written.
+// Entries of opened archives copied out as files: their bytes and names, each in its own folder
+// (opened_archive_changed_test.cpp has the archives changed since they were opened).
 #include "mod_archive/extract_entries.h"
 
 #include <gtest/gtest.h>
@@ -62,52 +62,6 @@ TEST_F(ExtractEntriesTest, WritesEachEntrysBytesUnderItsNameInAFolderOfItsOwn) {
     EXPECT_EQ(EntryNames(target / folder).size(), 1U) << folder;
   }
 }
-
-struct ChangeCase {
-  const char* label;
-  void (*change)(const std::filesystem::path& archive);
-  ArchiveErrorCode code;
-};
-
-class ExtractChangedArchiveTest : public ExtractEntriesTest,
-                                  public ::testing::WithParamInterface<ChangeCase> {};
-
-// Every entry is checked before the first is written: the changed archive is the second one.
-TEST_P(ExtractChangedArchiveTest, IsRefusedNamingTheEntryAndNothingIsWritten) {
-  const auto first = MakeArchive("first.dat", {{"a.bin", PatternBytes(10, 1)}});
-  const auto second =
-      MakeArchive("second.dat", {{"b.bin", PatternBytes(20, 2)}, {"c.bin", PatternBytes(30, 3)}});
-  GetParam().change(folder_ / "second.dat");
-  const std::filesystem::path target = Target();
-
-  const auto files = ExtractEntries(std::vector{first[0], second[1]}, target);
-
-  ASSERT_FALSE(files.has_value());
-  EXPECT_EQ(files.error().code, GetParam().code);
-  EXPECT_EQ(files.error().entry_index, 2);
-  EXPECT_EQ(files.error().entry_name, "c.bin");
-  EXPECT_NE(ArchiveErrorText(files.error()).find("entry 2 (c.bin) cannot be copied from it"),
-            std::string::npos)
-      << ArchiveErrorText(files.error());
-  EXPECT_TRUE(EntryNames(target).empty());
-}
-
-const ChangeCase kChanges[] = {
-    {"Removed", [](const auto& archive) { std::filesystem::remove(archive); },
-     ArchiveErrorCode::kArchiveGone},
-    {"Grown", [](const auto& archive) { WriteBytes(archive, ReadBytes(archive) + "x"); },
-     ArchiveErrorCode::kArchiveChanged},
-    {"Rewritten",
-     [](const auto& archive) {
-       WriteBytes(archive, ReadBytes(archive).replace(ReadBytes(archive).find("c.bin"), 1, "x"));
-       std::filesystem::last_write_time(
-           archive, std::filesystem::file_time_type::clock::now() + std::chrono::seconds(10));
-     },
-     ArchiveErrorCode::kArchiveChanged},
-};
-
-INSTANTIATE_TEST_SUITE_P(Changes, ExtractChangedArchiveTest, ::testing::ValuesIn(kChanges),
-                         [](const auto& info) { return std::string(info.param.label); });
 
 // An entry that claims a name the archive does not hold, such as one that would leave the folder,
 // writes nothing anywhere.

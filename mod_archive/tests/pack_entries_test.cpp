@@ -1,8 +1,8 @@
 // Pack with entries of opened archives: their content read back from the archive, in fresh chunks,
-// and every change to the archive between its opening and the pack refused before writing.
+// and a failed save over that archive leaving it whole (opened_archive_changed_test.cpp has the
+// changes to the archive).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -163,74 +163,6 @@ TEST_F(PackEntriesTest, ReadsEntriesOfAnyChunking) {
   const std::vector<NamedContent> expected = {{"y.bin", "z"}, {"x.bin", "a" + long_chunk + "bc"}};
   EXPECT_TRUE(Unpacked(directory_ / "new.dat") == expected);
 }
-
-// What is done to the archive between its opening and the pack.
-struct ChangeCase {
-  const char* label;
-  void (*change)(const std::filesystem::path& archive);
-  ArchiveErrorCode code;
-  int entry_index;  // of the error: the listed entry, or where the walk broke
-};
-
-// Size and time as they were, so that only the walk can tell.
-void KeepingSizeAndTime(const std::filesystem::path& archive, std::size_t offset, char byte) {
-  const auto modified = std::filesystem::last_write_time(archive);
-  std::string bytes = ReadBytes(archive);
-  bytes[offset] = byte;
-  WriteBytes(archive, bytes);
-  std::filesystem::last_write_time(archive, modified);
-}
-
-const ChangeCase kChanges[] = {
-    {"Removed", [](const auto& archive) { std::filesystem::remove(archive); },
-     ArchiveErrorCode::kArchiveGone, 2},
-    {"Grown", [](const auto& archive) { WriteBytes(archive, ReadBytes(archive) + "x"); },
-     ArchiveErrorCode::kArchiveChanged, 2},
-    {"RewrittenLater",
-     [](const auto& archive) {
-       const auto modified = std::filesystem::last_write_time(archive);
-       std::filesystem::last_write_time(archive, modified + std::chrono::seconds(10));
-     },
-     ArchiveErrorCode::kArchiveChanged, 2},
-    // "b.bin" becomes "x.bin": entry 2 is no longer the one listed.
-    {"EntryRenamedInPlace",
-     [](const auto& archive) {
-       KeepingSizeAndTime(archive, ReadBytes(archive).find("b.bin"), 'x');
-     },
-     ArchiveErrorCode::kArchiveChanged, 2},
-    // The last continuation byte no longer ends the archive: the walk breaks in entry 3.
-    {"BrokenInPlace",
-     [](const auto& archive) {
-       KeepingSizeAndTime(archive, ReadBytes(archive).size() - 1, '\x01');
-     },
-     ArchiveErrorCode::kTruncated, 3},
-};
-
-class PackEntriesChangeTest : public PackEntriesTest,
-                              public ::testing::WithParamInterface<ChangeCase> {};
-
-TEST_P(PackEntriesChangeTest, IsRefusedNamingTheArchiveAndTheEntryAndWritesNothing) {
-  const std::filesystem::path archive = MakeArchive("mod.dat", kFirst);
-  const std::vector<ArchiveEntrySource> entries = Open(archive);
-  const std::filesystem::path target = directory_ / "new.dat";
-  WriteBytes(target, "old content");
-  const std::vector<PackSource> sources = {PlainFile(), entries.at(1)};
-
-  GetParam().change(archive);
-  Mt19937RandomSource random;
-  const auto packed = Pack(target, sources, random);
-
-  ASSERT_FALSE(packed.has_value());
-  EXPECT_EQ(packed.error().code, GetParam().code) << ArchiveErrorText(packed.error());
-  EXPECT_EQ(packed.error().file, archive);
-  EXPECT_EQ(packed.error().entry_index, GetParam().entry_index);
-  EXPECT_EQ(packed.error().entry_name, kFirst.at(GetParam().entry_index - 1).first);
-  EXPECT_EQ(ReadBytes(target), "old content");
-  ExpectNoTemporaryFiles();
-}
-
-INSTANTIATE_TEST_SUITE_P(Changes, PackEntriesChangeTest, ::testing::ValuesIn(kChanges),
-                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(PackEntriesTest, SavesOverTheArchiveItsEntriesComeFrom) {
   const std::filesystem::path archive = MakeArchive("mod.dat", kFirst);

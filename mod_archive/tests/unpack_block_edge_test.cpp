@@ -4,10 +4,13 @@
 #include <cstddef>
 #include <string>
 
+#include "mod_archive/archive_entries.h"
+#include "mod_archive/extract_entries.h"
 #include "mod_archive/internal/buffered_reader.h"
 #include "mod_archive/list_archive.h"
 #include "mod_archive/tests/test_support.h"
 #include "mod_archive/unpack.h"
+#include "mod_archive/unpack_entries.h"
 
 namespace mod_archive {
 
@@ -108,6 +111,40 @@ TEST_P(UnpackBlockEdgeTest, CutAtTheBlocksEndIsTruncatedAndKeepsOnlyCompleteEntr
                                     ? std::vector<std::string>{archive.first_name}
                                     : std::vector<std::string>{});
   }
+}
+
+// The opened-entries path reads across the edge as the unpack does: chosen entries given last
+// first, a drag of the first one alone, and the archive saved again from its entries.
+TEST_P(UnpackBlockEdgeTest, OpenedEntriesGiveBackEveryByteForEveryUse) {
+  const EdgeArchive archive = ArchiveAcrossBlockEdge(GetParam().into_chunk, GetParam().ends_entry);
+  WriteBytes(archive_, archive.bytes);
+  const auto entries = ReadArchiveEntries(archive_);
+  ASSERT_TRUE(entries.has_value()) << ArchiveErrorText(entries.error());
+  ASSERT_EQ(entries->size(), 2u);
+  EXPECT_EQ((*entries)[0].size, archive.first_content.size());
+
+  const std::vector<ArchiveEntrySource> backwards = {(*entries)[1], (*entries)[0]};
+  const auto unpacked = UnpackEntries(
+      backwards, out_, [](const auto& /*target*/) { return ExistingFileAnswer::kReplace; });
+  ASSERT_TRUE(unpacked.has_value()) << ArchiveErrorText(unpacked.error());
+  EXPECT_EQ(ReadBytes(out_ / archive.first_name), archive.first_content);
+  EXPECT_EQ(ReadBytes(out_ / "tail"), "xyz");
+
+  const std::filesystem::path drag = directory_ / "drag";
+  std::filesystem::create_directory(drag);
+  const auto copied = ExtractEntries(std::vector{(*entries)[0]}, drag);
+  ASSERT_TRUE(copied.has_value()) << ArchiveErrorText(copied.error());
+  EXPECT_EQ(ReadBytes(copied->front()), archive.first_content);
+
+  const std::vector<PackSource> sources(entries->rbegin(), entries->rend());
+  Mt19937RandomSource random;
+  const auto packed = Pack(directory_ / "again.dat", sources, random);
+  ASSERT_TRUE(packed.has_value()) << ArchiveErrorText(packed.error());
+  const std::filesystem::path again = directory_ / "again";
+  std::filesystem::create_directory(again);
+  ASSERT_TRUE(UnpackArchive(directory_ / "again.dat", again).has_value());
+  EXPECT_EQ(ReadBytes(again / archive.first_name), archive.first_content);
+  EXPECT_EQ(ReadBytes(again / "tail"), "xyz");
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, UnpackBlockEdgeTest, ::testing::ValuesIn(kEdges),

@@ -102,7 +102,8 @@ struct AnswerCase {
   std::vector<ExistingFileAnswer> answers;
   std::vector<std::string> asked;
   bool cancelled;
-  Files files;  // what the folder holds afterwards
+  Files files;           // what the folder holds afterwards
+  std::size_t kept = 0;  // of a cancelled unpack: the files written before it
 };
 
 class UnpackEntriesAnswerTest : public UnpackEntriesTest,
@@ -117,6 +118,7 @@ TEST_P(UnpackEntriesAnswerTest, ExistingFilesGoOnlyAsAnswered) {
   if (GetParam().cancelled) {
     ASSERT_FALSE(unpacked.has_value());
     EXPECT_EQ(unpacked.error().code, ArchiveErrorCode::kCancelled);
+    EXPECT_EQ(unpacked.error().kept_count, GetParam().kept);
   } else {
     EXPECT_TRUE(unpacked.has_value()) << ArchiveErrorText(unpacked.error());
   }
@@ -139,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {kReplace, kCancel},
                    {"a.txt", "c.txt"},
                    true,
-                   {kContent[0], kContent[1], {"c.txt", "old c"}}}),
+                   {kContent[0], kContent[1], {"c.txt", "old c"}},
+                   2}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 
 // Cancelled halfway through b.bin: its temporary file is gone and the old b.bin stays.
@@ -170,7 +173,24 @@ TEST_F(UnpackEntriesTest, CancelInsideAnEntryKeepsTheEntriesBeforeIt) {
       });
   ASSERT_FALSE(unpacked.has_value());
   EXPECT_EQ(unpacked.error().code, ArchiveErrorCode::kCancelled);
+  EXPECT_EQ(unpacked.error().kept_count, 1U);
   ExpectFiles({kContent[0]});
+}
+
+// Each archive's entries together, in its order, the archives in the order of their first given
+// entry: of two entries of one name, the one of the archive given first is replaced.
+TEST_F(UnpackEntriesTest, EntriesOfSeveralArchivesComeArchiveByArchive) {
+  const std::filesystem::path other = folder_ / "other.dat";
+  WriteBytes(other,
+             ArchiveBytes(2).Name("c.txt").Chunk("other c", 0).Name("d.txt").Chunk("d", 0).Bytes());
+  const auto others = ReadArchiveEntries(other);
+  ASSERT_TRUE(others.has_value());
+  const std::vector<ArchiveEntrySource> chosen = {(*others)[1], entries_[2], (*others)[0],
+                                                  entries_[0]};
+
+  ASSERT_TRUE(Unpack(chosen, {ExistingFileAnswer::kReplaceAll}).has_value());
+  EXPECT_EQ(asked_, std::vector<std::string>{"c.txt"});
+  ExpectFiles({kContent[0], kContent[2], {"d.txt", "d"}});
 }
 
 // The second entry of a name finds the first one's file under it, as an existing file.
@@ -233,24 +253,6 @@ TEST_F(UnpackEntriesTest, RefusedNamesAreNamedAndWriteNothing) {
     EXPECT_EQ(unpacked.error().entry_index, 2);
     ExpectFiles({});
   }
-}
-
-// Each named with the archive and the first chosen entry; nothing is written.
-TEST_F(UnpackEntriesTest, ChangedOrGoneArchiveIsNamedWithTheEntry) {
-  const std::vector<ArchiveEntrySource> chosen = Chosen({2, 3});
-  WriteBytes(archive_, ArchiveBytes(1).Name("b.bin").Chunk("other", 0).Bytes());
-  const auto changed = Unpack(chosen);
-  ASSERT_FALSE(changed.has_value());
-  EXPECT_EQ(ArchiveErrorText(changed.error()),
-            Shown(archive_) +
-                ": changed since it was opened, so entry 2 (b.bin) cannot be unpacked from it; "
-                "open the archive again");
-  std::filesystem::remove(archive_);
-  const auto gone = Unpack(chosen);
-  ASSERT_FALSE(gone.has_value());
-  EXPECT_EQ(ArchiveErrorText(gone.error()),
-            Shown(archive_) + ": no longer exists, so entry 2 (b.bin) cannot be unpacked from it");
-  ExpectFiles({});
 }
 
 // A stamp that still matches cannot hide an entry that is no longer where it was.

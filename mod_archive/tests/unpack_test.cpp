@@ -343,6 +343,55 @@ TEST_F(UnpackTest, ArchiveCutAtEveryOffsetFailsNamingTheEntryAndKeepsCompleteEnt
   ExpectFiles({{"a.txt", "abc"}, {"bb", "xyz"}});
 }
 
+// Windows cannot replace a file that is open: the entry of the archive's own name gets it only
+// once the archive is closed, also when the batch of finished files is committed on the way.
+TEST_F(UnpackTest, EntryOfTheArchivesOwnNameReplacesItInItsFolderAfterAFullBatch) {
+  constexpr int kEntries = 200;
+  constexpr int kOwnName = 5;
+  ArchiveBytes bytes(kEntries);
+  Files files;
+  for (int index = 1; index <= kEntries; ++index) {
+    const std::string name = index == kOwnName ? "mod.dat" : "e" + std::to_string(index);
+    const std::string content = "content of entry " + std::to_string(index);
+    bytes.Name(name).Chunk(content, 0);
+    files.emplace_back(name, content);
+  }
+  const std::filesystem::path archive = out_ / "mod.dat";
+  WriteBytes(archive, bytes.Bytes());
+
+  const auto unpacked = UnpackArchive(archive, out_);
+
+  ASSERT_TRUE(unpacked.has_value()) << ArchiveErrorText(unpacked.error());
+  ExpectFiles(files);
+}
+
+// Cancel answers between chunks; the files finished before it stay, and the error counts them.
+TEST_F(UnpackTest, CancelledUnpackKeepsTheFilesBeforeItAndCountsThem) {
+  ArchiveBytes bytes(3);
+  bytes.Name("a.txt").Chunk("a", 0).Name("b.txt").Chunk("b", 0).Name("big.bin");
+  for (int chunk = 0; chunk < 1024; ++chunk) {
+    bytes.Chunk(PatternBytes(256, static_cast<std::uint32_t>(chunk)), chunk == 1023 ? 0 : 1);
+  }
+  WriteBytes(archive_, bytes.Bytes());
+  std::vector<std::filesystem::path> named;
+
+  const auto unpacked = UnpackArchive(
+      archive_, out_,
+      [&](const std::filesystem::path& file, std::uint64_t done, std::uint64_t total) {
+        named.push_back(file);
+        EXPECT_LE(done, total);
+        return PackProgressAnswer::kCancel;
+      });
+
+  ASSERT_FALSE(unpacked.has_value());
+  ArchiveError expected{ArchiveErrorCode::kCancelled, out_};
+  expected.entry_use = EntryUse::kUnpack;
+  expected.kept_count = 2;
+  EXPECT_EQ(unpacked.error(), expected);
+  EXPECT_EQ(named, std::vector<std::filesystem::path>{out_ / "big.bin"});
+  ExpectFiles({{"a.txt", "a"}, {"b.txt", "b"}});
+}
+
 TEST_F(UnpackTest, ReplacesALongerExistingFileWhole) {
   WriteBytes(out_ / "a.txt", "a much longer file that was there before");
   ASSERT_TRUE(UnpackBytes(kOneChunk).has_value());

@@ -1,0 +1,55 @@
+// Copying the content of entries of opened archives to where it goes: the archive being written,
+// a folder, or the drag's folders.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <span>
+
+#include "mod_archive/archive_error.h"
+#include "mod_archive/pack_source.h"
+
+namespace mod_archive {
+
+// Whether the target takes an entry's content.
+enum class EntryTaken : std::uint8_t { kTaken, kSkipped };
+
+// What the copy hands each entry's content to, in the order in which it reads them.
+class EntryCopyTarget {
+ public:
+  virtual ~EntryCopyTarget() = default;
+  // `entry` is entries[position] of the copy, found where it was listed, by its name.
+  [[nodiscard]] virtual std::expected<EntryTaken, ArchiveError> BeginEntry(
+      const ArchiveEntrySource& entry, std::size_t position) = 0;
+  [[nodiscard]] virtual std::expected<void, ArchiveError> WriteContent(
+      std::span<const char> data) = 0;
+  // After the entry's last byte, once its size has been found to be the listed one.
+  [[nodiscard]] virtual std::expected<void, ArchiveError> EndEntry() = 0;
+  // Bytes of the archive read past, of entries not taken: a long one would keep Cancel waiting.
+  [[nodiscard]] virtual std::expected<void, ArchiveError> ReadPast(std::uint64_t /*bytes*/) {
+    return {};
+  }
+  // Once the copy has failed inside an entry the target took: a failure of the target's that
+  // came before and has not been told yet, for a target whose writes end after they are asked.
+  [[nodiscard]] virtual std::expected<void, ArchiveError> Settle() { return {}; }
+};
+
+enum class ReadOrder : std::uint8_t {
+  // The order given, as the archive being written lists them: an entry that comes before the one
+  // last read from its archive opens the archive again.
+  kAsGiven,
+  // Each archive's entries together, in archive order, the archives in the order of their first
+  // given entry: each archive is read once, from start to end.
+  kByArchive,
+};
+
+// Checks each archive's stamp once, before any content is read, and each entry's name and size as
+// it is read: an entry found different is kArchiveChanged naming that entry, for `use`. A system
+// error keeps its own reason (kReadFailed, kOpenFailed), naming the archive and the entry. Every
+// archive read is closed again when this returns.
+[[nodiscard]] std::expected<void, ArchiveError> CopyOpenedEntries(
+    std::span<const ArchiveEntrySource> entries, ReadOrder order, EntryUse use,
+    EntryCopyTarget& target);
+
+}  // namespace mod_archive
