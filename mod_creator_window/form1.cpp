@@ -51,22 +51,6 @@ QPushButton* CreateButton(QWidget* parent, const char* object_name, const char* 
   return button;
 }
 
-// Each archive's entries together, the archives in the order of their first listed entry.
-std::vector<std::vector<mod_archive::ArchiveEntrySource>> ByArchive(
-    const std::vector<mod_archive::ArchiveEntrySource>& entries) {
-  std::vector<std::vector<mod_archive::ArchiveEntrySource>> groups;
-  for (const mod_archive::ArchiveEntrySource& entry : entries) {
-    auto group = std::ranges::find_if(
-        groups, [&entry](const auto& listed) { return listed.front().archive == entry.archive; });
-    if (group == groups.end()) {
-      groups.emplace_back();
-      group = std::prev(groups.end());
-    }
-    group->push_back(entry);
-  }
-  return groups;
-}
-
 QString NativeText(const std::filesystem::path& path) {
   return QDir::toNativeSeparators(window_common::TextFromPath(path));
 }
@@ -245,17 +229,14 @@ void Form1::OpenArchive() {
   }
   const QStringList archives = dlgMain_->FileNames();
   AddSources(
-      [archives](window_common::JobContext& context) -> std::expected<Sources, QString> {
+      [this, archives](window_common::JobContext& context) -> std::expected<Sources, QString> {
         Sources entries;
         for (const QString& archive : archives) {
-          const auto opened = EntriesOfArchive(archive);
+          const auto opened = EntriesOfArchive(archive, ReportTo(context));
           if (!opened) {
             return std::unexpected(opened.error());
           }
           entries.insert(entries.end(), opened->begin(), opened->end());
-          if (context.Cancelled()) {
-            return Sources{};
-          }
         }
         return entries;
       },
@@ -267,12 +248,12 @@ void Form1::AddFiles(const QStringList& paths) {
     return;
   }
   AddSources(
-      [paths](window_common::JobContext& /*context*/) -> std::expected<Sources, QString> {
+      [this, paths](window_common::JobContext& context) -> std::expected<Sources, QString> {
         const auto entries = EntriesOfDrop(paths);
         if (!entries) {
           return std::unexpected(entries.error());
         }
-        return SourcesOf(*entries);
+        return SourcesOf(*entries, ReportTo(context));
       },
       paths.front());
 }
@@ -283,14 +264,16 @@ void Form1::AddSources(
   StartJob<std::expected<Sources, QString>>(tr("Opening %1"), QDir::toNativeSeparators(first),
                                             std::move(read),
                                             [this](const std::expected<Sources, QString>& sources) {
+                                              // Cancelled: nothing of it is listed, and the user
+                                              // who cancelled needs no word of it.
+                                              if (job_.Cancelled()) {
+                                                return;
+                                              }
                                               if (!sources) {
                                                 message_box_->Show(sources.error());
                                                 return;
                                               }
-                                              // Cancelled: nothing of it is listed.
-                                              if (!job_.Cancelled()) {
-                                                Append(*sources);
-                                              }
+                                              Append(*sources);
                                             });
 }
 
@@ -406,7 +389,8 @@ void Form1::UnpackSelected() { Unpack(ListedEntries(true)); }
 
 void Form1::UnpackAll() { Unpack(ListedEntries(false)); }
 
-// Each archive's entries in turn, into the one folder; the first failure ends the unpack.
+// Into the one folder, each archive's entries in turn; the first failure ends the unpack. Replace
+// all holds for the rest of it, across its archives too.
 void Form1::Unpack(const std::vector<mod_archive::ArchiveEntrySource>& entries) {
   if (busy_ || entries.empty() || !dlgMain_->ShowFolder()) {
     return;
@@ -414,35 +398,23 @@ void Form1::Unpack(const std::vector<mod_archive::ArchiveEntrySource>& entries) 
   const std::filesystem::path folder = window_common::PathFromText(dlgMain_->FileName());
   StartJob<WorkResult>(
       tr("Unpacking %1"), NativeText(folder / platform::PathFromUtf8(entries.front().name)),
-      [this, groups = ByArchive(entries), folder,
+      [this, entries, folder,
        question = settings_.replace_question](window_common::JobContext& context) -> WorkResult {
-        // Replace all holds for the rest of the unpack, across its archives too.
-        bool replace_all = false;
-        const auto ask = [&context, &question, &replace_all](const std::filesystem::path& target) {
-          if (replace_all) {
-            return mod_archive::ExistingFileAnswer::kReplace;
-          }
-          const auto answer = context.Ask<mod_archive::ExistingFileAnswer>(
+        const auto ask = [&context, &question](const std::filesystem::path& target) {
+          return context.Ask<mod_archive::ExistingFileAnswer>(
               [question, file = NativeText(target)] { return question->Ask(file); },
               mod_archive::ExistingFileAnswer::kCancel);
-          replace_all = answer == mod_archive::ExistingFileAnswer::kReplaceAll;
-          return answer;
         };
-        const auto report = [this, &context](const std::filesystem::path& file, std::uint64_t done,
-                                             std::uint64_t total) {
-          return Report(context, file, file, done, total);
-        };
-        for (const auto& group : groups) {
-          const auto unpacked = mod_archive::UnpackEntries(group, folder, ask, report);
-          if (!unpacked) {
-            return unpacked;
-          }
-        }
-        return {};
+        return mod_archive::UnpackEntries(entries, folder, ask, ReportTo(context));
       },
       [this](const WorkResult& unpacked) {
-        if (!unpacked && unpacked.error().code != mod_archive::ArchiveErrorCode::kCancelled) {
-          message_box_->Show(ErrorText(unpacked.error()));
+        if (unpacked) {
+          return;
+        }
+        // A cancel that kept files says which stay; one that kept none needs no word.
+        const mod_archive::ArchiveError& error = unpacked.error();
+        if (error.code != mod_archive::ArchiveErrorCode::kCancelled || error.kept_count > 0) {
+          message_box_->Show(ErrorText(error));
         }
       });
 }
@@ -481,8 +453,8 @@ std::optional<QList<QUrl>> Form1::FilesForDrop(const Sources& sources) {
   std::optional<Copies> copied;
   StartJob<Copies>(
       tr("Copying %1"), NativeText(missing.front().archive),
-      [missing, folder = *folder](window_common::JobContext& /*context*/) {
-        return mod_archive::ExtractEntries(missing, folder);
+      [this, missing, folder = *folder](window_common::JobContext& context) {
+        return mod_archive::ExtractEntries(missing, folder, ReportTo(context));
       },
       [&copied](Copies copies) { copied = std::move(copies); });
   QEventLoop wait;
@@ -531,6 +503,11 @@ void Form1::AfterJob() {
   if (close_when_ended_) {
     close();
   }
+}
+
+mod_archive::PackProgress Form1::ReportTo(window_common::JobContext& context) const {
+  return [this, &context](const std::filesystem::path& file, std::uint64_t done,
+                          std::uint64_t total) { return Report(context, file, file, done, total); };
 }
 
 mod_archive::PackProgressAnswer Form1::Report(window_common::JobContext& context,

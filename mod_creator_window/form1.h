@@ -122,6 +122,8 @@ class Form1 final : public QWidget {
   void AfterJob();
   // A job's report while it works on `worked_on` (for the test's hook) and the window names
   // `shown`.
+  // Reports naming the file that the work names.
+  [[nodiscard]] mod_archive::PackProgress ReportTo(window_common::JobContext& context) const;
   mod_archive::PackProgressAnswer Report(window_common::JobContext& context,
                                          const std::filesystem::path& worked_on,
                                          const std::filesystem::path& shown, std::uint64_t done,

@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "mod_archive/pack.h"
@@ -22,6 +24,9 @@
 namespace mod_creator_window {
 
 using window_common::PathFromText;
+
+// TMPDIR where POSIX reads it, TMP and TEMP where Windows does.
+constexpr std::array<const char*, 3> kTemporaryFolderVariables{"TMPDIR", "TMP", "TEMP"};
 
 class Form1DragOutTest : public QObject {
   Q_OBJECT
@@ -40,7 +45,9 @@ class Form1DragOutTest : public QObject {
     // Copies go to the temporary folder, which is this test's own.
     temporary_ = std::make_unique<QTemporaryDir>();
     QVERIFY(temporary_->isValid());
-    qputenv("TMPDIR", temporary_->path().toLocal8Bit());
+    for (const char* variable : kTemporaryFolderVariables) {
+      qputenv(variable, QDir::toNativeSeparators(temporary_->path()).toLocal8Bit());
+    }
     under_test_.form->AddFiles({plain_, archive_});
     QVERIFY(WorkEnds(*under_test_.form));
     QCOMPARE(List().count(), 3);
@@ -49,6 +56,21 @@ class Form1DragOutTest : public QObject {
     under_test_.form.reset();
     directory_.reset();
     temporary_.reset();
+    // The next test's own folders are made where the system's temporary folder is.
+    for (std::size_t index = 0; index < kTemporaryFolderVariables.size(); ++index) {
+      if (system_temporary_[index]) {
+        qputenv(kTemporaryFolderVariables[index], *system_temporary_[index]);
+      } else {
+        qunsetenv(kTemporaryFolderVariables[index]);
+      }
+    }
+  }
+  void initTestCase() {
+    for (std::size_t index = 0; index < kTemporaryFolderVariables.size(); ++index) {
+      if (qEnvironmentVariableIsSet(kTemporaryFolderVariables[index])) {
+        system_temporary_[index] = qgetenv(kTemporaryFolderVariables[index]);
+      }
+    }
   }
 
   // Which rows are dragged, and the names the file manager gets, in list order; "=" is the listed
@@ -198,6 +220,7 @@ class Form1DragOutTest : public QObject {
   }
 
   std::unique_ptr<QTemporaryDir> directory_;
+  std::array<std::optional<QByteArray>, 3> system_temporary_;
   std::unique_ptr<QTemporaryDir> temporary_;
   std::unique_ptr<mod_archive::Mt19937RandomSource> random_;
   FormUnderTest under_test_{};

@@ -6,11 +6,15 @@
 #include <QDir>
 #include <QListWidget>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -184,6 +188,37 @@ class Form1OpenArchiveTest : public QObject {
   }
 
   // Said when the list passes the limit, with the entries listed all the same.
+  // A long opening shows its progress naming the archive; its Cancel lists nothing and says
+  // nothing, and the window can open it again.
+  void CancelledOpeningListsNothing() {
+    std::atomic<bool> cancelled = false;
+    Form1Settings settings;
+    settings.progress_delay = std::chrono::milliseconds(0);
+    settings.on_worker_report = [&cancelled](const std::filesystem::path& /*file*/) {
+      for (int waited = 0; !cancelled && waited < 30000; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    };
+    under_test_ = MakeForm(*random_, settings);
+    under_test_.dlgMain->Choose(archive_);
+    under_test_.form->findChild<QAction*>("actionOpenArchive")->trigger();
+    QProgressDialog* progress = nullptr;
+    QTRY_VERIFY((progress = under_test_.form->findChild<QProgressDialog*>()) != nullptr &&
+                progress->isVisible());
+    QVERIFY2(progress->labelText().contains(QDir::toNativeSeparators(archive_)),
+             qPrintable(progress->labelText()));
+    QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    cancelled = true;
+    QVERIFY(WorkEnds(*under_test_.form));
+
+    QCOMPARE(Entries(List()), QStringList{});
+    QVERIFY(under_test_.message_box->Texts().isEmpty());
+    under_test_.dlgMain->Choose(archive_);
+    under_test_.form->findChild<QAction*>("actionOpenArchive")->trigger();
+    QVERIFY(WorkEnds(*under_test_.form));
+    QCOMPARE(List().count(), 2);
+  }
+
   void MoreThan255EntriesAreSaidAtOnce() {
     std::vector<std::pair<QString, QByteArray>> files;
     for (int number = 0; number < 130; ++number) {

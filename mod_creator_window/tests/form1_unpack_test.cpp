@@ -87,29 +87,37 @@ class Form1UnpackTest : public QObject {
     QTest::addColumn<Answers>("answers");
     QTest::addColumn<QStringList>("asked");
     QTest::addColumn<Expected>("expected");
+    QTest::addColumn<bool>("kept_message");
     const QByteArray a = ContentOf("a.txt");
     const QByteArray b = ContentOf("b.txt");
     const QByteArray c = ContentOf("c.txt");
     using enum ExistingFileAnswer;
     QTest::newRow("all, replace") << true << Answers{kReplace, kReplace}
                                   << QStringList{"a.txt", "c.txt"}
-                                  << Expected{{"a.txt", a}, {"b.txt", b}, {"c.txt", c}};
-    QTest::newRow("all, replace all") << true << Answers{kReplaceAll} << QStringList{"a.txt"}
-                                      << Expected{{"a.txt", a}, {"b.txt", b}, {"c.txt", c}};
+                                  << Expected{{"a.txt", a}, {"b.txt", b}, {"c.txt", c}} << false;
+    QTest::newRow("all, replace all")
+        << true << Answers{kReplaceAll} << QStringList{"a.txt"}
+        << Expected{{"a.txt", a}, {"b.txt", b}, {"c.txt", c}} << false;
     QTest::newRow("all, skip") << true << Answers{kSkip, kSkip} << QStringList{"a.txt", "c.txt"}
-                               << Expected{{"a.txt", kOld}, {"b.txt", b}, {"c.txt", kOld}};
+                               << Expected{{"a.txt", kOld}, {"b.txt", b}, {"c.txt", kOld}} << false;
     QTest::newRow("all, cancel") << true << Answers{kCancel} << QStringList{"a.txt"}
-                                 << Expected{{"a.txt", kOld}, {"c.txt", kOld}};
+                                 << Expected{{"a.txt", kOld}, {"c.txt", kOld}} << false;
     QTest::newRow("selected, replace") << false << Answers{kReplace} << QStringList{"c.txt"}
-                                       << Expected{{"a.txt", kOld}, {"c.txt", c}};
+                                       << Expected{{"a.txt", kOld}, {"c.txt", c}} << false;
     QTest::newRow("selected, skip") << false << Answers{kSkip} << QStringList{"c.txt"}
-                                    << Expected{{"a.txt", kOld}, {"c.txt", kOld}};
+                                    << Expected{{"a.txt", kOld}, {"c.txt", kOld}} << false;
+    // Two files written before the cancel stay, and the message says so.
+    QTest::newRow("all, replace, then cancel")
+        << true << Answers{kReplace, kCancel} << QStringList{"a.txt", "c.txt"}
+        << Expected{{"a.txt", a}, {"b.txt", b}, {"c.txt", kOld}} << true;
   }
+
   void UnpackAsksBeforeEachExistingFile() {
     QFETCH(bool, all);
     QFETCH(Answers, answers);
     QFETCH(QStringList, asked);
     QFETCH(Expected, expected);
+    QFETCH(bool, kept_message);
     auto question = std::make_shared<FakeReplaceQuestion>(answers);
     Form1Settings settings;
     settings.replace_question = question;
@@ -129,7 +137,9 @@ class Form1UnpackTest : public QObject {
     QCOMPARE(question->Asked(), asked);
     QCOMPARE(question->Unexpected(), 0);
     QCOMPARE(FolderContent(), expected);
-    QVERIFY(under_test_.message_box->Texts().isEmpty());
+    const QStringList kept{QDir::toNativeSeparators(out_) +
+                           ": unpacking was cancelled; the 2 files written before it stay"};
+    QCOMPARE(under_test_.message_box->Texts(), kept_message ? kept : QStringList{});
   }
 
   // Enabled only where there is something to unpack, and never while other work runs.
