@@ -60,7 +60,9 @@ std::expected<void, ArchiveError> CheckStamps(std::span<const ArchiveEntrySource
 
 class EntryCopy {
  public:
-  EntryCopy(EntryUse use, EntryCopyTarget& target) : use_(use), target_(target) {}
+  EntryCopy(EntryUse use, EntryCopyTarget& target) : use_(use), target_(target) {
+    gathered_.reserve(kGathered + 256);
+  }
 
   std::expected<void, ArchiveError> Copy(const ArchiveEntrySource& entry, std::size_t position) {
     const auto reader = ReaderAt(entry);
@@ -75,6 +77,7 @@ class EntryCopy {
       return {};
     }
     std::uint64_t copied = 0;
+    gathered_.clear();
     while (true) {
       const auto piece = (*reader)->ReadContent();
       if (!piece) {
@@ -90,14 +93,34 @@ class EntryCopy {
       if (copied > entry.size) {
         return std::unexpected(Changed(entry));
       }
-      if (const auto written = target_.WriteContent(*piece); !written) {
-        return written;
+      gathered_.insert(gathered_.end(), piece->begin(), piece->end());
+      if (gathered_.size() >= kGathered) {
+        if (const auto written = WriteGathered(); !written) {
+          return written;
+        }
       }
     }
     if (copied != entry.size) {
       return std::unexpected(Changed(entry));
     }
+    if (const auto written = WriteGathered(); !written) {
+      return written;
+    }
     return target_.EndEntry();
+  }
+
+  // The stored chunks hold a few hundred bytes each: gathered into long runs, their bytes reach the
+  // target as a file's do, and the archive being written cuts its fresh chunks from one run
+  // instead of from two stored chunks at a time.
+  static constexpr std::size_t kGathered = std::size_t{64} << 10;
+
+  std::expected<void, ArchiveError> WriteGathered() {
+    if (gathered_.empty()) {
+      return {};
+    }
+    const auto written = target_.WriteContent(gathered_);
+    gathered_.clear();
+    return written;
   }
 
   // Where the order moves on to another archive, the one before is done with.
@@ -190,6 +213,7 @@ class EntryCopy {
   EntryUse use_;
   EntryCopyTarget& target_;
   std::map<std::filesystem::path, ArchiveReader> readers_;
+  std::vector<char> gathered_;
 };
 
 }  // namespace
