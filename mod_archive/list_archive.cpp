@@ -1,32 +1,22 @@
-// Listing: each entry's name, and its content passed over and counted.
+// Listing: the entries as the window reads them, without what only opening them needs.
 #include "mod_archive/list_archive.h"
 
-#include "mod_archive/internal/archive_reader.h"
+#include "mod_archive/archive_entries.h"
 
 namespace mod_archive {
 
 std::expected<std::vector<ArchiveEntry>, ArchiveError> ListArchive(
     const std::filesystem::path& archive) {
-  auto reader = ArchiveReader::Open(archive);
-  if (!reader) {
-    return std::unexpected(reader.error());
+  const auto read = ReadArchiveEntries(archive);
+  if (!read) {
+    return std::unexpected(read.error());
   }
   std::vector<ArchiveEntry> entries;
-  entries.reserve(static_cast<std::size_t>(reader->EntryCount()));
-  while (true) {
-    const auto next = reader->NextEntry();
-    if (!next) {
-      return std::unexpected(next.error());
-    }
-    if (!*next) {
-      return entries;
-    }
-    const auto size = reader->SkipContent();
-    if (!size) {
-      return std::unexpected(size.error());
-    }
-    entries.push_back({reader->Current().name, *size});
+  entries.reserve(read->size());
+  for (const ArchiveEntrySource& entry : *read) {
+    entries.push_back({entry.name, entry.size});
   }
+  return entries;
 }
 
 }  // namespace mod_archive
