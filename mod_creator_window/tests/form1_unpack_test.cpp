@@ -137,8 +137,8 @@ class Form1UnpackTest : public QObject {
     QCOMPARE(question->Asked(), asked);
     QCOMPARE(question->Unexpected(), 0);
     QCOMPARE(FolderContent(), expected);
-    const QStringList kept{QDir::toNativeSeparators(out_) +
-                           ": unpacking was cancelled; the 2 files written before it stay"};
+    // The folder as the dialog gave it, as every message names its files.
+    const QStringList kept{out_ + ": unpacking was cancelled; the 2 files written before it stay"};
     QCOMPARE(under_test_.message_box->Texts(), kept_message ? kept : QStringList{});
   }
 
