@@ -450,28 +450,34 @@ std::optional<QList<QUrl>> Form1::FilesForDrop(const Sources& sources) {
     return std::nullopt;
   }
   using Copies = std::expected<std::vector<std::filesystem::path>, mod_archive::ArchiveError>;
-  std::optional<Copies> copied;
+  // Shared: a quit of every loop (the program ended from outside) may end this wait before the
+  // job, whose end then comes to a drop long gone.
+  const auto copied = std::make_shared<std::optional<Copies>>();
   StartJob<Copies>(
       tr("Copying %1"), NativeText(missing.front().archive),
       [this, missing, folder = *folder](window_common::JobContext& context) {
         return mod_archive::ExtractEntries(missing, folder, ReportTo(context));
       },
-      [&copied](Copies copies) { copied = std::move(copies); });
+      [copied](Copies copies) { *copied = std::move(copies); });
   QEventLoop wait;
   connect(&job_, &window_common::Job::Ended, &wait, &QEventLoop::quit);
   wait.exec();
-  if (!copied || !*copied) {
+  if (!*copied) {
+    job_.Cancel();
+    return std::nullopt;
+  }
+  if (!**copied) {
     // After the drop has returned: the file manager waits for it, and would wait for the box.
-    if (copied && copied->error().code != mod_archive::ArchiveErrorCode::kCancelled) {
-      QTimer::singleShot(0, this,
-                         [this, text = ErrorText(copied->error())] { message_box_->Show(text); });
+    if ((*copied)->error().code != mod_archive::ArchiveErrorCode::kCancelled) {
+      QTimer::singleShot(
+          0, this, [this, text = ErrorText((*copied)->error())] { message_box_->Show(text); });
     }
     return std::nullopt;
   }
+  const std::vector<std::filesystem::path>& files = ***copied;
   for (std::size_t index = 0; index < missing.size(); ++index) {
-    drag_out_.Remember(missing[index], (**copied)[index]);
-    urls[missing_positions[index]] =
-        QUrl::fromLocalFile(window_common::TextFromPath((**copied)[index]));
+    drag_out_.Remember(missing[index], files[index]);
+    urls[missing_positions[index]] = QUrl::fromLocalFile(window_common::TextFromPath(files[index]));
   }
   return urls;
 }
