@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
@@ -68,7 +69,9 @@ Form1::Form1(std::unique_ptr<FileDialog> dlgMain, std::unique_ptr<MessageBoxDial
       dlgMain_(std::move(dlgMain)),
       message_box_(std::move(message_box)),
       random_(random),
-      settings_(std::move(settings)) {
+      settings_(std::move(settings)),
+      job_(*this, QString::fromUtf8(form1_layout::kCaption), settings_.progress_delay,
+           [this](bool enabled) { SetControlsEnabled(enabled); }) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(form1_layout::kCaption));
   setFixedSize(form1_layout::kClientSize);
@@ -199,7 +202,7 @@ void Form1::ConnectSignals() {
           [this] { MoveSelectedEntries(*lstFiles_, MoveDirection::kDown); });
   connect(unpack_selected_, &QAction::triggered, this, &Form1::UnpackSelected);
   connect(unpack_all_, &QAction::triggered, this, &Form1::UnpackAll);
-  connect(&job_, &window_common::Job::Ended, this, &Form1::AfterJob);
+  connect(&job_, &window_common::WindowJob::Ended, this, &Form1::AfterJob);
   // Whatever changes which entries are listed or selected.
   connect(lstFiles_, &QListWidget::itemSelectionChanged, this, &Form1::UpdateUnpackActions);
   QAbstractItemModel* model = lstFiles_->model();
@@ -212,7 +215,7 @@ void Form1::ConnectSignals() {
 // Adds the paths as the dialog gives them, in its order: whether they can be
 // packed is Save's question, answered when the user saves.
 void Form1::Add() {
-  if (busy_ || !dlgMain_->ShowOpen()) {
+  if (job_.Busy() || !dlgMain_->ShowOpen()) {
     return;
   }
   Sources files;
@@ -224,7 +227,7 @@ void Form1::Add() {
 
 // The user asked for archives: a file that is none is named with the reason, as a damaged one is.
 void Form1::OpenArchive() {
-  if (busy_ || !dlgMain_->ShowOpenArchive()) {
+  if (job_.Busy() || !dlgMain_->ShowOpenArchive()) {
     return;
   }
   const QStringList archives = dlgMain_->FileNames();
@@ -244,7 +247,7 @@ void Form1::OpenArchive() {
 }
 
 void Form1::AddFiles(const QStringList& paths) {
-  if (busy_ || paths.isEmpty()) {
+  if (job_.Busy() || paths.isEmpty()) {
     return;
   }
   AddSources(
@@ -293,7 +296,7 @@ void Form1::ShowListMenu(const QPoint& position) {
 }
 
 void Form1::Remove() {
-  if (!busy_) {
+  if (!job_.Busy()) {
     RemoveSelectedEntries(*lstFiles_);
   }
 }
@@ -320,7 +323,7 @@ struct Saved {
 // Saved over an archive whose entries are listed, those entries now stand at their rows in the new
 // archive: the items follow them there, so that the next save finds them.
 void Form1::Save() {
-  if (busy_ || !dlgMain_->ShowSave()) {
+  if (job_.Busy() || !dlgMain_->ShowSave()) {
     return;
   }
   const std::filesystem::path archive = window_common::PathFromText(dlgMain_->FileName());
@@ -392,7 +395,7 @@ void Form1::UnpackAll() { Unpack(ListedEntries(false)); }
 // Into the one folder, each archive's entries in turn; the first failure ends the unpack. Replace
 // all holds for the rest of it, across its archives too.
 void Form1::Unpack(const std::vector<mod_archive::ArchiveEntrySource>& entries) {
-  if (busy_ || entries.empty() || !dlgMain_->ShowFolder()) {
+  if (job_.Busy() || entries.empty() || !dlgMain_->ShowFolder()) {
     return;
   }
   const std::filesystem::path folder = window_common::PathFromText(dlgMain_->FileName());
@@ -441,7 +444,7 @@ std::optional<QList<QUrl>> Form1::FilesForDrop(const Sources& sources) {
   if (missing.empty()) {
     return urls;
   }
-  if (busy_) {
+  if (job_.Busy()) {
     return std::nullopt;
   }
   const auto folder = drag_out_.NewFolder();
@@ -460,7 +463,7 @@ std::optional<QList<QUrl>> Form1::FilesForDrop(const Sources& sources) {
       },
       [copied](Copies copies) { *copied = std::move(copies); });
   QEventLoop wait;
-  connect(&job_, &window_common::Job::Ended, &wait, &QEventLoop::quit);
+  connect(&job_, &window_common::WindowJob::Ended, &wait, &QEventLoop::quit);
   wait.exec();
   if (!*copied) {
     job_.Cancel();
@@ -482,33 +485,9 @@ std::optional<QList<QUrl>> Form1::FilesForDrop(const Sources& sources) {
   return urls;
 }
 
-void Form1::BeginJob(const QString& label, const QString& first) {
-  busy_ = true;
-  focus_before_work_ = focusWidget();
-  SetControlsEnabled(false);
-  UpdateUnpackActions();
-  progress_ = std::make_unique<window_common::JobProgress>(
-      this, job_, QString::fromUtf8(form1_layout::kCaption), settings_.progress_delay, label,
-      first);
-}
-
-// Alive, the progress would show itself over the message box once the delay had passed, and
-// take the Enter meant for OK.
-void Form1::EndJob() {
-  progress_.reset();
-  SetControlsEnabled(true);
-  if (focus_before_work_ != nullptr) {
-    focus_before_work_->setFocus();
-  }
-}
-
 void Form1::AfterJob() {
-  busy_ = false;
   UpdateUnpackActions();
   emit WorkEnded();
-  if (close_when_ended_) {
-    close();
-  }
 }
 
 mod_archive::PackProgress Form1::ReportTo(window_common::JobContext& context) const {
@@ -528,9 +507,7 @@ mod_archive::PackProgressAnswer Form1::Report(window_common::JobContext& context
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-  if (busy_) {
-    close_when_ended_ = true;
-    job_.Cancel();
+  if (job_.HoldClose()) {
     event->ignore();
     return;
   }
@@ -547,8 +524,8 @@ void Form1::SetControlsEnabled(bool enabled) {
 }
 
 void Form1::UpdateUnpackActions() {
-  unpack_selected_->setEnabled(!busy_ && !ListedEntries(true).empty());
-  unpack_all_->setEnabled(!busy_ && !ListedEntries(false).empty());
+  unpack_selected_->setEnabled(!job_.Busy() && !ListedEntries(true).empty());
+  unpack_all_->setEnabled(!job_.Busy() && !ListedEntries(false).empty());
 }
 
 }  // namespace mod_creator_window

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QList>
-#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 #include <chrono>
@@ -25,6 +24,7 @@
 #include "mod_creator_window/unpack_graphics.h"
 #include "window_common/job.h"
 #include "window_common/job_progress.h"
+#include "window_common/window_job.h"
 
 class QAction;
 class QKeySequence;
@@ -61,7 +61,7 @@ class Form1 final : public QWidget {
 
   // From the start of a job (opening, saving, unpacking, copying out for a drag) until its
   // messages have been shown.
-  [[nodiscard]] bool Busy() const { return busy_; }
+  [[nodiscard]] bool Busy() const { return job_.Busy(); }
 
  signals:
   // A job has ended and its messages have been shown.
@@ -104,26 +104,19 @@ class Form1 final : public QWidget {
   void Unpack(const std::vector<mod_archive::ArchiveEntrySource>& entries);
   std::optional<QList<QUrl>> FilesForDrop(const Sources& sources);
 
-  // The controls that would change the list or start other work wait while the job runs; `label`
-  // holds %1 for the text of the job's reports, `first` until the first one.
+  // The controls that would change the list or start other work wait while the job runs.
   template <typename Result>
   void StartJob(const QString& label, const QString& first,
                 std::function<Result(window_common::JobContext&)> work,
                 std::function<void(Result)> ended) {
-    BeginJob(label, first);
-    job_.Start<Result>(std::move(work), [this, ended = std::move(ended)](Result result) {
-      EndJob();
-      ended(std::move(result));
-    });
+    job_.Start<Result>(label, first, std::move(work), std::move(ended));
+    UpdateUnpackActions();
   }
-  void BeginJob(const QString& label, const QString& first);
-  // The progress ends with the work, before any message is shown.
-  void EndJob();
   void AfterJob();
-  // A job's report while it works on `worked_on` (for the test's hook) and the window names
-  // `shown`.
   // Reports naming the file that the work names.
   [[nodiscard]] mod_archive::PackProgress ReportTo(window_common::JobContext& context) const;
+  // A job's report while it works on `worked_on` (for the test's hook) and the window names
+  // `shown`.
   mod_archive::PackProgressAnswer Report(window_common::JobContext& context,
                                          const std::filesystem::path& worked_on,
                                          const std::filesystem::path& shown, std::uint64_t done,
@@ -150,13 +143,9 @@ class Form1 final : public QWidget {
   QMenu* list_menu_ = nullptr;
 
   DragOut drag_out_;
-  bool busy_ = false;
-  bool close_when_ended_ = false;
-  QPointer<QWidget> focus_before_work_;
-  std::unique_ptr<window_common::JobProgress> progress_;
   // Last, so that it is the first to go: it cancels and waits for its work, which may use the
   // members above.
-  window_common::Job job_;
+  window_common::WindowJob job_;
 };
 
 }  // namespace mod_creator_window
