@@ -28,11 +28,13 @@ struct Program {
   MakeWindow make_window;
 };
 
-// Without arguments, or with a lone argument that names an existing file (file_to_open.h), opens
-// the window with that file and returns when it has closed; where the window has no display to
-// open on, names the program in one line on standard error that points to --help, and returns
-// the refused status. With other arguments, runs the command line without starting the toolkit,
-// so that it also runs where no display exists. The result is main's exit status.
+// Without arguments, or with a lone argument that names an existing file (file_to_open.h), the
+// toolkit's own options aside, opens the window with that file and returns when it has closed;
+// where the window has no display to open on, names the program in one line on standard error
+// that points to --help, and returns the refused status, as for a lone argument that names no
+// file or a folder ("FILE: no such file", "FILE: is a folder"). With other arguments, runs the
+// command line without starting the toolkit, so that it also runs where no display exists. The
+// result is main's exit status.
 [[nodiscard]] int RunWindowOrCommandLine(int argc, char** argv, const Program& program);
 
 }  // namespace window_common

@@ -267,11 +267,13 @@ const Usage kUsages[] = {
     {"Version", {"--version"}, 0, "bundlesmith 1.0.0\n", ""},
     {"Help", {"--help"}, 0, "unpack-graphics", ""},
     {"CommandHelp", {"pack", "--help"}, 0, "ARCHIVE", ""},
+    // Two words: a lone one is a file that the window would open.
     {"UnknownCommand",
-     {"bogus"},
+     {"bogus", "x.dat"},
      2,
      "",
-     "bundlesmith: The following argument was not expected: bogus (see bundlesmith --help)\n"},
+     "bundlesmith: The following arguments were not expected: x.dat bogus (see bundlesmith "
+     "--help)\n"},
     {"PackWithoutArchive",
      {"pack"},
      2,
@@ -326,7 +328,19 @@ TEST_F(BundlesmithTest, HelpTellsOfTheLoneArchiveOnlyWhereThereIsAWindow) {
 #endif
 }
 
-#ifndef BUNDLESMITH_HAS_WINDOW
+#ifdef BUNDLESMITH_HAS_WINDOW
+// A lone argument is a file for the window: one that is missing or a folder is said as such, and
+// no window opens.
+TEST_F(BundlesmithTest, LoneArgumentNamingNoFileIsSaid) {
+  std::filesystem::create_directory(work_ / "folder");
+  const Outcome missing = Run({"missing.dat"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "bundlesmith: missing.dat: no such file\n");
+  const Outcome folder = Run({"folder"});
+  EXPECT_EQ(folder.status, 1);
+  EXPECT_EQ(folder.err, "bundlesmith: folder: is a folder\n");
+}
+#else
 TEST_F(BundlesmithTest, WithoutArgumentsPrintsTheUsage) {
   const Outcome outcome = Run({});
   EXPECT_EQ(outcome.status, 0);

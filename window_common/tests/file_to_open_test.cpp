@@ -1,4 +1,5 @@
-// When a lone argument opens the window with a file and when it stays the command line's.
+// When the arguments open the window (with a file), when they are the command line's, and when
+// the lone file they name is refused.
 #include "window_common/file_to_open.h"
 
 #include <gtest/gtest.h>
@@ -32,28 +33,44 @@ class FileToOpenTest : public ::testing::Test {
   std::filesystem::path previous_;
 };
 
-TEST_F(FileToOpenTest, OnlyALoneArgumentNamingAFileThatIsNoCommandOrOptionOpens) {
+TEST_F(FileToOpenTest, WindowCommandLineOrTheLoneFileRefused) {
+  using enum Launch::Kind;
   struct Case {
     const char* what;
     std::vector<std::string_view> arguments;
-    bool opens;
+    Launch::Kind kind;
+    const char* file;  // the file opened or refused
   };
   const Case cases[] = {
-      {"an existing file", {"mod.dat"}, true},
-      {"no argument", {}, false},
-      {"a file and more", {"mod.dat", "mod.dat"}, false},
-      {"a missing file", {"missing.dat"}, false},
-      {"a folder", {"folder"}, false},
-      {"a command, though a file has its name", {"pack"}, false},
-      {"an option, though a file has its name", {"-h"}, false},
-      {"an empty argument", {""}, false},
+      {"an existing file", {"mod.dat"}, kWindow, "mod.dat"},
+      {"no argument", {}, kWindow, nullptr},
+      {"the toolkit's options only", {"-style", "Fusion", "-reverse"}, kWindow, nullptr},
+      {"a file after the toolkit's option",
+       {"-platform", "offscreen", "mod.dat"},
+       kWindow,
+       "mod.dat"},
+      {"the toolkit's option with its value joined",
+       {"-style=Fusion", "mod.dat"},
+       kWindow,
+       "mod.dat"},
+      {"a file and more", {"mod.dat", "mod.dat"}, kCommandLine, nullptr},
+      {"a command, though a file has its name", {"pack"}, kCommandLine, nullptr},
+      {"a command after the toolkit's option",
+       {"-style", "Fusion", "unpack"},
+       kCommandLine,
+       nullptr},
+      {"an option, though a file has its name", {"-h"}, kCommandLine, nullptr},
+      {"an empty argument", {""}, kCommandLine, nullptr},
+      {"the toolkit's option without its value", {"-style"}, kCommandLine, nullptr},
+      {"a missing file", {"missing.dat"}, kNoSuchFile, "missing.dat"},
+      {"a folder", {"folder"}, kFolder, "folder"},
   };
   for (const Case& c : cases) {
-    const auto file = FileToOpen(c.arguments, kCommands);
-    EXPECT_EQ(file.has_value(), c.opens) << c.what;
-    if (file) {
-      EXPECT_EQ(*file, std::filesystem::path(c.arguments.front())) << c.what;
-    }
+    const Launch launch = LaunchOf(c.arguments, kCommands);
+    EXPECT_EQ(launch.kind, c.kind) << c.what;
+    EXPECT_EQ(launch.file, c.file == nullptr ? std::optional<std::filesystem::path>()
+                                             : std::filesystem::path(c.file))
+        << c.what;
   }
 }
 
