@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPoint>
 
+#include "window_common/context_menu_key.h"
+
 namespace compiler_window {
 
 std::unique_ptr<QMenu> TextBoxMenu(QPlainTextEdit& box, const QList<QAction*>& actions) {
@@ -18,6 +20,7 @@ std::unique_ptr<QMenu> TextBoxMenu(QPlainTextEdit& box, const QList<QAction*>& a
 
 void AddToContextMenu(QPlainTextEdit& box, const QList<QAction*>& actions) {
   box.setContextMenuPolicy(Qt::CustomContextMenu);
+  window_common::OpenContextMenuOnShiftF10(box);
   QObject::connect(&box, &QWidget::customContextMenuRequested, &box,
                    [&box, actions](const QPoint& position) {
                      // A scroll area reports the position in its viewport's coordinates.

@@ -31,6 +31,7 @@
 #include "platform/fixed_path.h"
 #include "platform/same_file.h"
 #include "platform/utf8_path.h"
+#include "window_common/context_menu_key.h"
 #include "window_common/enter_presses_button.h"
 #include "window_common/path_text.h"
 
@@ -177,6 +178,7 @@ void Form1::CreateActions() {
   UpdateUnpackActions();
   // The right button and the Menu key alike.
   lstFiles_->setContextMenuPolicy(Qt::CustomContextMenu);
+  window_common::OpenContextMenuOnShiftF10(*lstFiles_);
 }
 
 void Form1::SetTabOrder() {
