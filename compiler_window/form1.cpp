@@ -173,6 +173,7 @@ void Form1::OpenFile(const QString& path) {
   line_end_ = script->line_end.value_or(script_compiler::kSystemLineEnd);
   const QString shown_path = QDir::toNativeSeparators(path);
   script_file_name_ = IsCharacterFileName(path) ? ScriptBeside(shown_path) : shown_path;
+  script_file_ = IsCharacterFileName(path) ? QString() : shown_path;
 }
 
 void Form1::Open() {
@@ -183,22 +184,24 @@ void Form1::Open() {
 
 bool Form1::SaveScriptAs() {
   const std::optional<QString> path = file_dialog_->AskScriptFileToSave(script_file_name_);
-  if (!path) {
-    return false;
-  }
+  return path && WriteScript(*path);
+}
+
+bool Form1::WriteScript(const QString& path) {
   const std::string bytes =
       script_compiler::ScriptFileBytes(ScriptTextOf(*Text1_->document()), line_end_);
   const auto written =
-      WriteWholeFile(window_common::PathFromText(*path),
+      WriteWholeFile(window_common::PathFromText(path),
                      std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   if (!written) {
     message_box_->Show(
         QString::fromUtf8(form1_layout::kMessageCaption),
-        tr("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(*path), written.error()));
+        tr("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(path), written.error()));
     return false;
   }
   Text1_->document()->setModified(false);
-  script_file_name_ = QDir::toNativeSeparators(*path);
+  script_file_name_ = QDir::toNativeSeparators(path);
+  script_file_ = script_file_name_;
   return true;
 }
 
@@ -215,9 +218,10 @@ bool Form1::MayClose() {
   if (document.isEmpty() || !document.isModified()) {
     return true;
   }
-  switch (unsaved_script_question_->Ask()) {
+  switch (unsaved_script_question_->Ask(QFileInfo(script_file_).fileName())) {
     case UnsavedScriptAnswer::kSave:
-      return SaveScriptAs();
+      // Back into its own file, as an editor saves; only a script without one needs the dialog.
+      return script_file_.isEmpty() ? SaveScriptAs() : WriteScript(script_file_);
     case UnsavedScriptAnswer::kDiscard:
       return true;
     case UnsavedScriptAnswer::kCancel:

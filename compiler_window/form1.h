@@ -64,6 +64,8 @@ class Form1 final : public QWidget {
   void SetTabOrder();
   void ConnectSignals();
   std::expected<void, QString> WriteOutputFile(std::span<const std::uint8_t> content) const;
+  // True once the script is in `path`; a failure is said in the message box.
+  bool WriteScript(const QString& path);
   bool MayClose();
 
   std::unique_ptr<MessageBoxDialog> message_box_;
@@ -74,6 +76,9 @@ class Form1 final : public QWidget {
   // The name the next Save script as offers: the script last opened or saved, or a script
   // beside the character file last opened.
   QString script_file_name_;
+  // The script file that holds the script as it was opened or saved; empty when it came from
+  // none (typed, or decompiled from a character file).
+  QString script_file_;
   script_compiler::LineEnd line_end_ = script_compiler::kSystemLineEnd;
 
   ScriptEditor* Text1_ = nullptr;

@@ -16,13 +16,16 @@ QString Tr(const char* text) { return QCoreApplication::translate("UnsavedScript
 
 }  // namespace
 
-UnsavedScriptAnswer QtUnsavedScriptQuestion::Ask() {
+UnsavedScriptAnswer QtUnsavedScriptQuestion::Ask(const QString& script_name) {
+  const QString named = script_name.isEmpty() ? Tr("the new script") : script_name;
   QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(form1_layout::kMessageCaption),
-                  Tr("The script has changes that no file holds. Save the script first?"),
-                  QMessageBox::NoButton, QApplication::activeWindow());
+                  Tr("Save changes to %1?").arg(named), QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
   box.setAccessibleName(Tr("Save the script?"));
-  QPushButton* save = box.addButton(Tr("Save script"), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(Tr("Don't save"), QMessageBox::DestructiveRole);
+  // Their letters answer at once, as Windows' own questions do.
+  QPushButton* save = box.addButton(Tr("&Save"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(Tr("Do&n't save"), QMessageBox::DestructiveRole);
   QPushButton* cancel = box.addButton(Tr("Cancel"), QMessageBox::RejectRole);
   box.setDefaultButton(save);
   // Escape and the box's close button answer as Cancel does.

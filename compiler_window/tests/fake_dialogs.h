@@ -51,14 +51,19 @@ class FakeUnsavedScriptQuestion final : public UnsavedScriptQuestion {
   FakeUnsavedScriptQuestion(int& asked, const UnsavedScriptAnswer& answer)
       : asked_(asked), answer_(answer) {}
 
-  UnsavedScriptAnswer Ask() override {
+  UnsavedScriptAnswer Ask(const QString& script_name) override {
     ++asked_;
+    names_.append(script_name);
     return answer_;
   }
+
+  // The script names asked about, in turn.
+  [[nodiscard]] const QStringList& Names() const { return names_; }
 
  private:
   int& asked_;
   const UnsavedScriptAnswer& answer_;
+  QStringList names_;
 };
 
 // For a test that does not look at the file dialogs and the question: both answer as cancelled.
@@ -68,7 +73,9 @@ inline Form1Dialogs DialogsWithMessageBox(std::unique_ptr<MessageBoxDialog> mess
     std::optional<QString> AskScriptFileToSave(const QString&) override { return std::nullopt; }
   };
   struct StayOpen final : UnsavedScriptQuestion {
-    UnsavedScriptAnswer Ask() override { return UnsavedScriptAnswer::kCancel; }
+    UnsavedScriptAnswer Ask(const QString& /*script_name*/) override {
+      return UnsavedScriptAnswer::kCancel;
+    }
   };
   return {std::move(message_box), std::make_unique<NoFile>(), std::make_unique<StayOpen>()};
 }

@@ -1,5 +1,6 @@
 // Opening a file through the Open action, saving the script as a file with the line ends it came
-// with, and the question before the window closes over typed work that no file holds.
+// with, and the question before the window closes over typed work that no file holds, and where
+// its Save writes.
 #ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
@@ -66,10 +67,12 @@ class Form1ScriptFileTest : public QObject {
     answers_.clear();
     questions_asked_ = 0;
     answer_ = UnsavedScriptAnswer::kCancel;
+    auto question = std::make_unique<FakeUnsavedScriptQuestion>(questions_asked_, answer_);
+    question_ = question.get();
     form_ = std::make_unique<Form1>(
         Form1Dialogs{std::make_unique<FakeMessageBox>(shown_),
                      std::make_unique<FakeScriptFileDialog>(record_, answers_),
-                     std::make_unique<FakeUnsavedScriptQuestion>(questions_asked_, answer_)},
+                     std::move(question)},
         folder_->filePath("char.chr").toStdString());
     form_->show();
     form_->activateWindow();
@@ -333,6 +336,44 @@ class Form1ScriptFileTest : public QObject {
     QCOMPARE(Text1().toPlainText(), QString("[die]"));
   }
 
+  // The question names the script's file; Save then writes it there without a dialog. A script
+  // decompiled from a character file has no file of its own: Save asks where, as for a new one.
+  void SaveOnClosingWritesTheScriptsOwnFile_data() {
+    QTest::addColumn<QString>("opened");  // empty: typed
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<int>("dialogs");
+    QTest::newRow("opened script") << "knight.txt"
+                                   << "knight.txt" << 0;
+    QTest::newRow("typed") << ""
+                           << "" << 1;
+    QTest::newRow("decompiled character file") << "rogue.chr"
+                                               << "" << 1;
+  }
+  void SaveOnClosingWritesTheScriptsOwnFile() {
+    QFETCH(QString, opened);
+    QFETCH(QString, named);
+    QFETCH(int, dialogs);
+    if (!opened.isEmpty()) {
+      const QString path = folder_->filePath(opened);
+      QVERIFY(WriteFileForTest(path, opened.endsWith(".chr") ? kCharacterFile : "[die]\n"));
+      form_->OpenFile(path);
+    }
+    // Typed, so that the text is changed: a text set whole counts as unchanged.
+    Text1().selectAll();
+    QTest::keyClicks(&Text1(), "[normal]");
+    answer_ = UnsavedScriptAnswer::kSave;
+    const QString chosen = folder_->filePath("chosen.txt");
+    answers_.append(chosen);
+
+    QVERIFY(form_->close());
+
+    QCOMPARE(question_->Names(), QStringList{named});
+    QCOMPARE(record_.suggested_save_names.size(), dialogs);
+    const QString written = dialogs == 0 ? folder_->filePath(opened) : chosen;
+    QCOMPARE(ReadWholeFile(written), QByteArray("[normal]"));
+    QCOMPARE(shown_.size(), 0);
+  }
+
   // Testing plan: every way to reach a state with nothing to lose, and the ways out of it again.
   void ClosingAsksOnlyOverWorkThatNoFileHolds_data() {
     QTest::addColumn<QString>("steps");
@@ -470,6 +511,7 @@ class Form1ScriptFileTest : public QObject {
   FileDialogRecord record_;
   QList<std::optional<QString>> answers_;
   int questions_asked_ = 0;
+  const FakeUnsavedScriptQuestion* question_ = nullptr;  // owned by form_
   UnsavedScriptAnswer answer_ = UnsavedScriptAnswer::kCancel;
   std::unique_ptr<Form1> form_;
 };

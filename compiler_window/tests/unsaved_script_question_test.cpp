@@ -1,5 +1,6 @@
-// The real unsaved-script question: its three buttons each give their answer, and a box closed
-// without one (Escape, the title bar's close button) is a Cancel.
+// The real unsaved-script question: it names the script, its three buttons and their access keys
+// each give their answer, and a box closed without one (Escape, the title bar's close button) is
+// a Cancel.
 #include "compiler_window/unsaved_script_question.h"
 
 #include <QAbstractButton>
@@ -17,11 +18,14 @@ class UnsavedScriptQuestionTest : public QObject {
 
  private slots:
   void EachWayOutGivesItsAnswer_data() {
-    QTest::addColumn<QString>("way_out");  // a button's text, or how the box is closed
+    // A button's text, a key (a letter answers alone), or how the box is closed.
+    QTest::addColumn<QString>("way_out");
     QTest::addColumn<UnsavedScriptAnswer>("answer");
-    QTest::newRow("Save script") << "Save script" << UnsavedScriptAnswer::kSave;
-    QTest::newRow("Don't save") << "Don't save" << UnsavedScriptAnswer::kDiscard;
+    QTest::newRow("Save") << "&Save" << UnsavedScriptAnswer::kSave;
+    QTest::newRow("Don't save") << "Do&n't save" << UnsavedScriptAnswer::kDiscard;
     QTest::newRow("Cancel") << "Cancel" << UnsavedScriptAnswer::kCancel;
+    QTest::newRow("S") << "key S" << UnsavedScriptAnswer::kSave;
+    QTest::newRow("N") << "key N" << UnsavedScriptAnswer::kDiscard;
     QTest::newRow("Escape") << "Escape" << UnsavedScriptAnswer::kCancel;
     QTest::newRow("closed by the title bar") << "close" << UnsavedScriptAnswer::kCancel;
   }
@@ -31,6 +35,7 @@ class UnsavedScriptQuestionTest : public QObject {
     QFETCH(UnsavedScriptAnswer, answer);
     QStringList buttons;
     QString caption;
+    QString text;
     QMessageBox::Icon icon = QMessageBox::Warning;
     bool modal = false;
     bool found = true;
@@ -43,6 +48,7 @@ class UnsavedScriptQuestionTest : public QObject {
         return;
       }
       caption = box->windowTitle();
+      text = box->text();
       icon = box->icon();
       modal = box->isModal();
       QAbstractButton* chosen = nullptr;
@@ -54,6 +60,8 @@ class UnsavedScriptQuestionTest : public QObject {
       }
       if (chosen != nullptr) {
         QTest::mouseClick(chosen, Qt::LeftButton);
+      } else if (way_out.startsWith("key ")) {
+        QTest::keyClick(box, way_out.back().toLatin1());
       } else if (way_out == "Escape") {
         QTest::keyClick(box, Qt::Key_Escape);
       } else {
@@ -62,15 +70,30 @@ class UnsavedScriptQuestionTest : public QObject {
     });
 
     QtUnsavedScriptQuestion question;
-    const UnsavedScriptAnswer given = question.Ask();
+    const UnsavedScriptAnswer given = question.Ask("knight.txt");
 
     QVERIFY(found);
     QCOMPARE(given, answer);
     QCOMPARE(caption, QString("Posewright"));
+    QCOMPARE(text, QString("Save changes to knight.txt?"));
     QCOMPARE(icon, QMessageBox::NoIcon);
     QVERIFY(modal);
     buttons.sort();
-    QCOMPARE(buttons, (QStringList{"Cancel", "Don't save", "Save script"}));
+    QCOMPARE(buttons, (QStringList{"&Save", "Cancel", "Do&n't save"}));
+  }
+
+  // A script that no file holds is the new script.
+  void ScriptWithoutAFileIsTheNewScript() {
+    QString text;
+    QTimer::singleShot(0, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      text = box->text();
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QtUnsavedScriptQuestion question;
+    QCOMPARE(question.Ask(QString()), UnsavedScriptAnswer::kCancel);
+    QCOMPARE(text, QString("Save changes to the new script?"));
   }
 };
 
