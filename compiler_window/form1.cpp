@@ -97,7 +97,11 @@ void Form1::CreateActions() {
   save_script_as_action_ = new QAction(tr("Save script as..."), this);
   save_script_as_action_->setObjectName(QStringLiteral("saveScriptAsAction"));
   save_script_as_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  const QList<QAction*> actions{open_action_, save_script_as_action_};
+  save_character_file_as_action_ = new QAction(tr("Save character file as..."), this);
+  save_character_file_as_action_->setObjectName(QStringLiteral("saveCharacterFileAsAction"));
+  save_character_file_as_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+  const QList<QAction*> actions{open_action_, save_script_as_action_,
+                                save_character_file_as_action_};
   for (QAction* action : actions) {
     // Shown in the menus, so that the mouse finds what the keys do.
     action->setShortcutVisibleInContextMenu(true);
@@ -121,6 +125,7 @@ void Form1::ConnectSignals() {
   connect(save_key, &QShortcut::activated, this, &Form1::Save);
   connect(open_action_, &QAction::triggered, this, &Form1::Open);
   connect(save_script_as_action_, &QAction::triggered, this, &Form1::SaveScriptAs);
+  connect(save_character_file_as_action_, &QAction::triggered, this, &Form1::SaveCharacterFileAs);
 
   auto* drop = new FileDropFilter(this);
   drop->Watch(*this);
@@ -129,24 +134,55 @@ void Form1::ConnectSignals() {
   connect(drop, &FileDropFilter::FileDropped, this, &Form1::OpenFile, Qt::QueuedConnection);
 }
 
-void Form1::Save() {
-  const QString caption = QString::fromUtf8(form1_layout::kMessageCaption);
+bool Form1::Compile() {
   buffer_.i_FileLen = 0;
   const auto compiled = script_compiler::CompileScript(ScriptTextOf(*Text1_->document()), buffer_);
   if (!compiled) {
-    message_box_->Show(caption,
+    message_box_->Show(QString::fromUtf8(form1_layout::kMessageCaption),
                        QString::fromStdString(script_compiler::CompileErrorText(compiled.error())));
     buffer_.ClearFile();
     SelectScriptLine(*Text1_,
                      static_cast<int>(std::min<std::size_t>(compiled.error().line, INT_MAX)));
+    return false;
+  }
+  return true;
+}
+
+void Form1::Save() {
+  if (!Compile()) {
     return;
   }
-
   const auto written = WriteOutputFile(buffer_.Content());
   if (!written) {
+    // Most often a standard user whom Windows lets create no file in C:\ itself.
     message_box_->Show(
-        caption,
-        tr("Cannot write file %1:\n%2.").arg(OutputFileName(output_path_), written.error()));
+        QString::fromUtf8(form1_layout::kMessageCaption),
+        tr("Cannot write file %1:\n%2.").arg(OutputFileName(output_path_), written.error()) +
+            QStringLiteral("\n\n") +
+            tr("Save character file as... (Ctrl+Alt+S) writes the character file to a place of "
+               "your choice."));
+  }
+}
+
+void Form1::SaveCharacterFileAs() {
+  if (!Compile()) {
+    return;
+  }
+  // Beside the script, under its name.
+  const QString suggested = script_file_.isEmpty()
+                                ? QString()
+                                : QFileInfo(script_file_).path() + QDir::separator() +
+                                      QFileInfo(script_file_).completeBaseName() +
+                                      QStringLiteral(".chr");
+  const std::optional<QString> path = file_dialog_->AskCharacterFileToSave(suggested);
+  if (!path) {
+    return;
+  }
+  const auto written = WriteWholeFile(window_common::PathFromText(*path), buffer_.Content());
+  if (!written) {
+    message_box_->Show(
+        QString::fromUtf8(form1_layout::kMessageCaption),
+        tr("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(*path), written.error()));
   }
 }
 

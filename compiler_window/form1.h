@@ -57,6 +57,9 @@ class Form1 final : public QWidget {
   void Open();
   // True once the script is in the file the user chose; false when cancelled or failed.
   bool SaveScriptAs();
+  // The compiled script written where the user chooses, for a system that refuses the fixed
+  // place.
+  void SaveCharacterFileAs();
 
  private:
   void CreateControls();
@@ -64,6 +67,8 @@ class Form1 final : public QWidget {
   void SetTabOrder();
   void ConnectSignals();
   std::expected<void, QString> WriteOutputFile(std::span<const std::uint8_t> content) const;
+  // The script compiled into buffer_; a script error is shown, its line selected.
+  bool Compile();
   // True once the script is in `path`; a failure is said in the message box.
   bool WriteScript(const QString& path);
   bool MayClose();
@@ -85,6 +90,7 @@ class Form1 final : public QWidget {
   QPushButton* cmdSave_ = nullptr;
   QAction* open_action_ = nullptr;
   QAction* save_script_as_action_ = nullptr;
+  QAction* save_character_file_as_action_ = nullptr;
 };
 
 }  // namespace compiler_window

@@ -41,4 +41,16 @@ std::optional<QString> QtScriptFileDialog::AskScriptFileToSave(const QString& su
                                              &selected_filter));
 }
 
+std::optional<QString> QtScriptFileDialog::AskCharacterFileToSave(const QString& suggested) {
+  QFileDialog dialog(QApplication::activeWindow(), Tr("Save character file as"), suggested);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters({CharacterFileFilter(), AllFilesFilter()});
+  // A name typed without a suffix gets .chr; one with a suffix of its own keeps it.
+  dialog.setDefaultSuffix(QStringLiteral("chr"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  return Chosen(dialog.selectedFiles().front());
+}
+
 }  // namespace compiler_window

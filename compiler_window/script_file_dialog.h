@@ -15,6 +15,8 @@ class ScriptFileDialog {
   virtual std::optional<QString> AskFileToOpen() = 0;
   // The file to save the script as, with `suggested` (a full path, or empty) offered first.
   virtual std::optional<QString> AskScriptFileToSave(const QString& suggested) = 0;
+  // Where to write the compiled character file instead of the game's fixed place.
+  virtual std::optional<QString> AskCharacterFileToSave(const QString& suggested) = 0;
 };
 
 // The toolkit's own dialogs, the system's where it has them.
@@ -22,6 +24,7 @@ class QtScriptFileDialog final : public ScriptFileDialog {
  public:
   std::optional<QString> AskFileToOpen() override;
   std::optional<QString> AskScriptFileToSave(const QString& suggested) override;
+  std::optional<QString> AskCharacterFileToSave(const QString& suggested) override;
 };
 
 }  // namespace compiler_window

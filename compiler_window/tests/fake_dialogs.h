@@ -18,7 +18,8 @@ namespace compiler_window {
 // What the dialogs were asked, kept with the test since the window owns the dialogs.
 struct FileDialogRecord {
   int opens_asked = 0;
-  QList<QString> suggested_save_names;  // one per Save script as dialog shown
+  QList<QString> suggested_save_names;            // one per Save script as dialog shown
+  QList<QString> suggested_character_file_names;  // one per Save character file as dialog
 };
 
 // Answers each dialog with the next of `answers` (nothing, a cancel, once they are used up).
@@ -34,6 +35,11 @@ class FakeScriptFileDialog final : public ScriptFileDialog {
 
   std::optional<QString> AskScriptFileToSave(const QString& suggested) override {
     record_.suggested_save_names.append(suggested);
+    return NextAnswer();
+  }
+
+  std::optional<QString> AskCharacterFileToSave(const QString& suggested) override {
+    record_.suggested_character_file_names.append(suggested);
     return NextAnswer();
   }
 
@@ -71,6 +77,7 @@ inline Form1Dialogs DialogsWithMessageBox(std::unique_ptr<MessageBoxDialog> mess
   struct NoFile final : ScriptFileDialog {
     std::optional<QString> AskFileToOpen() override { return std::nullopt; }
     std::optional<QString> AskScriptFileToSave(const QString&) override { return std::nullopt; }
+    std::optional<QString> AskCharacterFileToSave(const QString&) override { return std::nullopt; }
   };
   struct StayOpen final : UnsavedScriptQuestion {
     UnsavedScriptAnswer Ask(const QString& /*script_name*/) override {

@@ -255,7 +255,8 @@ class Form1SaveTest : public QObject {
 
     QCOMPARE(shown_.size(), 1);
     QCOMPARE(shown_[0].caption, QString("Posewright"));
-    QCOMPARE(shown_[0].text, QString("Cannot write file %1:\n%2.").arg(path, reason));
+    QCOMPARE(shown_[0].text,
+             WithTheWayOut(QString("Cannot write file %1:\n%2.").arg(path, reason)));
     QVERIFY(!QDir(folder_->filePath("missing")).exists());
     QCOMPARE(ReadWholeFile(folder_->filePath("plain")), QByteArray("not a folder"));
   }
@@ -267,10 +268,11 @@ class Form1SaveTest : public QObject {
     Save("[die]");
 
     QCOMPARE(shown_.size(), 1);
-    QCOMPARE(shown_[0].text, QString::fromUtf8("Cannot write file %1/caf\uFFFD/char.chr:\n"
-                                               "Cannot create a file beside it: No such file or "
-                                               "directory.")
-                                 .arg(folder_->path()));
+    QCOMPARE(shown_[0].text,
+             WithTheWayOut(QString::fromUtf8("Cannot write file %1/caf\uFFFD/char.chr:\n"
+                                             "Cannot create a file beside it: No such file or "
+                                             "directory.")
+                               .arg(folder_->path())));
   }
 
   // Where no Wine prefix exists, drive C: is missing; the message says where the file was sought.
@@ -283,9 +285,10 @@ class Form1SaveTest : public QObject {
 
     qunsetenv("WINEPREFIX");
     QCOMPARE(shown_.size(), 1);
-    QCOMPARE(shown_[0].text, QString("Cannot write file C:\\char.chr (%1/drive_c/char.chr):\n"
-                                     "Cannot create a file beside it: No such file or directory.")
-                                 .arg(prefix));
+    QCOMPARE(shown_[0].text,
+             WithTheWayOut(QString("Cannot write file C:\\char.chr (%1/drive_c/char.chr):\n"
+                                   "Cannot create a file beside it: No such file or directory.")
+                               .arg(prefix)));
     QVERIFY(!QDir(prefix).exists());
   }
 
@@ -307,8 +310,9 @@ class Form1SaveTest : public QObject {
     QVERIFY(QDir::setCurrent(old_folder));
     QCOMPARE(shown_.size(), 1);
     QCOMPARE(shown_[0].caption, QString("Posewright"));
-    QCOMPARE(shown_[0].text, QString("Cannot write file C:\\char.chr:\n"
-                                     "Cannot find drive C: neither WINEPREFIX nor HOME is set."));
+    QCOMPARE(shown_[0].text,
+             WithTheWayOut(QString("Cannot write file C:\\char.chr:\n"
+                                   "Cannot find drive C: neither WINEPREFIX nor HOME is set.")));
     QCOMPARE(
         QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList{});
@@ -324,7 +328,8 @@ class Form1SaveTest : public QObject {
 
     QCOMPARE(shown_.size(), 1);
     QCOMPARE(shown_[0].text,
-             QString("Cannot write file %1:\nCannot write: File too large.").arg(output_));
+             WithTheWayOut(
+                 QString("Cannot write file %1:\nCannot write: File too large.").arg(output_)));
     QVERIFY(IdentityOf(output_) == before);
     QCOMPARE(ReadWholeFile(output_), old_content);
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{"char.chr"});
@@ -345,14 +350,23 @@ class Form1SaveTest : public QObject {
 
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(shown_.size(), 1);
-    QCOMPARE(shown_[0].text,
-             QString("Cannot write file %1:\nCannot create a file beside it: Permission denied.")
-                 .arg(path));
+    QCOMPARE(
+        shown_[0].text,
+        WithTheWayOut(
+            QString("Cannot write file %1:\nCannot create a file beside it: Permission denied.")
+                .arg(path)));
     QCOMPARE(ReadWholeFile(path), QByteArray("old"));
   }
 #endif
 
  private:
+  // A failed Save ends with the way to write the character file elsewhere.
+  static QString WithTheWayOut(const QString& failure) {
+    return failure +
+           "\n\nSave character file as... (Ctrl+Alt+S) writes the character file to a place of "
+           "your choice.";
+  }
+
   void OpenWindow(const QString& output) { OpenWindow(window_common::PathFromText(output)); }
   void OpenWindow(const std::filesystem::path& output) {
     form_ = std::make_unique<Form1>(DialogsWithMessageBox(std::make_unique<FakeMessageBox>(shown_)),

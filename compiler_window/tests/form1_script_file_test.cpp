@@ -293,6 +293,67 @@ class Form1ScriptFileTest : public QObject {
                              QDir::toNativeSeparators(saved)}));
   }
 
+  // --- Save character file as ----------------------------------------------------------------
+
+  // The compiled script where the user chooses, the fixed place untouched; offered beside the
+  // script under its name. A script error stops it before the dialog, as it stops Save.
+  void SaveCharacterFileAsWritesTheCompiledScriptWhereChosen_data() {
+    QTest::addColumn<QString>("opened");  // empty: typed
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("chosen");  // empty: cancelled
+    QTest::addColumn<QString>("suggested");
+    QTest::addColumn<QString>("message");  // empty: none
+    QTest::newRow("typed") << "" << kCharacterScript << "mine.chr"
+                           << ""
+                           << "";
+    QTest::newRow("beside its script") << "knight.txt" << kCharacterScript << "elsewhere.chr"
+                                       << "knight.chr"
+                                       << "";
+    QTest::newRow("cancelled") << "" << kCharacterScript << ""
+                               << ""
+                               << "";
+    QTest::newRow("script error") << ""
+                                  << "drawrect x"
+                                  << "mine.chr"
+                                  << "-"
+                                  << "Parameter is not a number on line 1";
+  }
+  void SaveCharacterFileAsWritesTheCompiledScriptWhereChosen() {
+    QFETCH(QString, opened);
+    QFETCH(QString, script);
+    QFETCH(QString, chosen);
+    QFETCH(QString, suggested);
+    QFETCH(QString, message);
+    if (!opened.isEmpty()) {
+      QVERIFY(WriteFileForTest(folder_->filePath(opened), script.toUtf8()));
+      form_->OpenFile(folder_->filePath(opened));
+    } else {
+      Text1().setPlainText(script);
+    }
+    const QString target = chosen.isEmpty() ? QString() : folder_->filePath(chosen);
+    answers_.append(target.isEmpty() ? std::nullopt : std::optional<QString>(target));
+
+    QTest::keyClick(&Text1(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+
+    if (suggested == "-") {
+      QCOMPARE(record_.suggested_character_file_names.size(), 0);
+    } else {
+      const QString offered =
+          suggested.isEmpty() ? QString() : QDir::toNativeSeparators(folder_->filePath(suggested));
+      QCOMPARE(record_.suggested_character_file_names, QList<QString>{offered});
+    }
+    QCOMPARE(shown_.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+      QCOMPARE(shown_[0].text, message);
+    }
+    const bool written = message.isEmpty() && !target.isEmpty();
+    QCOMPARE(QFile::exists(target), written);
+    if (written) {
+      QCOMPARE(ReadWholeFile(target), kCharacterFile);
+    }
+    QVERIFY(!QFile::exists(folder_->filePath("char.chr")));
+  }
+
   // --- closing --------------------------------------------------------------------------------
 
   // Each answer, and a save that is part of the answer failing or cancelled: the window closes
