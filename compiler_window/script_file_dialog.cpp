@@ -12,6 +12,7 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("ScriptFileDialog", text); }
 
+QString PlumoraFilesFilter() { return Tr("Plumora files (*.txt *.chr)"); }
 QString ScriptFilter() { return Tr("Scripts (*.txt)"); }
 QString CharacterFileFilter() { return Tr("Character files (*.chr)"); }
 QString AllFilesFilter() { return Tr("All files (*)"); }
@@ -27,7 +28,9 @@ std::optional<QString> Chosen(const QString& file_name) {
 }  // namespace
 
 std::optional<QString> QtScriptFileDialog::AskFileToOpen() {
-  const QStringList filters{ScriptFilter(), CharacterFileFilter(), AllFilesFilter()};
+  // Both kinds it opens at once first, so that a character file is never hidden at the start.
+  const QStringList filters{PlumoraFilesFilter(), ScriptFilter(), CharacterFileFilter(),
+                            AllFilesFilter()};
   return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(),
                                              Tr("Open script or character file"), QString(),
                                              filters.join(QStringLiteral(";;"))));

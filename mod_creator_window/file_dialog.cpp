@@ -12,10 +12,19 @@ bool QtFileDialog::ShowOpen() {
   return Chosen(QFileDialog::getOpenFileNames(QApplication::activeWindow()));
 }
 
-// Archives are told by their content, so every file is offered, whatever its name.
+// Archives are told by their content: the .dat files come first, and every file is one filter
+// away, whatever its name.
 bool QtFileDialog::ShowOpenArchive() {
-  return Chosen(QFileDialog::getOpenFileNames(
-      QApplication::activeWindow(), QCoreApplication::translate("FileDialog", "Open archive")));
+  QFileDialog dialog(QApplication::activeWindow(),
+                     QCoreApplication::translate("FileDialog", "Open archive"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  dialog.setNameFilters({QCoreApplication::translate("FileDialog", "Mod archives (*.dat)"),
+                         QCoreApplication::translate("FileDialog", "All files (*)")});
+  if (dialog.exec() != QDialog::Accepted) {
+    return false;
+  }
+  return Chosen(dialog.selectedFiles());
 }
 
 bool QtFileDialog::ShowSave() {

@@ -171,6 +171,8 @@ class RealDialogsTest : public QObject {
     WhenShown<QFileDialog>([&](QFileDialog& dialog) {
       QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
       QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFiles);
+      // Archives first; any file may be one, whatever its name.
+      QCOMPARE(dialog.nameFilters(), (QStringList{"Mod archives (*.dat)", "All files (*)"}));
       TypeFileName(dialog, chosen);
     });
     QVERIFY(dlgMain.ShowOpenArchive());
