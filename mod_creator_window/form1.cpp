@@ -266,20 +266,24 @@ void Form1::AddFiles(const QStringList& paths) {
 void Form1::AddSources(
     std::function<std::expected<Sources, QString>(window_common::JobContext&)> read,
     const QString& first) {
+  const auto list = [this](const std::expected<Sources, QString>& sources) {
+    // Cancelled: nothing of it is listed, and the user who cancelled needs no word of it.
+    if (job_.Cancelled()) {
+      return;
+    }
+    if (!sources) {
+      message_box_->Show(sources.error());
+      return;
+    }
+    const bool opened_alone = lstFiles_->count() == 0;
+    Append(*sources);
+    // What an archive opened alone holds is what closing compares with.
+    if (opened_alone) {
+      saved_sources_ = ListedSources();
+    }
+  };
   StartJob<std::expected<Sources, QString>>(tr("Opening %1"), QDir::toNativeSeparators(first),
-                                            std::move(read),
-                                            [this](const std::expected<Sources, QString>& sources) {
-                                              // Cancelled: nothing of it is listed, and the user
-                                              // who cancelled needs no word of it.
-                                              if (job_.Cancelled()) {
-                                                return;
-                                              }
-                                              if (!sources) {
-                                                message_box_->Show(sources.error());
-                                                return;
-                                              }
-                                              Append(*sources);
-                                            });
+                                            std::move(read), list);
 }
 
 // The sources stay listed past the archive's limit, so that the user chooses which to remove.
@@ -367,11 +371,13 @@ void Form1::Save() {
         }
         if (!saved.listed_again ||
             saved.listed_again->size() != static_cast<std::size_t>(lstFiles_->count())) {
+          saved_sources_ = ListedSources();
           return;
         }
         for (const int row : rows_of_archive) {
           ShowEntry(*lstFiles_->item(row), (*saved.listed_again)[static_cast<std::size_t>(row)]);
         }
+        saved_sources_ = ListedSources();
       });
 }
 
@@ -490,6 +496,10 @@ std::optional<QList<QUrl>> Form1::FilesForDrop(const Sources& sources) {
 void Form1::AfterJob() {
   UpdateUnpackActions();
   emit WorkEnded();
+  // The save that the close question asked for: the window goes once the list is in an archive.
+  if (std::exchange(close_after_save_, false) && ListedSources() == saved_sources_) {
+    close();
+  }
 }
 
 mod_archive::PackProgress Form1::ReportTo(window_common::JobContext& context) const {
@@ -512,6 +522,21 @@ void Form1::closeEvent(QCloseEvent* event) {
   if (job_.HoldClose()) {
     event->ignore();
     return;
+  }
+  if (ListedSources() != saved_sources_) {
+    switch (settings_.unsaved_list_question->Ask()) {
+      case UnsavedListAnswer::kSave:
+        event->ignore();
+        Save();
+        // A cancelled save dialog started nothing: the window stays, as after Cancel.
+        close_after_save_ = job_.Busy();
+        return;
+      case UnsavedListAnswer::kCancel:
+        event->ignore();
+        return;
+      case UnsavedListAnswer::kDiscard:
+        break;
+    }
   }
   QWidget::closeEvent(event);
 }

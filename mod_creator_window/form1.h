@@ -22,6 +22,7 @@
 #include "mod_creator_window/message_box_dialog.h"
 #include "mod_creator_window/replace_question.h"
 #include "mod_creator_window/unpack_graphics.h"
+#include "mod_creator_window/unsaved_list_question.h"
 #include "window_common/job.h"
 #include "window_common/job_progress.h"
 #include "window_common/window_job.h"
@@ -41,6 +42,8 @@ struct Form1Settings {
   std::expected<GraphicsPaths, platform::FixedPathError> graphics = FixedGraphicsPaths();
   std::chrono::milliseconds progress_delay = window_common::kProgressDelay;
   std::shared_ptr<ReplaceQuestion> replace_question = std::make_shared<QtReplaceQuestion>();
+  std::shared_ptr<UnsavedListQuestion> unsaved_list_question =
+      std::make_shared<QtUnsavedListQuestion>();
   // Runs on the worker at each progress report of a job, with the file it names; a test slows
   // the work with it.
   std::function<void(const std::filesystem::path& file)> on_worker_report;
@@ -82,7 +85,8 @@ class Form1 final : public QWidget {
   void UnpackAll();
 
  protected:
-  // While a job runs, closing cancels it and the window closes once it has ended.
+  // While a job runs, closing cancels it and the window closes once it has ended. A list that no
+  // archive holds as it stands is asked about first.
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -143,6 +147,9 @@ class Form1 final : public QWidget {
   QMenu* list_menu_ = nullptr;
 
   DragOut drag_out_;
+  // The list as it was last saved, or opened into an empty list: closing over another asks.
+  Sources saved_sources_;
+  bool close_after_save_ = false;
   // Last, so that it is the first to go: it cancels and waits for its work, which may use the
   // members above.
   window_common::WindowJob job_;

@@ -265,6 +265,42 @@ class RealDialogsTest : public QObject {
     QVERIFY2(after_the_box.isEmpty(), qPrintable(after_the_box.join(", ")));
   }
 
+  // The close question: each button and key gives its answer; Escape is Cancel.
+  void CloseQuestionGivesEachAnswer_data() {
+    QTest::addColumn<QString>("way_out");  // a button's text, or a key
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Save...") << "&Save..." << static_cast<int>(UnsavedListAnswer::kSave);
+    QTest::newRow("Don't save") << "Do&n't save" << static_cast<int>(UnsavedListAnswer::kDiscard);
+    QTest::newRow("N") << "key N" << static_cast<int>(UnsavedListAnswer::kDiscard);
+    QTest::newRow("Escape") << "Escape" << static_cast<int>(UnsavedListAnswer::kCancel);
+  }
+  void CloseQuestionGivesEachAnswer() {
+    QFETCH(QString, way_out);
+    QFETCH(int, answer);
+    QStringList buttons;
+    WhenShown<QMessageBox>([&](QMessageBox& box) {
+      QAbstractButton* chosen = nullptr;
+      for (QAbstractButton* button : box.buttons()) {
+        buttons.append(button->text());
+        chosen = button->text() == way_out ? button : chosen;
+      }
+      if (chosen != nullptr) {
+        QTest::mouseClick(chosen, Qt::LeftButton);
+      } else if (way_out.startsWith("key ")) {
+        QTest::keyClick(&box, way_out.back().toLatin1());
+        // A letter clicks its button the animated way, a moment later.
+        QTRY_VERIFY(!box.isVisible());
+      } else {
+        QTest::keyClick(&box, Qt::Key_Escape);
+      }
+    });
+    QtUnsavedListQuestion question;
+    QCOMPARE(static_cast<int>(question.Ask()), answer);
+    // Cancel is the toolkit's own button, in the system's words.
+    QCOMPARE(buttons.size(), 3);
+    QVERIFY(buttons.contains("&Save...") && buttons.contains("Do&n't save"));
+  }
+
  private:
   QTemporaryDir directory_;
 };

@@ -21,6 +21,7 @@
 #include "mod_creator_window/file_dialog.h"
 #include "mod_creator_window/message_box_dialog.h"
 #include "mod_creator_window/replace_question.h"
+#include "mod_creator_window/unsaved_list_question.h"
 #include "window_common/path_text.h"
 
 // Answers each ShowOpen or ShowSave with the next queued answer; a dialog
@@ -232,9 +233,34 @@ inline bool WorkEnds(const mod_creator_window::Form1& form) {
   return QTest::qWaitFor([&form] { return !form.Busy(); }, 60000);
 }
 
-// Shown and active, so that clicks and focus behave as for a user.
+// Answers the close question as told, and counts how often it was asked.
+class FakeUnsavedListQuestion final : public mod_creator_window::UnsavedListQuestion {
+ public:
+  explicit FakeUnsavedListQuestion(mod_creator_window::UnsavedListAnswer answer =
+                                       mod_creator_window::UnsavedListAnswer::kDiscard)
+      : answer_(answer) {}
+
+  mod_creator_window::UnsavedListAnswer Ask() override {
+    ++asked_;
+    return answer_;
+  }
+
+  void Answer(mod_creator_window::UnsavedListAnswer answer) { answer_ = answer; }
+  [[nodiscard]] int Asked() const { return asked_; }
+
+ private:
+  mod_creator_window::UnsavedListAnswer answer_;
+  int asked_ = 0;
+};
+
+// Shown and active, so that clicks and focus behave as for a user. The close question, unless
+// the test gives its own, lets the list go: a real box would wait for a person.
 inline FormUnderTest MakeForm(mod_archive::RandomSource& random,
                               mod_creator_window::Form1Settings settings = {}) {
+  if (dynamic_cast<mod_creator_window::QtUnsavedListQuestion*>(
+          settings.unsaved_list_question.get()) != nullptr) {
+    settings.unsaved_list_question = std::make_shared<FakeUnsavedListQuestion>();
+  }
   auto dialog = std::make_unique<FakeFileDialog>();
   auto message_box = std::make_unique<FakeMessageBox>();
   FormUnderTest under_test{dialog.get(), message_box.get(), nullptr};
