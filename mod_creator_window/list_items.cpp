@@ -6,6 +6,7 @@
 #include <chrono>
 #include <type_traits>
 
+#include "mod_archive/escaped_name.h"
 #include "window_common/path_text.h"
 
 namespace mod_creator_window {
@@ -25,14 +26,18 @@ QListWidgetItem* NewFileItem(const std::filesystem::path& file) {
 void ShowEntry(QListWidgetItem& item, const mod_archive::ArchiveEntrySource& entry) {
   const QString archive = QDir::toNativeSeparators(window_common::TextFromPath(entry.archive));
   const QString name = QString::fromStdString(entry.name);
+  // Escaped as the command line's list and the messages show it: a control character would
+  // draw as a box, and two names would look alike.
+  const QString shown = QString::fromStdString(mod_archive::EscapedName(entry.name));
   const QString archive_name = window_common::TextFromPath(entry.archive.filename());
-  item.setText(QCoreApplication::translate("ListItem", "%1  (in %2)").arg(name, archive_name));
+  item.setText(QCoreApplication::translate("ListItem", "%1  (in %2)").arg(shown, archive_name));
   item.setToolTip(QCoreApplication::translate("ListItem", "%1 bytes, entry %2 of %3")
                       .arg(entry.size)
                       .arg(entry.index)
                       .arg(archive));
-  item.setData(Qt::AccessibleTextRole,
-               QCoreApplication::translate("ListItem", "%1, in the archive %2").arg(name, archive));
+  item.setData(
+      Qt::AccessibleTextRole,
+      QCoreApplication::translate("ListItem", "%1, in the archive %2").arg(shown, archive));
   item.setData(kArchivePathRole, window_common::TextFromPath(entry.archive));
   item.setData(kEntryIndexRole, entry.index);
   item.setData(kEntryNameRole, name);

@@ -79,6 +79,22 @@ class Form1OpenArchiveTest : public QObject {
   }
 
   // The file, what the list then holds after the file already listed, and the message, if any.
+  // A control character in an entry's name shows escaped, as `list` prints it, and the entry
+  // keeps its own name for the save.
+  void ControlCharacterInANameShowsEscaped() {
+    // One entry of a 3-byte name and one chunk of one byte. The name is stored in Windows-1252,
+    // whose byte 0x8D is the control character U+008D; Windows takes it in a file name.
+    const QByteArray content =
+        QByteArray("PlumoFile\x01\x03") + "a\x8D" + "b" + QByteArray("\x00x\x00", 3);
+    const QString file = directory_.filePath("control.dat");
+    QVERIFY(WriteFile(file, content));
+    Hand(Way::kCtrlO, file);
+
+    QCOMPARE(Entries(List()), QStringList{"a\\x8db  (in control.dat)"});
+    const auto source = SourceOfItem(*List().item(0));
+    QCOMPARE(std::get<mod_archive::ArchiveEntrySource>(source).name, std::string("a\u008Db"));
+  }
+
   void OtherFilesAreListedOrNamed_data() {
     QTest::addColumn<Way>("way");
     QTest::addColumn<QByteArray>("content");
