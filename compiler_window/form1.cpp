@@ -168,12 +168,12 @@ void Form1::SaveCharacterFileAs() {
   if (!Compile()) {
     return;
   }
-  // Beside the script, under its name.
+  // Beside the script, under its name, as the system writes paths.
+  const QFileInfo script(script_file_);
   const QString suggested = script_file_.isEmpty()
                                 ? QString()
-                                : QFileInfo(script_file_).path() + QDir::separator() +
-                                      QFileInfo(script_file_).completeBaseName() +
-                                      QStringLiteral(".chr");
+                                : QDir::toNativeSeparators(script.dir().filePath(
+                                      script.completeBaseName() + QStringLiteral(".chr")));
   const std::optional<QString> path = file_dialog_->AskCharacterFileToSave(suggested);
   if (!path) {
     return;
