@@ -7,14 +7,12 @@
 #include "mod_archive/internal/archive_format.h"
 #include "mod_archive/internal/archive_reader.h"
 #include "mod_archive/internal/archive_stamp.h"
+#include "mod_archive/internal/read_reports.h"
 #include "platform/file_handle.h"
 
 namespace mod_archive {
 
 namespace {
-
-// Often enough for a progress bar and for Cancel to answer at once, rare enough to cost nothing.
-constexpr std::uint64_t kProgressInterval = std::uint64_t{64} << 10;
 
 class ListingProgress {
  public:

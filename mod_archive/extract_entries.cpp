@@ -10,20 +10,18 @@
 
 #include "mod_archive/internal/directory_sink.h"
 #include "mod_archive/internal/opened_entries.h"
+#include "mod_archive/internal/read_reports.h"
 #include "platform/utf8_path.h"
 
 namespace mod_archive {
 
 namespace {
 
-// Often enough for Cancel to answer at once, rare enough to cost nothing.
-constexpr std::uint64_t kProgressInterval = std::uint64_t{64} << 10;
-
 class DragFolders final : public EntryCopyTarget {
  public:
   DragFolders(std::span<const ArchiveEntrySource> entries, const std::filesystem::path& directory,
               const ExtractProgress& progress)
-      : directory_(directory), progress_(progress), files_(entries.size()) {
+      : directory_(directory), reports_(progress), files_(entries.size()) {
     for (const ArchiveEntrySource& entry : entries) {
       total_ += entry.size;
     }
@@ -83,12 +81,7 @@ class DragFolders final : public EntryCopyTarget {
 
  private:
   std::expected<void, ArchiveError> Read(std::uint64_t bytes) {
-    read_ += bytes;
-    if (read_ - reported_ < kProgressInterval || !progress_) {
-      return {};
-    }
-    reported_ = read_;
-    if (progress_(file_, done_, total_) == PackProgressAnswer::kCancel) {
+    if (reports_.Cancelled(bytes, file_, done_, total_)) {
       ArchiveError cancelled{ArchiveErrorCode::kCancelled, directory_};
       cancelled.entry_use = EntryUse::kCopyOut;
       return std::unexpected(cancelled);
@@ -97,14 +90,12 @@ class DragFolders final : public EntryCopyTarget {
   }
 
   const std::filesystem::path& directory_;
-  const ExtractProgress& progress_;
+  ReadReports reports_;
   std::vector<std::filesystem::path> files_;  // by position in the entries
   std::unique_ptr<DirectorySink> sink_;       // of the entry being copied
   std::filesystem::path file_;                // the file being written, or the last one
   std::size_t position_ = 0;
-  std::uint64_t read_ = 0;      // of every entry's content, those read past included
-  std::uint64_t reported_ = 0;  // read_ at the last report
-  std::uint64_t done_ = 0;      // of the entries copied
+  std::uint64_t done_ = 0;  // of the entries copied
   std::uint64_t total_ = 0;
 };
 

@@ -14,15 +14,13 @@
 #include "mod_archive/internal/chunking.h"
 #include "mod_archive/internal/opened_entries.h"
 #include "mod_archive/internal/pack_sources.h"
+#include "mod_archive/internal/read_reports.h"
 #include "mod_archive/internal/write_behind.h"
 #include "platform/whole_file_writer.h"
 
 namespace mod_archive {
 
 namespace {
-
-// Often enough for a progress bar, rare enough to cost nothing.
-constexpr std::uint64_t kProgressInterval = std::uint64_t{64} << 10;
 
 ArchiveError Failed(ArchiveErrorCode code, const std::filesystem::path& file,
                     const std::error_code& reason) {

@@ -8,14 +8,12 @@
 
 #include "mod_archive/internal/directory_sink.h"
 #include "mod_archive/internal/opened_entries.h"
+#include "mod_archive/internal/read_reports.h"
 #include "platform/long_file_name.h"
 
 namespace mod_archive {
 
 namespace {
-
-// Often enough for Cancel to answer at once, rare enough to cost nothing.
-constexpr std::uint64_t kProgressInterval = std::uint64_t{64} << 10;
 
 // Passes the chosen entries on to the folder's sink, each one only once the user has said
 // that an existing file of its name may go.
@@ -26,7 +24,7 @@ class FolderTarget final : public EntryCopyTarget {
       : folder_(entries.front().archive, directory),
         directory_(directory),
         ask_(ask),
-        progress_(progress),
+        reports_(progress),
         target_(FirstTarget(entries)) {
     for (const ArchiveEntrySource& entry : entries) {
       total_ += entry.size;
@@ -82,12 +80,7 @@ class FolderTarget final : public EntryCopyTarget {
 
  private:
   std::expected<void, ArchiveError> Read(std::uint64_t bytes) {
-    read_ += bytes;
-    if (read_ - reported_ < kProgressInterval || !progress_) {
-      return {};
-    }
-    reported_ = read_;
-    if (progress_(target_, done_, total_) == PackProgressAnswer::kCancel) {
+    if (reports_.Cancelled(bytes, target_, done_, total_)) {
       return std::unexpected(Cancelled());
     }
     return {};
@@ -127,13 +120,11 @@ class FolderTarget final : public EntryCopyTarget {
   DirectorySink folder_;
   const std::filesystem::path& directory_;
   const AskExistingFile& ask_;
-  const UnpackProgress& progress_;
+  ReadReports reports_;
   std::filesystem::path target_;
   bool folder_checked_ = false;
   bool replace_all_ = false;
-  std::uint64_t read_ = 0;      // of every entry's content, those read past included
-  std::uint64_t reported_ = 0;  // read_ at the last report
-  std::uint64_t done_ = 0;      // of the chosen entries' content, skipped ones included
+  std::uint64_t done_ = 0;  // of the chosen entries' content, skipped ones included
   std::uint64_t total_ = 0;
 };
 
