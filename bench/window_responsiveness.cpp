@@ -33,10 +33,10 @@ constexpr std::size_t kLargeSize = std::size_t{2} << 30;
 class QueuedDialog final : public mod_creator_window::FileDialog {
  public:
   void Choose(const std::filesystem::path& path) { queued_.push_back(TextFromPath(path)); }
-  bool ShowOpen() override { return Next(); }
-  bool ShowOpenArchive() override { return Next(); }
-  bool ShowSave() override { return Next(); }
-  bool ShowFolder() override { return Next(); }
+  bool ShowOpen(const QString& /*start*/) override { return Next(); }
+  bool ShowOpenArchive(const QString& /*start*/) override { return Next(); }
+  bool ShowSave(const QString& /*start*/) override { return Next(); }
+  bool ShowFolder(const QString& /*start*/) override { return Next(); }
   QString FileName() const override { return chosen_; }
   QStringList FileNames() const override { return {chosen_}; }
 

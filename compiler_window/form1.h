@@ -15,10 +15,17 @@
 #include "compiler_window/unsaved_script_question.h"
 #include "script_compiler/file_buffer.h"
 #include "script_compiler/script_file.h"
+#include "window_common/user_memory.h"
+#include "window_common/window_frame.h"
 
 class QAction;
 class QCloseEvent;
 class QPushButton;
+class QSettings;
+
+namespace window_common {
+class RecentFiles;
+}
 
 namespace compiler_window {
 
@@ -36,8 +43,10 @@ class Form1 final : public QWidget {
 
  public:
   // Every Save writes to `output_path`; a user's window gets the fixed C:\char.chr, or, where
-  // it has no place, the reason that each Save then shows.
-  Form1(Form1Dialogs dialogs, OutputPath output_path, QWidget* parent = nullptr);
+  // it has no place, the reason that each Save then shows. The recent files and the folders last
+  // used are kept in `user_settings`; without it, for this run only.
+  Form1(Form1Dialogs dialogs, OutputPath output_path,
+        std::shared_ptr<QSettings> user_settings = nullptr, QWidget* parent = nullptr);
   ~Form1() override;
 
   // The buffer that every Save of this window compiles into.
@@ -55,6 +64,9 @@ class Form1 final : public QWidget {
  private slots:
   void Save();
   void Open();
+  void OpenRecent(const QString& file);
+  // Into the script's own file without a dialog; a script without one asks as Save script as.
+  bool SaveScript();
   // True once the script is in the file the user chose; false when cancelled or failed.
   bool SaveScriptAs();
   // The compiled script written where the user chooses, for a system that refuses the fixed
@@ -64,6 +76,7 @@ class Form1 final : public QWidget {
  private:
   void CreateControls();
   void CreateActions();
+  void CreateMenus();
   void SetTabOrder();
   void ConnectSignals();
   std::expected<void, QString> WriteOutputFile(std::span<const std::uint8_t> content) const;
@@ -71,6 +84,7 @@ class Form1 final : public QWidget {
   bool Compile();
   // True once the script is in `path`; a failure is said in the message box.
   bool WriteScript(const QString& path);
+  void SaySaved(const QString& file, std::size_t bytes);
   bool MayClose();
 
   std::unique_ptr<MessageBoxDialog> message_box_;
@@ -85,12 +99,18 @@ class Form1 final : public QWidget {
   // none (typed, or decompiled from a character file).
   QString script_file_;
   script_compiler::LineEnd line_end_ = script_compiler::kSystemLineEnd;
+  window_common::UserMemory memory_;
 
+  window_common::WindowFrame frame_;
   ScriptEditor* Text1_ = nullptr;
   QPushButton* cmdSave_ = nullptr;
   QAction* open_action_ = nullptr;
+  QAction* save_action_ = nullptr;
+  QAction* save_script_action_ = nullptr;
   QAction* save_script_as_action_ = nullptr;
   QAction* save_character_file_as_action_ = nullptr;
+  QAction* exit_action_ = nullptr;
+  window_common::RecentFiles* recent_files_ = nullptr;
 };
 
 }  // namespace compiler_window

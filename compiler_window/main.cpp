@@ -1,4 +1,5 @@
 // posewright: the Posewright window, or with arguments its command line.
+#include <QSettings>
 #include <memory>
 #include <string_view>
 
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
                  .unsaved_script_question =
                      std::make_unique<compiler_window::QtUnsavedScriptQuestion>(),
              },
-             platform::NativePathOf(platform::kCharacterFilePath));
+             platform::NativePathOf(platform::kCharacterFilePath), std::make_shared<QSettings>());
          if (file) {
            window->OpenFile(window_common::TextFromPath(*file));
          }

@@ -67,7 +67,7 @@ ScriptEditor::ScriptEditor(QWidget* parent)
 ScriptEditor::~ScriptEditor() = default;
 
 void ScriptEditor::CreateGoToErrorAction() {
-  go_to_error_action_ = new QAction(tr("Go to error"), this);
+  go_to_error_action_ = new QAction(tr("&Go to error"), this);
   go_to_error_action_->setObjectName(QStringLiteral("goToErrorAction"));
   go_to_error_action_->setShortcuts(
       {QKeySequence(Qt::Key_F8), QKeySequence(Qt::CTRL | Qt::Key_Period)});

@@ -27,12 +27,12 @@ std::optional<QString> Chosen(const QString& file_name) {
 
 }  // namespace
 
-std::optional<QString> QtScriptFileDialog::AskFileToOpen() {
+std::optional<QString> QtScriptFileDialog::AskFileToOpen(const QString& start) {
   // Both kinds it opens at once first, so that a character file is never hidden at the start.
   const QStringList filters{PlumoraFilesFilter(), ScriptFilter(), CharacterFileFilter(),
                             AllFilesFilter()};
   return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(),
-                                             Tr("Open script or character file"), QString(),
+                                             Tr("Open script or character file"), start,
                                              filters.join(QStringLiteral(";;"))));
 }
 

@@ -11,9 +11,10 @@ namespace compiler_window {
 class ScriptFileDialog {
  public:
   virtual ~ScriptFileDialog() = default;
-  // A script or a character file to open.
-  virtual std::optional<QString> AskFileToOpen() = 0;
-  // The file to save the script as, with `suggested` (a full path, or empty) offered first.
+  // A script or a character file to open, starting in the folder `start`.
+  virtual std::optional<QString> AskFileToOpen(const QString& start) = 0;
+  // The file to save the script as, with `suggested` (a full path or a folder to start in, or
+  // empty) offered first.
   virtual std::optional<QString> AskScriptFileToSave(const QString& suggested) = 0;
   // Where to write the compiled character file instead of the game's fixed place.
   virtual std::optional<QString> AskCharacterFileToSave(const QString& suggested) = 0;
@@ -22,7 +23,7 @@ class ScriptFileDialog {
 // The toolkit's own dialogs, the system's where it has them.
 class QtScriptFileDialog final : public ScriptFileDialog {
  public:
-  std::optional<QString> AskFileToOpen() override;
+  std::optional<QString> AskFileToOpen(const QString& start) override;
   std::optional<QString> AskScriptFileToSave(const QString& suggested) override;
   std::optional<QString> AskCharacterFileToSave(const QString& suggested) override;
 };

@@ -1,4 +1,4 @@
-// Text1's context menu, built anew for each right click as the box builds its own.
+// Text1's context menu, built anew for each right click.
 #include "compiler_window/text_box_menu.h"
 
 #include <QAction>
@@ -10,11 +10,16 @@
 
 namespace compiler_window {
 
-std::unique_ptr<QMenu> TextBoxMenu(QPlainTextEdit& box, const QList<QAction*>& actions) {
-  // The standard entries know the box's state at this moment (what can be undone or pasted).
-  std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
-  menu->addSeparator();
-  menu->addActions(actions);
+std::unique_ptr<QMenu> TextBoxMenu(const QList<QAction*>& actions) {
+  auto menu = std::make_unique<QMenu>();
+  menu->setAccessibleName(QMenu::tr("Script menu"));
+  for (QAction* action : actions) {
+    if (action == nullptr) {
+      menu->addSeparator();
+    } else {
+      menu->addAction(action);
+    }
+  }
   return menu;
 }
 
@@ -24,7 +29,7 @@ void AddToContextMenu(QPlainTextEdit& box, const QList<QAction*>& actions) {
   QObject::connect(&box, &QWidget::customContextMenuRequested, &box,
                    [&box, actions](const QPoint& position) {
                      // A scroll area reports the position in its viewport's coordinates.
-                     TextBoxMenu(box, actions)->exec(box.viewport()->mapToGlobal(position));
+                     TextBoxMenu(actions)->exec(box.viewport()->mapToGlobal(position));
                    });
 }
 

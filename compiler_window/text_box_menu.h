@@ -1,4 +1,4 @@
-// Text1's context menu: the box's own editing entries, and the window's file actions after them.
+// Text1's context menu: the window's editing actions, then its file actions.
 #pragma once
 
 #include <QList>
@@ -10,13 +10,12 @@ class QPlainTextEdit;
 
 namespace compiler_window {
 
-// The menu that a right click on `box` shows: the box's standard entries (undo, cut, paste...),
-// a separator, then `actions`.
-[[nodiscard]] std::unique_ptr<QMenu> TextBoxMenu(QPlainTextEdit& box,
-                                                 const QList<QAction*>& actions);
+// The menu that a right click on the box shows: `actions` in their order, a null standing for a
+// separator.
+[[nodiscard]] std::unique_ptr<QMenu> TextBoxMenu(const QList<QAction*>& actions);
 
-// From now on a right click on `box` (or the menu key) shows TextBoxMenu with `actions`, which
-// must outlive the box.
+// From now on a right click on `box` (or the menu key, or Shift+F10) shows TextBoxMenu with
+// `actions`, which must outlive the box.
 void AddToContextMenu(QPlainTextEdit& box, const QList<QAction*>& actions);
 
 }  // namespace compiler_window

@@ -5,18 +5,38 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace mod_creator_window {
 
-bool QtFileDialog::ShowOpen() {
-  return Chosen(QFileDialog::getOpenFileNames(QApplication::activeWindow()));
+namespace {
+
+// A start that is a folder opens it; any other is proposed by name in its folder.
+void StartAt(QFileDialog& dialog, const QString& start) {
+  if (start.isEmpty()) {
+    return;
+  }
+  const QFileInfo info(start);
+  if (info.isDir()) {
+    dialog.setDirectory(start);
+    return;
+  }
+  dialog.setDirectory(info.absolutePath());
+  dialog.selectFile(info.fileName());
+}
+
+}  // namespace
+
+bool QtFileDialog::ShowOpen(const QString& start) {
+  return Chosen(QFileDialog::getOpenFileNames(QApplication::activeWindow(), QString(), start));
 }
 
 // Archives are told by their content: the .dat files come first, and every file is one filter
 // away, whatever its name.
-bool QtFileDialog::ShowOpenArchive() {
+bool QtFileDialog::ShowOpenArchive(const QString& start) {
   QFileDialog dialog(QApplication::activeWindow(),
                      QCoreApplication::translate("FileDialog", "Open archive"));
+  StartAt(dialog, start);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFiles);
   dialog.setNameFilters({QCoreApplication::translate("FileDialog", "Mod archives (*.dat)"),
@@ -27,8 +47,9 @@ bool QtFileDialog::ShowOpenArchive() {
   return Chosen(dialog.selectedFiles());
 }
 
-bool QtFileDialog::ShowSave() {
+bool QtFileDialog::ShowSave(const QString& start) {
   QFileDialog dialog(QApplication::activeWindow());
+  StartAt(dialog, start);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters({QCoreApplication::translate("FileDialog", "Mod archives (*.dat)"),
                          QCoreApplication::translate("FileDialog", "All files (*)")});
@@ -40,11 +61,16 @@ bool QtFileDialog::ShowSave() {
   return Chosen(dialog.selectedFiles());
 }
 
-bool QtFileDialog::ShowFolder() {
-  const QString folder = QFileDialog::getExistingDirectory(
-      QApplication::activeWindow(),
-      QCoreApplication::translate("FileDialog", "Unpack into folder"));
-  return folder.isEmpty() ? false : Chosen({folder});
+bool QtFileDialog::ShowFolder(const QString& start) {
+  QFileDialog dialog(QApplication::activeWindow(),
+                     QCoreApplication::translate("FileDialog", "Unpack into folder"));
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  StartAt(dialog, start);
+  if (dialog.exec() != QDialog::Accepted) {
+    return false;
+  }
+  return Chosen(dialog.selectedFiles());
 }
 
 QString QtFileDialog::FileName() const {

@@ -5,10 +5,13 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidgetItem>
+#include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -33,7 +36,10 @@
 #include "platform/utf8_path.h"
 #include "window_common/context_menu_key.h"
 #include "window_common/enter_presses_button.h"
+#include "window_common/help_menu.h"
 #include "window_common/path_text.h"
+#include "window_common/recent_files.h"
+#include "window_common/status_line.h"
 
 namespace mod_creator_window {
 
@@ -61,6 +67,28 @@ QString ErrorText(const mod_archive::ArchiveError& error) {
   return QString::fromStdString(mod_archive::ArchiveErrorText(error));
 }
 
+QString SizeText(std::uint64_t bytes) {
+  return QLocale().formattedDataSize(static_cast<qint64>(bytes), 1,
+                                     QLocale::DataSizeTraditionalFormat);
+}
+
+QString FileNameOf(const std::filesystem::path& path) {
+  return window_common::TextFromPath(path.filename());
+}
+
+// The archive that all of `sources` come from, when they are entries of one archive.
+std::filesystem::path OnlyArchiveOf(const std::vector<mod_archive::PackSource>& sources) {
+  std::filesystem::path archive;
+  for (const mod_archive::PackSource& source : sources) {
+    const auto* entry = std::get_if<mod_archive::ArchiveEntrySource>(&source);
+    if (entry == nullptr || (!archive.empty() && entry->archive != archive)) {
+      return {};
+    }
+    archive = entry->archive;
+  }
+  return archive;
+}
+
 }  // namespace
 
 Form1::Form1(std::unique_ptr<FileDialog> dlgMain, std::unique_ptr<MessageBoxDialog> message_box,
@@ -71,15 +99,19 @@ Form1::Form1(std::unique_ptr<FileDialog> dlgMain, std::unique_ptr<MessageBoxDial
       message_box_(std::move(message_box)),
       random_(random),
       settings_(std::move(settings)),
+      memory_(settings_.user_settings),
       job_(*this, QString::fromUtf8(form1_layout::kCaption), settings_.progress_delay,
            [this](bool enabled) { SetControlsEnabled(enabled); }) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(form1_layout::kCaption));
-  setFixedSize(form1_layout::kClientSize);
+  frame_ = window_common::FrameWindow(*this, form1_layout::kClientSize,
+                                      window_common::ClientAreaSize::kFixed);
   CreateControls();
   CreateActions();
+  CreateMenus();
   SetTabOrder();
   ConnectSignals();
+  SayListSummary();
   cmdAdd_->setFocus();
 }
 
@@ -98,23 +130,26 @@ void Form1::UnpackGraphics() {
 }
 
 void Form1::CreateControls() {
-  Label1_ = new QLabel(QString::fromUtf8(form1_layout::kLabelCaption), this);
+  QWidget* const client_area = frame_.client_area;
+  Label1_ = new QLabel(QString::fromUtf8(form1_layout::kLabelCaption), client_area);
   Label1_->setObjectName(QStringLiteral("Label1"));
   // A caption of plain text, so no '&' could ever become an access key.
   Label1_->setTextFormat(Qt::PlainText);
   Label1_->move(form1_layout::kLabelPosition);
   Label1_->adjustSize();
 
-  cmdAdd_ = CreateButton(this, "cmdAdd", form1_layout::kAddCaption, form1_layout::kAddGeometry);
-  cmdRemove_ =
-      CreateButton(this, "cmdRemove", form1_layout::kRemoveCaption, form1_layout::kRemoveGeometry);
-  cmdSave_ = CreateButton(this, "cmdSave", form1_layout::kSaveCaption, form1_layout::kSaveGeometry);
+  cmdAdd_ =
+      CreateButton(client_area, "cmdAdd", form1_layout::kAddCaption, form1_layout::kAddGeometry);
+  cmdRemove_ = CreateButton(client_area, "cmdRemove", form1_layout::kRemoveCaption,
+                            form1_layout::kRemoveGeometry);
+  cmdSave_ =
+      CreateButton(client_area, "cmdSave", form1_layout::kSaveCaption, form1_layout::kSaveGeometry);
   // What screen readers and test tools find them by; their object names are no words for a person.
   cmdAdd_->setAccessibleDescription(tr("Adds files to the end of the list"));
   cmdRemove_->setAccessibleDescription(tr("Removes the selected entries from the list"));
   cmdSave_->setAccessibleDescription(tr("Packs the listed files and entries into a mod archive"));
 
-  lstFiles_ = new DropFileList(this);
+  lstFiles_ = new DropFileList(client_area);
   lstFiles_->setObjectName(QStringLiteral("lstFiles"));
   lstFiles_->setAccessibleName(QString::fromUtf8(form1_layout::kLabelCaption));
   lstFiles_->setAccessibleDescription(
@@ -126,7 +161,18 @@ void Form1::CreateControls() {
   lstFiles_->setItemDelegate(new ElidedEntryDelegate(lstFiles_));
 }
 
-// Keys that speak of the list's entries work on the list only.
+// A key of the whole window, as Ctrl+O is in every program.
+QAction* Form1::NewAction(const QString& text, const char* object_name,
+                          const QKeySequence& shortcut) {
+  auto* action = new QAction(text, this);
+  action->setObjectName(QString::fromUtf8(object_name));
+  action->setShortcut(shortcut);
+  addAction(action);
+  return action;
+}
+
+// Keys that speak of the list's entries work on the list only: elsewhere Delete is not a word
+// about them.
 QAction* Form1::NewListAction(const QString& text, const char* object_name,
                               const QKeySequence& shortcut) {
   auto* action = new QAction(text, this);
@@ -137,33 +183,24 @@ QAction* Form1::NewListAction(const QString& text, const char* object_name,
   return action;
 }
 
-// The list's menu and its keys; the controls and their order stay as they are.
+// The menus' and the list's actions and their keys; the controls and their order stay as they
+// are.
 void Form1::CreateActions() {
-  open_archive_ = new QAction(tr("Open archive..."), this);
-  open_archive_->setObjectName(QStringLiteral("actionOpenArchive"));
-  open_archive_->setShortcut(QKeySequence::Open);
-  // Anywhere in the window, as Ctrl+O is in every program.
-  addAction(open_archive_);
-
-  remove_ = new QAction(tr("Remove"), this);
-  remove_->setObjectName(QStringLiteral("actionRemove"));
-  remove_->setShortcut(QKeySequence(Qt::Key_Delete));
-  // On the list only: elsewhere Delete is not a word about the list's entries.
-  remove_->setShortcutContext(Qt::WidgetShortcut);
-  lstFiles_->addAction(remove_);
-
-  move_up_ = NewListAction(tr("Move up"), "actionMoveUp", Qt::CTRL | Qt::Key_Up);
-  move_down_ = NewListAction(tr("Move down"), "actionMoveDown", Qt::CTRL | Qt::Key_Down);
-
-  // Anywhere in the window, as Ctrl+O; E for extract, as archivers have it.
-  unpack_selected_ = new QAction(tr("Unpack selected..."), this);
-  unpack_selected_->setObjectName(QStringLiteral("actionUnpackSelected"));
-  unpack_selected_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-  addAction(unpack_selected_);
-  unpack_all_ = new QAction(tr("Unpack all..."), this);
-  unpack_all_->setObjectName(QStringLiteral("actionUnpackAll"));
-  unpack_all_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-  addAction(unpack_all_);
+  add_ = NewAction(tr("&Add..."), "actionAdd", QKeySequence(Qt::Key_Insert));
+  open_archive_ = NewAction(tr("&Open archive..."), "actionOpenArchive", QKeySequence::Open);
+  // Save... always asks, as Save As does; Save to writes the list's own archive.
+  save_ = NewAction(tr("&Save..."), "actionSave", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  save_to_archive_ =
+      NewAction(tr("Save &to archive"), "actionSaveToArchive", QKeySequence::Save);
+  exit_ = NewAction(tr("E&xit"), "actionExit", QKeySequence());
+  remove_ = NewListAction(tr("&Remove"), "actionRemove", QKeySequence(Qt::Key_Delete));
+  move_up_ = NewListAction(tr("Move &up"), "actionMoveUp", Qt::CTRL | Qt::Key_Up);
+  move_down_ = NewListAction(tr("Move &down"), "actionMoveDown", Qt::CTRL | Qt::Key_Down);
+  select_all_ = NewListAction(tr("Select a&ll"), "actionSelectAll", QKeySequence::SelectAll);
+  // E for extract, as archivers have it.
+  unpack_selected_ =
+      NewAction(tr("Unpack &selected..."), "actionUnpackSelected", Qt::CTRL | Qt::Key_E);
+  unpack_all_ = NewAction(tr("Unpack &all..."), "actionUnpackAll", Qt::CTRL | Qt::SHIFT | Qt::Key_E);
 
   list_menu_ = new QMenu(this);
   list_menu_->setObjectName(QStringLiteral("listMenu"));
@@ -176,9 +213,44 @@ void Form1::CreateActions() {
   list_menu_->addAction(unpack_selected_);
   list_menu_->addAction(unpack_all_);
   UpdateUnpackActions();
+  UpdateSaveToAction();
   // The right button and the Menu key alike.
   lstFiles_->setContextMenuPolicy(Qt::CustomContextMenu);
   window_common::OpenContextMenuOnShiftF10(*lstFiles_);
+}
+
+void Form1::CreateMenus() {
+  QMenuBar& bar = *frame_.menu_bar;
+  QMenu* file = bar.addMenu(tr("&File"));
+  file->setObjectName(QStringLiteral("fileMenu"));
+  file->addAction(open_archive_);
+  recent_menu_ = file->addMenu(tr("Open &recent"));
+  recent_menu_->setObjectName(QStringLiteral("recentMenu"));
+  recent_archives_ = new window_common::RecentFiles(memory_, QStringLiteral("recentArchives"),
+                                                    *recent_menu_, this);
+  file->addSeparator();
+  file->addAction(save_);
+  file->addAction(save_to_archive_);
+  file->addSeparator();
+  file->addAction(exit_);
+
+  QMenu* edit = bar.addMenu(tr("&Edit"));
+  edit->setObjectName(QStringLiteral("editMenu"));
+  edit->addActions({add_, remove_, move_up_, move_down_});
+  edit->addSeparator();
+  edit->addAction(select_all_);
+
+  QMenu* archive = bar.addMenu(tr("&Archive"));
+  archive->setObjectName(QStringLiteral("archiveMenu"));
+  archive->addActions({unpack_selected_, unpack_all_});
+
+  window_common::AddHelpMenu(
+      bar, *this,
+      {QString::fromUtf8(form1_layout::kCaption),
+       tr("Packs files into a mod archive for Plumora, and unpacks such archives.")});
+  for (QMenu* menu : bar.findChildren<QMenu*>()) {
+    menu->setAccessibleName(menu->title().remove(QLatin1Char('&')));
+  }
 }
 
 void Form1::SetTabOrder() {
@@ -191,6 +263,15 @@ void Form1::ConnectSignals() {
   connect(cmdAdd_, &QPushButton::clicked, this, &Form1::Add);
   connect(cmdRemove_, &QPushButton::clicked, this, &Form1::Remove);
   connect(cmdSave_, &QPushButton::clicked, this, &Form1::Save);
+  connect(add_, &QAction::triggered, this, &Form1::Add);
+  connect(save_, &QAction::triggered, this, &Form1::Save);
+  connect(save_to_archive_, &QAction::triggered, this, &Form1::SaveToOwnArchive);
+  connect(exit_, &QAction::triggered, this, &QWidget::close);
+  connect(select_all_, &QAction::triggered, this, [this] {
+    lstFiles_->setFocus();
+    lstFiles_->selectAll();
+  });
+  connect(recent_archives_, &window_common::RecentFiles::Chosen, this, &Form1::OpenRecent);
   connect(lstFiles_, &DropFileList::FilesDropped, this, &Form1::AddFiles);
   lstFiles_->SetFilesOfSources([form = QPointer<Form1>(this)](const Sources& sources) {
     return form != nullptr ? form->FilesForDrop(sources) : std::nullopt;
@@ -212,14 +293,18 @@ void Form1::ConnectSignals() {
   connect(model, &QAbstractItemModel::rowsRemoved, this, &Form1::UpdateUnpackActions);
   connect(model, &QAbstractItemModel::modelReset, this, &Form1::UpdateUnpackActions);
   connect(model, &QAbstractItemModel::dataChanged, this, &Form1::UpdateUnpackActions);
+  for (const auto change : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+    connect(model, change, this, &Form1::SayListSummary);
+  }
 }
 
 // Adds the paths as the dialog gives them, in its order: whether they can be
 // packed is Save's question, answered when the user saves.
 void Form1::Add() {
-  if (job_.Busy() || !dlgMain_->ShowOpen()) {
+  if (job_.Busy() || !dlgMain_->ShowOpen(memory_.StartFolder(QStringLiteral("files")))) {
     return;
   }
+  memory_.RememberFolderOf(QStringLiteral("files"), dlgMain_->FileName());
   Sources files;
   for (const QString& file : dlgMain_->FileNames()) {
     files.emplace_back(window_common::PathFromText(file));
@@ -229,10 +314,31 @@ void Form1::Add() {
 
 // The user asked for archives: a file that is none is named with the reason, as a damaged one is.
 void Form1::OpenArchive() {
-  if (job_.Busy() || !dlgMain_->ShowOpenArchive()) {
+  if (job_.Busy() || !dlgMain_->ShowOpenArchive(memory_.StartFolder(QStringLiteral("archives")))) {
     return;
   }
-  const QStringList archives = dlgMain_->FileNames();
+  memory_.RememberFolderOf(QStringLiteral("archives"), dlgMain_->FileName());
+  OpenArchives(dlgMain_->FileNames());
+}
+
+// A recent archive that has gone since is said so, and leaves the menu.
+void Form1::OpenRecent(const QString& archive) {
+  if (job_.Busy()) {
+    return;
+  }
+  if (!QFileInfo::exists(archive)) {
+    recent_archives_->Remove(archive);
+    message_box_->Show(tr("%1: no such file; it is taken off the recent archives.")
+                           .arg(QDir::toNativeSeparators(archive)));
+    return;
+  }
+  OpenArchives({archive});
+}
+
+void Form1::OpenArchives(const QStringList& archives) {
+  for (const QString& archive : archives) {
+    recent_archives_->Add(archive);
+  }
   AddSources(
       [this, archives](window_common::JobContext& context) -> std::expected<Sources, QString> {
         Sources entries;
@@ -272,14 +378,17 @@ void Form1::AddSources(
       return;
     }
     if (!sources) {
+      frame_.status_line->Say(tr("Nothing listed: %1").arg(sources.error()));
       message_box_->Show(sources.error());
       return;
     }
     const bool opened_alone = lstFiles_->count() == 0;
     Append(*sources);
-    // What an archive opened alone holds is what closing compares with.
+    // What an archive opened alone holds is what closing compares with, and where Save to writes.
     if (opened_alone) {
       saved_sources_ = ListedSources();
+      own_archive_ = OnlyArchiveOf(saved_sources_);
+      UpdateSaveToAction();
     }
   };
   StartJob<std::expected<Sources, QString>>(tr("Opening %1"), QDir::toNativeSeparators(first),
@@ -322,6 +431,7 @@ namespace {
 struct Saved {
   std::expected<void, mod_archive::ArchiveError> packed;
   std::optional<std::vector<mod_archive::ArchiveEntrySource>> listed_again;
+  std::uint64_t size = 0;  // of the archive written
 };
 
 }  // namespace
@@ -329,10 +439,22 @@ struct Saved {
 // Saved over an archive whose entries are listed, those entries now stand at their rows in the new
 // archive: the items follow them there, so that the next save finds them.
 void Form1::Save() {
-  if (job_.Busy() || !dlgMain_->ShowSave()) {
+  const QString start =
+      own_archive_.empty() ? memory_.StartFolder(QStringLiteral("archives")) : NativeText(own_archive_);
+  if (job_.Busy() || !dlgMain_->ShowSave(start)) {
     return;
   }
-  const std::filesystem::path archive = window_common::PathFromText(dlgMain_->FileName());
+  memory_.RememberFolderOf(QStringLiteral("archives"), dlgMain_->FileName());
+  SaveTo(window_common::PathFromText(dlgMain_->FileName()));
+}
+
+void Form1::SaveToOwnArchive() {
+  if (!job_.Busy() && !own_archive_.empty()) {
+    SaveTo(own_archive_);
+  }
+}
+
+void Form1::SaveTo(const std::filesystem::path& archive) {
   Sources sources = ListedSources();
   std::vector<int> rows_of_archive;
   for (std::size_t row = 0; row < sources.size(); ++row) {
@@ -359,25 +481,36 @@ void Form1::Save() {
             saved.listed_again = std::move(*entries);
           }
         }
+        std::error_code unknown;
+        saved.size = std::filesystem::file_size(archive, unknown);
         return saved;
       },
-      [this, rows_of_archive](const Saved& saved) {
-        // The user who cancelled knows that nothing was saved.
+      [this, archive, rows_of_archive](const Saved& saved) {
         if (!saved.packed) {
-          if (saved.packed.error().code != mod_archive::ArchiveErrorCode::kCancelled) {
-            message_box_->Show(ErrorText(saved.packed.error()));
+          const mod_archive::ArchiveError& error = saved.packed.error();
+          // The user who cancelled knows that nothing was saved: the status line says it, quietly.
+          if (error.code == mod_archive::ArchiveErrorCode::kCancelled) {
+            frame_.status_line->Say(ErrorText(error));
+          } else {
+            frame_.status_line->Say(tr("Nothing written: %1").arg(ErrorText(error)));
+            message_box_->Show(ErrorText(error));
           }
           return;
         }
-        if (!saved.listed_again ||
-            saved.listed_again->size() != static_cast<std::size_t>(lstFiles_->count())) {
-          saved_sources_ = ListedSources();
-          return;
-        }
-        for (const int row : rows_of_archive) {
-          ShowEntry(*lstFiles_->item(row), (*saved.listed_again)[static_cast<std::size_t>(row)]);
+        if (saved.listed_again &&
+            saved.listed_again->size() == static_cast<std::size_t>(lstFiles_->count())) {
+          for (const int row : rows_of_archive) {
+            ShowEntry(*lstFiles_->item(row), (*saved.listed_again)[static_cast<std::size_t>(row)]);
+          }
         }
         saved_sources_ = ListedSources();
+        own_archive_ = archive;
+        recent_archives_->Add(NativeText(archive));
+        UpdateSaveToAction();
+        frame_.status_line->Say(tr("Saved %1: %2 entries, %3")
+                                    .arg(FileNameOf(archive))
+                                    .arg(lstFiles_->count())
+                                    .arg(SizeText(saved.size)));
       });
 }
 
@@ -402,8 +535,17 @@ void Form1::UnpackAll() { Unpack(ListedEntries(false)); }
 
 // Into the one folder, each archive's entries in turn; the first failure ends the unpack. Replace
 // all holds for the rest of it, across its archives too.
+// The dialog proposes a folder beside the archive, named after it.
 void Form1::Unpack(const std::vector<mod_archive::ArchiveEntrySource>& entries) {
-  if (job_.Busy() || entries.empty() || !dlgMain_->ShowFolder()) {
+  if (job_.Busy() || entries.empty()) {
+    return;
+  }
+  const std::filesystem::path& archive = entries.front().archive;
+  std::filesystem::path proposed = archive.parent_path() / archive.stem();
+  if (proposed == archive) {
+    proposed += "-unpacked";
+  }
+  if (!dlgMain_->ShowFolder(NativeText(proposed))) {
     return;
   }
   const std::filesystem::path folder = window_common::PathFromText(dlgMain_->FileName());
@@ -418,12 +560,15 @@ void Form1::Unpack(const std::vector<mod_archive::ArchiveEntrySource>& entries) 
         };
         return mod_archive::UnpackEntries(entries, folder, ask, ReportTo(context));
       },
-      [this](const WorkResult& unpacked) {
+      [this, folder, count = entries.size()](const WorkResult& unpacked) {
         if (unpacked) {
+          frame_.status_line->Say(
+              tr("Unpacked %1 entries into %2").arg(count).arg(NativeText(folder)));
           return;
         }
         // A cancel that kept files says which stay; one that kept none needs no word.
         const mod_archive::ArchiveError& error = unpacked.error();
+        frame_.status_line->Say(ErrorText(error));
         if (error.code != mod_archive::ArchiveErrorCode::kCancelled || error.kept_count > 0) {
           message_box_->Show(ErrorText(error));
         }
@@ -495,6 +640,7 @@ std::optional<QList<QUrl>> Form1::FilesForDrop(const Sources& sources) {
 
 void Form1::AfterJob() {
   UpdateUnpackActions();
+  UpdateSaveToAction();
   emit WorkEnded();
   // The save that the close question asked for: the window goes once the list is in an archive.
   if (std::exchange(close_after_save_, false) && ListedSources() == saved_sources_) {
@@ -546,8 +692,35 @@ void Form1::SetControlsEnabled(bool enabled) {
        std::initializer_list<QWidget*>{cmdAdd_, cmdRemove_, cmdSave_, lstFiles_}) {
     control->setEnabled(enabled);
   }
-  open_archive_->setEnabled(enabled);
-  remove_->setEnabled(enabled);
+  // The menus reach them while the list is disabled.
+  for (QAction* action : {add_, open_archive_, save_, remove_, move_up_, move_down_, select_all_}) {
+    action->setEnabled(enabled);
+  }
+  recent_menu_->setEnabled(enabled && !recent_archives_->Files().isEmpty());
+  UpdateSaveToAction();
+}
+
+void Form1::UpdateSaveToAction() {
+  save_to_archive_->setText(own_archive_.empty()
+                                ? tr("Save &to archive")
+                                : tr("Save &to %1").arg(FileNameOf(own_archive_)));
+  save_to_archive_->setEnabled(!job_.Busy() && !own_archive_.empty());
+}
+
+void Form1::SayListSummary() {
+  std::uint64_t total = 0;
+  for (int row = 0; row < lstFiles_->count(); ++row) {
+    total += ListedSize(*lstFiles_->item(row)).value_or(0);
+  }
+  const int count = lstFiles_->count();
+  QString summary = tr("%1 of %2 entries, %3")
+                        .arg(count)
+                        .arg(mod_archive::kMaxEntries)
+                        .arg(SizeText(total));
+  if (count > mod_archive::kMaxEntries) {
+    summary += tr(" (%1 too many)").arg(count - mod_archive::kMaxEntries);
+  }
+  frame_.status_line->Say(summary);
 }
 
 void Form1::UpdateUnpackActions() {

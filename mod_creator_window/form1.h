@@ -25,6 +25,8 @@
 #include "mod_creator_window/unsaved_list_question.h"
 #include "window_common/job.h"
 #include "window_common/job_progress.h"
+#include "window_common/user_memory.h"
+#include "window_common/window_frame.h"
 #include "window_common/window_job.h"
 
 class QAction;
@@ -32,6 +34,11 @@ class QKeySequence;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QSettings;
+
+namespace window_common {
+class RecentFiles;
+}
 
 namespace mod_creator_window {
 
@@ -47,6 +54,9 @@ struct Form1Settings {
   // Runs on the worker at each progress report of a job, with the file it names; a test slows
   // the work with it.
   std::function<void(const std::filesystem::path& file)> on_worker_report;
+  // Where the recent archives and the folders last used are kept between runs; without it, for
+  // this run only.
+  std::shared_ptr<QSettings> user_settings;
 };
 
 class Form1 final : public QWidget {
@@ -66,6 +76,10 @@ class Form1 final : public QWidget {
   // messages have been shown.
   [[nodiscard]] bool Busy() const { return job_.Busy(); }
 
+  // The archive that "Save to" writes without a dialog: the one whose entries alone were opened
+  // into an empty list, or the one last saved; empty when there is none.
+  [[nodiscard]] const std::filesystem::path& OwnArchive() const { return own_archive_; }
+
  signals:
   // A job has ended and its messages have been shown.
   void WorkEnded();
@@ -78,8 +92,11 @@ class Form1 final : public QWidget {
  private slots:
   void Add();
   void OpenArchive();
+  void OpenRecent(const QString& archive);
   void Remove();
+  // Save... asks where, proposing the list's own archive; Save to writes over that one.
   void Save();
+  void SaveToOwnArchive();
   void ShowListMenu(const QPoint& position);
   void UnpackSelected();
   void UnpackAll();
@@ -95,14 +112,21 @@ class Form1 final : public QWidget {
 
   void CreateControls();
   void CreateActions();
+  void CreateMenus();
+  QAction* NewAction(const QString& text, const char* object_name, const QKeySequence& shortcut);
   QAction* NewListAction(const QString& text, const char* object_name,
                          const QKeySequence& shortcut);
   void SetTabOrder();
   void ConnectSignals();
   // Reads the archives (and the folders of a drop) off the window's thread, then lists them.
+  void OpenArchives(const QStringList& archives);
   void AddSources(std::function<std::expected<Sources, QString>(window_common::JobContext&)> read,
                   const QString& first);
   void Append(const Sources& sources);
+  void SaveTo(const std::filesystem::path& archive);
+  // The list's count against the archive's limit and its size, for the status line.
+  void SayListSummary();
+  void UpdateSaveToAction();
   Sources ListedSources() const;
   std::vector<mod_archive::ArchiveEntrySource> ListedEntries(bool selected_only) const;
   void Unpack(const std::vector<mod_archive::ArchiveEntrySource>& entries);
@@ -133,19 +157,29 @@ class Form1 final : public QWidget {
   mod_archive::RandomSource& random_;
   Form1Settings settings_;
 
+  window_common::WindowFrame frame_;
   QLabel* Label1_ = nullptr;
   QPushButton* cmdAdd_ = nullptr;
   QPushButton* cmdRemove_ = nullptr;
   QPushButton* cmdSave_ = nullptr;
   DropFileList* lstFiles_ = nullptr;
+  QAction* add_ = nullptr;
   QAction* open_archive_ = nullptr;
+  QAction* save_ = nullptr;
+  QAction* save_to_archive_ = nullptr;
+  QAction* select_all_ = nullptr;
+  QAction* exit_ = nullptr;
   QAction* remove_ = nullptr;
   QAction* unpack_selected_ = nullptr;
   QAction* unpack_all_ = nullptr;
   QAction* move_up_ = nullptr;
   QAction* move_down_ = nullptr;
   QMenu* list_menu_ = nullptr;
+  QMenu* recent_menu_ = nullptr;
 
+  window_common::UserMemory memory_;
+  window_common::RecentFiles* recent_archives_ = nullptr;
+  std::filesystem::path own_archive_;
   DragOut drag_out_;
   // The list as it was last saved, or opened into an empty list: closing over another asks.
   Sources saved_sources_;

@@ -15,9 +15,15 @@ namespace {
 
 using Modified = std::filesystem::file_time_type;
 
+// The size as it is now: Save packs the file as it is then, and says so if it cannot.
 QListWidgetItem* NewFileItem(const std::filesystem::path& file) {
   auto* item = new QListWidgetItem(window_common::TextFromPath(file));
   item->setToolTip(item->text());
+  std::error_code unreadable;
+  const std::uintmax_t size = std::filesystem::file_size(file, unreadable);
+  if (!unreadable) {
+    item->setData(kFileSizeRole, QVariant::fromValue<qulonglong>(size));
+  }
   return item;
 }
 
@@ -70,6 +76,19 @@ mod_archive::PackSource SourceOfItem(const QListWidgetItem& item) {
   entry.stamp.size = item.data(kArchiveSizeRole).toULongLong();
   entry.stamp.modified = Modified(Modified::duration(item.data(kArchiveModifiedRole).toLongLong()));
   return entry;
+}
+
+}  // namespace mod_creator_window
+
+namespace mod_creator_window {
+
+std::optional<std::uint64_t> ListedSize(const QListWidgetItem& item) {
+  const QVariant size =
+      item.data(item.data(kArchivePathRole).isValid() ? kEntrySizeRole : kFileSizeRole);
+  if (!size.isValid()) {
+    return std::nullopt;
+  }
+  return size.toULongLong();
 }
 
 }  // namespace mod_creator_window

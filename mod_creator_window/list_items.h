@@ -3,6 +3,8 @@
 
 #include <QListWidgetItem>
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 #include "mod_archive/pack_source.h"
 
@@ -16,6 +18,7 @@ enum ListItemRole : int {
   kEntrySizeRole,                       // qulonglong
   kArchiveSizeRole,                     // qulonglong, when the archive was opened
   kArchiveModifiedRole,                 // qlonglong, the archive's time as the system counts it
+  kFileSizeRole,                        // qulonglong, a file's when it was listed, if it was read
 };
 
 // A file item shows the path as the dialog or the drop gave it, also in its tooltip, since the
@@ -27,5 +30,8 @@ enum ListItemRole : int {
 void ShowEntry(QListWidgetItem& item, const mod_archive::ArchiveEntrySource& entry);
 
 [[nodiscard]] mod_archive::PackSource SourceOfItem(const QListWidgetItem& item);
+
+// An entry's size, or a file's as it was when listed; nothing for a file that could not be read.
+[[nodiscard]] std::optional<std::uint64_t> ListedSize(const QListWidgetItem& item);
 
 }  // namespace mod_creator_window

@@ -1,4 +1,5 @@
 // bundlesmith: the Plumora Mod Creator window, or with arguments its command line.
+#include <QSettings>
 #include <memory>
 #include <string_view>
 
@@ -34,10 +35,12 @@ int main(int argc, char** argv) {
       argc, argv,
       {mod_creator_cli::kProgramName, mod_creator_cli::kCommandNames, RunCommandLine,
        [](const std::optional<std::filesystem::path>& file) {
+         mod_creator_window::Form1Settings settings;
+         settings.user_settings = std::make_shared<QSettings>();
          auto window = std::make_unique<mod_creator_window::Form1>(
              std::make_unique<mod_creator_window::QtFileDialog>(),
              std::make_unique<mod_creator_window::QtMessageBoxDialog>(),
-             mod_archive::ProcessRandomSource());
+             mod_archive::ProcessRandomSource(), std::move(settings));
          // Ended from outside, the window still goes, and with it its drags' copies.
          new window_common::QuitOnSignal(window.get());
          // Before any drag of this run: the copies that earlier runs could not remove.

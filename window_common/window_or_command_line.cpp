@@ -53,6 +53,10 @@ int RunWindowOrCommandLine(int argc, char** argv, const Program& program) {
   platform::LetGoOfOwnConsole();
   // It takes its own options (-style, -platform, ...) out of argv.
   QApplication application(argc, argv);
+  // Where QSettings keeps what the window remembers for the user, and what About tells.
+  QCoreApplication::setOrganizationName(QStringLiteral("Plumora tools"));
+  QCoreApplication::setApplicationName(QString::fromUtf8(program.name));
+  QCoreApplication::setApplicationVersion(QStringLiteral(PLUMORA_VERSION));
   // Destroyed before the application, as every widget must be.
   const std::unique_ptr<QWidget> window = program.make_window(launch.file);
   window->show();

@@ -18,6 +18,7 @@ namespace compiler_window {
 // What the dialogs were asked, kept with the test since the window owns the dialogs.
 struct FileDialogRecord {
   int opens_asked = 0;
+  QList<QString> open_starts;                     // one per Open dialog shown
   QList<QString> suggested_save_names;            // one per Save script as dialog shown
   QList<QString> suggested_character_file_names;  // one per Save character file as dialog
 };
@@ -28,8 +29,9 @@ class FakeScriptFileDialog final : public ScriptFileDialog {
   FakeScriptFileDialog(FileDialogRecord& record, QList<std::optional<QString>>& answers)
       : record_(record), answers_(answers) {}
 
-  std::optional<QString> AskFileToOpen() override {
+  std::optional<QString> AskFileToOpen(const QString& start) override {
     ++record_.opens_asked;
+    record_.open_starts.append(start);
     return NextAnswer();
   }
 
@@ -75,7 +77,7 @@ class FakeUnsavedScriptQuestion final : public UnsavedScriptQuestion {
 // For a test that does not look at the file dialogs and the question: both answer as cancelled.
 inline Form1Dialogs DialogsWithMessageBox(std::unique_ptr<MessageBoxDialog> message_box) {
   struct NoFile final : ScriptFileDialog {
-    std::optional<QString> AskFileToOpen() override { return std::nullopt; }
+    std::optional<QString> AskFileToOpen(const QString&) override { return std::nullopt; }
     std::optional<QString> AskScriptFileToSave(const QString&) override { return std::nullopt; }
     std::optional<QString> AskCharacterFileToSave(const QString&) override { return std::nullopt; }
   };

@@ -1,8 +1,10 @@
 // Form1's geometry, captions, controls, tab order and focus, as the window's description gives
 // them.
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -29,9 +31,23 @@ class Form1LayoutTest : public QObject {
 
   void cleanup() { form_.reset(); }
 
+  // The menu bar above the client area and the status line below it lie outside it: the window
+  // is as much taller.
   void WindowHasItsCaptionSizeAndBoxes() {
     QCOMPARE(form_->windowTitle(), QString("Form1"));
-    QCOMPARE(form_->size(), QSize(628, 474));
+    const auto* client_area = form_->findChild<QWidget*>("clientArea");
+    const auto* menu_bar = form_->findChild<QMenuBar*>("menuBar");
+    const auto* status_line = form_->findChild<QStatusBar*>("statusLine");
+    QVERIFY(client_area != nullptr && menu_bar != nullptr && status_line != nullptr);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(menu_bar->height() > 0);
+    QVERIFY(status_line->height() > 0);
+    QCOMPARE(client_area->geometry(), QRect(0, menu_bar->height(), 628, 474));
+    QCOMPARE(status_line->geometry().top(), menu_bar->height() + 474);
+    QCOMPARE(form_->size(), QSize(628, menu_bar->height() + 474 + status_line->height()));
+    QCOMPARE(text1_->parentWidget(), client_area);
+    QCOMPARE(save_->parentWidget(), client_area);
     QVERIFY(form_->isWindow());
     const Qt::WindowFlags flags = form_->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -52,6 +53,12 @@ QByteArray WithLineEnd(QByteArray lf_text, const char* line_end) {
 // [die] and a frame with one drawrect: its decompiled script, as Text1 shows it.
 const QByteArray kCharacterFile = Bytes({0x01, 0x06, 0x04, 0x01, 0x01, 0x08, 0x02});
 constexpr char kCharacterScript[] = "[die]\nframe 1 {\ndrawrect 2\n}";
+
+// Where the dialogs start before any folder was used.
+QString Documents() {
+  return QDir::toNativeSeparators(
+      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
 
 }  // namespace
 
@@ -190,12 +197,12 @@ class Form1ScriptFileTest : public QObject {
     const QString target = folder_->filePath("saved.txt");
     answers_.append(target);
 
-    QTest::keyClick(&Text1(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&Text1(), Qt::Key_F12);
 
     QCOMPARE(record_.suggested_save_names.size(), 1);
     QCOMPARE(shown_.size(), 0);
     QCOMPARE(ReadWholeFile(target), saved);
-    // Ctrl+Shift+S is not Ctrl+S: the character file is not written.
+    // Save script as is not Save: the character file is not written.
     QVERIFY(!QFile::exists(folder_->filePath("char.chr")));
   }
 
@@ -288,7 +295,7 @@ class Form1ScriptFileTest : public QObject {
 
     QCOMPARE(shown_.size(), 0);
     QCOMPARE(record_.suggested_save_names,
-             (QList<QString>{"", QDir::toNativeSeparators(script),
+             (QList<QString>{Documents(), QDir::toNativeSeparators(script),
                              QDir::toNativeSeparators(folder_->filePath("rogue.txt")),
                              QDir::toNativeSeparators(saved)}));
   }
@@ -338,8 +345,9 @@ class Form1ScriptFileTest : public QObject {
     if (suggested == "-") {
       QCOMPARE(record_.suggested_character_file_names.size(), 0);
     } else {
-      const QString offered =
-          suggested.isEmpty() ? QString() : QDir::toNativeSeparators(folder_->filePath(suggested));
+      const QString offered = suggested.isEmpty()
+                                  ? Documents()
+                                  : QDir::toNativeSeparators(folder_->filePath(suggested));
       QCOMPARE(record_.suggested_character_file_names, QList<QString>{offered});
     }
     QCOMPARE(shown_.size(), message.isEmpty() ? 0 : 1);
@@ -534,7 +542,8 @@ class Form1ScriptFileTest : public QObject {
     QApplication::sendEvent(widget, &event);
 
     QVERIFY(entries.contains("Open...\tCtrl+O"));
-    QVERIFY(entries.contains("Save script as...\tCtrl+Shift+S"));
+    QVERIFY(entries.contains("Save script\tCtrl+Shift+S"));
+    QVERIFY(entries.contains("Save script as...\tF12"));
     if (target == "Text1") {
       QVERIFY(entries.size() > 2);
     }

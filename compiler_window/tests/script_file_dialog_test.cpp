@@ -2,6 +2,7 @@
 #include "compiler_window/script_file_dialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -35,14 +36,20 @@ class ScriptFileDialogTest : public QObject {
 
  private slots:
   // Both kinds at once first, so that a character file is never hidden until a filter is changed.
+  // It starts in the folder it is given.
   void OpenOffersScriptsAndCharacterFilesTogetherFirst() {
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
     QStringList filters;
+    QString started_in;
     WhenShown(this, [&](QFileDialog& dialog) {
       filters = dialog.nameFilters();
+      started_in = dialog.directory().absolutePath();
       dialog.reject();
     });
     QtScriptFileDialog dialogs;
-    QCOMPARE(dialogs.AskFileToOpen(), std::nullopt);
+    QCOMPARE(dialogs.AskFileToOpen(QDir::toNativeSeparators(folder.path())), std::nullopt);
+    QCOMPARE(started_in, QDir(folder.path()).absolutePath());
     QCOMPARE(filters, (QStringList{"Plumora files (*.txt *.chr)", "Scripts (*.txt)",
                                    "Character files (*.chr)", "All files (*)"}));
   }

@@ -112,7 +112,7 @@ class WindowScreenshotTest : public QObject {
     QTest::qWait(200);
 
     const QImage image = ScreenImageOf(*form_);
-    QCOMPARE(image.size(), QSize(628, 474) * form_->devicePixelRatio());
+    QCOMPARE(image.size(), form_->size() * form_->devicePixelRatio());
     QVERIFY(!IsOneColour(image));
     QVERIFY(SaveArtifact(image, ArtifactName("posewright-window")));
     QCOMPARE(QApplication::focusWidget(), text1_);
@@ -125,7 +125,7 @@ class WindowScreenshotTest : public QObject {
     QTest::qWait(200);
 
     const QImage image = ScreenImageOf(*form_);
-    QCOMPARE(image.size(), QSize(628, 474) * form_->devicePixelRatio());
+    QCOMPARE(image.size(), form_->size() * form_->devicePixelRatio());
     QVERIFY(SaveArtifact(image, ArtifactName("posewright-editor")));
   }
 

@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
 #include "mod_creator_window/tests/window_test_support.h"
@@ -39,6 +41,7 @@ class Form1LayoutTest : public QObject {
     QVERIFY(button != nullptr);
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->geometry(), geometry);
+    QCOMPARE(button->parentWidget(), Form().findChild<QWidget*>("clientArea"));
     QVERIFY(button->isVisible());
     QVERIFY(button->isEnabled());
     // Neither a default button nor one that becomes default on focus.
@@ -65,11 +68,24 @@ class Form1LayoutTest : public QObject {
     QCOMPARE(label->focusPolicy(), Qt::NoFocus);
   }
 
+  // The menu bar and the status line lie outside the client area, which keeps its size; the
+  // window grows by their heights.
   void WindowHasItsCaptionAFixedClientAreaAndOnlyACloseBox() {
     QCOMPARE(Form().windowTitle(), QString("Plumora Mod Creator"));
-    QCOMPARE(Form().size(), QSize(339, 274));
-    QCOMPARE(Form().minimumSize(), QSize(339, 274));
-    QCOMPARE(Form().maximumSize(), QSize(339, 274));
+    const auto* client_area = Form().findChild<QWidget*>("clientArea");
+    const auto* menu_bar = Form().findChild<QMenuBar*>("menuBar");
+    const auto* status_line = Form().findChild<QStatusBar*>("statusLine");
+    QVERIFY(client_area != nullptr && menu_bar != nullptr && status_line != nullptr);
+    QVERIFY(menu_bar->height() > 0);
+    QVERIFY(status_line->height() > 0);
+    QCOMPARE(menu_bar->geometry(), QRect(0, 0, 339, menu_bar->height()));
+    QCOMPARE(client_area->geometry(), QRect(0, menu_bar->height(), 339, 274));
+    QCOMPARE(status_line->geometry(),
+             QRect(0, menu_bar->height() + 274, 339, status_line->height()));
+    const QSize window(339, menu_bar->height() + 274 + status_line->height());
+    QCOMPARE(Form().size(), window);
+    QCOMPARE(Form().minimumSize(), window);
+    QCOMPARE(Form().maximumSize(), window);
     const Qt::WindowFlags flags = Form().windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));

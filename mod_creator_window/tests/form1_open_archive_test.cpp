@@ -272,9 +272,9 @@ class Form1OpenArchiveTest : public QObject {
     for (const QAction* action : menu->actions()) {
       items.append(action->text() + " " + action->shortcut().toString());
     }
-    QCOMPARE(items, (QStringList{"Open archive... Ctrl+O", "Remove Del", "Move up Ctrl+Up",
-                                 "Move down Ctrl+Down", " ", "Unpack selected... Ctrl+E",
-                                 "Unpack all... Ctrl+Shift+E"}));
+    QCOMPARE(items, (QStringList{"&Open archive... Ctrl+O", "&Remove Del", "Move &up Ctrl+Up",
+                                 "Move &down Ctrl+Down", " ", "Unpack &selected... Ctrl+E",
+                                 "Unpack &all... Ctrl+Shift+E"}));
     menu->actions().at(1)->trigger();
     menu->hide();
     QCOMPARE(List().count(), 0);

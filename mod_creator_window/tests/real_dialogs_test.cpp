@@ -113,7 +113,7 @@ class RealDialogsTest : public QObject {
       QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
       TypeFileName(dialog, chosen);
     });
-    QVERIFY(dlgMain.ShowOpen());
+    QVERIFY(dlgMain.ShowOpen({}));
     QCOMPARE(dlgMain.FileName(), QDir::toNativeSeparators(chosen));
   }
 
@@ -128,7 +128,7 @@ class RealDialogsTest : public QObject {
       QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFiles);
       TypeFileName(dialog, '"' + chosen.join(R"(" ")") + '"');
     });
-    QVERIFY(dlgMain.ShowOpen());
+    QVERIFY(dlgMain.ShowOpen({}));
     const QStringList expected{QDir::toNativeSeparators(chosen[0]),
                                QDir::toNativeSeparators(chosen[1])};
     QCOMPARE(dlgMain.FileNames(), expected);
@@ -141,7 +141,7 @@ class RealDialogsTest : public QObject {
       QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
       TypeFileName(dialog, directory_.filePath("my.dat"));
     });
-    QVERIFY(dlgMain.ShowSave());
+    QVERIFY(dlgMain.ShowSave({}));
     QCOMPARE(dlgMain.FileName(), QDir::toNativeSeparators(directory_.filePath("my.dat")));
   }
 
@@ -160,7 +160,7 @@ class RealDialogsTest : public QObject {
     QtFileDialog dlgMain;
     WhenShown<QFileDialog>(
         [&](QFileDialog& dialog) { TypeFileName(dialog, directory_.filePath(typed)); });
-    QVERIFY(dlgMain.ShowSave());
+    QVERIFY(dlgMain.ShowSave({}));
     QCOMPARE(dlgMain.FileName(), QDir::toNativeSeparators(directory_.filePath(chosen)));
   }
 
@@ -175,8 +175,45 @@ class RealDialogsTest : public QObject {
       QCOMPARE(dialog.nameFilters(), (QStringList{"Mod archives (*.dat)", "All files (*)"}));
       TypeFileName(dialog, chosen);
     });
-    QVERIFY(dlgMain.ShowOpenArchive());
+    QVERIFY(dlgMain.ShowOpenArchive({}));
     QCOMPARE(dlgMain.FileNames(), QStringList{QDir::toNativeSeparators(chosen)});
+  }
+
+  // Each dialog opens the folder it is given, and proposes the name of a file (or folder) given.
+  void DialogsStartWhereTheyAreTold_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("proposed");
+    const QString here = directory_.path();
+    const QString archive = directory_.filePath("my_mod.dat");
+    for (const QString kind : {"open", "open archive", "save"}) {
+      QTest::addRow("%s a folder", qPrintable(kind)) << kind << here << here << "";
+    }
+    QTest::newRow("save over an archive") << "save" << archive << here << archive;
+    QTest::newRow("unpack into a new folder")
+        << "folder" << directory_.filePath("my_mod") << here << directory_.filePath("my_mod");
+  }
+  void DialogsStartWhereTheyAreTold() {
+    QFETCH(QString, kind);
+    QFETCH(QString, start);
+    QFETCH(QString, folder);
+    QFETCH(QString, proposed);
+    QVERIFY(WriteFile(directory_.filePath("my_mod.dat"), "PlumoFile"));
+    QtFileDialog dlgMain;
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+      QCOMPARE(dialog.directory().absolutePath(), QDir(folder).absolutePath());
+      if (!proposed.isEmpty()) {
+        QCOMPARE(dialog.selectedFiles().value(0), proposed);
+      }
+      dialog.reject();
+    });
+    const QString native = QDir::toNativeSeparators(start);
+    const bool chosen = kind == "open"           ? dlgMain.ShowOpen(native)
+                        : kind == "open archive" ? dlgMain.ShowOpenArchive(native)
+                        : kind == "save"         ? dlgMain.ShowSave(native)
+                                                 : dlgMain.ShowFolder(native);
+    QVERIFY(!chosen);
   }
 
   // As with the common dialog, a cancel leaves the last chosen name in place.
@@ -184,9 +221,9 @@ class RealDialogsTest : public QObject {
     QtFileDialog dlgMain;
     WhenShown<QFileDialog>(
         [&](QFileDialog& dialog) { TypeFileName(dialog, directory_.filePath("my.dat")); });
-    QVERIFY(dlgMain.ShowSave());
+    QVERIFY(dlgMain.ShowSave({}));
     WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
-    QVERIFY(!dlgMain.ShowOpen());
+    QVERIFY(!dlgMain.ShowOpen({}));
     QCOMPARE(dlgMain.FileName(), QDir::toNativeSeparators(directory_.filePath("my.dat")));
   }
 

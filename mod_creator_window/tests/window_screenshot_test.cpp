@@ -41,7 +41,7 @@ class WindowScreenshotTest : public QObject {
 
     // The display's own pixels, not the widget painting itself off screen.
     const QImage shot = form.screen()->grabWindow(form.winId()).toImage();
-    QCOMPARE(shot.size(), QSize(339, 274) * form.devicePixelRatio());
+    QCOMPARE(shot.size(), form.size() * form.devicePixelRatio());
     QImage uniform(shot.size(), shot.format());
     uniform.fill(shot.pixel(0, 0));
     QVERIFY2(shot != uniform, "the window's pixels are all one colour");

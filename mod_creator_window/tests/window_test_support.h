@@ -42,19 +42,24 @@ class FakeFileDialog final : public mod_creator_window::FileDialog {
     answers_.push_back({false, {stale_file_name}});
   }
 
-  bool ShowOpen() override { return Next(QStringLiteral("open")); }
-  bool ShowOpenArchive() override { return Next(QStringLiteral("open archive")); }
-  bool ShowSave() override { return Next(QStringLiteral("save")); }
-  bool ShowFolder() override { return Next(QStringLiteral("folder")); }
+  bool ShowOpen(const QString& start) override { return Next(QStringLiteral("open"), start); }
+  bool ShowOpenArchive(const QString& start) override {
+    return Next(QStringLiteral("open archive"), start);
+  }
+  bool ShowSave(const QString& start) override { return Next(QStringLiteral("save"), start); }
+  bool ShowFolder(const QString& start) override { return Next(QStringLiteral("folder"), start); }
   QString FileName() const override { return file_names_.value(0); }
   QStringList FileNames() const override { return file_names_; }
 
   const QStringList& Shown() const { return shown_; }
+  // Where each shown dialog started, in the order shown.
+  const QStringList& Starts() const { return starts_; }
   int Unexpected() const { return unexpected_; }
 
  private:
-  bool Next(const QString& kind) {
+  bool Next(const QString& kind, const QString& start) {
     shown_.append(kind);
+    starts_.append(start);
     if (answers_.empty()) {
       ++unexpected_;
       return false;
@@ -68,6 +73,7 @@ class FakeFileDialog final : public mod_creator_window::FileDialog {
   std::deque<Answer> answers_;
   QStringList file_names_;
   QStringList shown_;
+  QStringList starts_;
   int unexpected_ = 0;
 };
 
