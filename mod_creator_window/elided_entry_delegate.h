@@ -5,18 +5,29 @@
 
 namespace mod_creator_window {
 
-// The item keeps its whole text: only the drawing is shortened, in the middle of what stands
-// before the stored name (the folders of a file, the archive after an entry's name), so that the
-// name itself stays in sight. A name too long for the row is shortened in its own middle.
+// Each row shows its position in the list (what a message's "entry 15" counts), the item's text
+// and its size. The item keeps its whole text: only the drawing is shortened, in the middle of
+// what stands before the stored name (the folders of a file, the archive after an entry's name),
+// so that the name itself stays in sight. A name too long for the row is shortened in its own
+// middle.
 class ElidedEntryDelegate final : public QStyledItemDelegate {
   Q_OBJECT
 
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
-  // The text as it is drawn in `option`'s rectangle.
+  struct Row {
+    QString position;  // "15"
+    QString text;      // as drawn between them
+    QString size;      // "1.2 MB", or empty for a file that could not be read
+  };
+
+  // The row as it is drawn in `option`'s rectangle.
+  [[nodiscard]] Row ShownRow(const QStyleOptionViewItem& option, const QModelIndex& index) const;
   [[nodiscard]] QString ShownText(const QStyleOptionViewItem& option,
-                                  const QModelIndex& index) const;
+                                  const QModelIndex& index) const {
+    return ShownRow(option, index).text;
+  }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;

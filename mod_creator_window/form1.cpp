@@ -9,7 +9,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidgetItem>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -39,6 +38,7 @@
 #include "window_common/help_menu.h"
 #include "window_common/path_text.h"
 #include "window_common/recent_files.h"
+#include "window_common/size_text.h"
 #include "window_common/status_line.h"
 
 namespace mod_creator_window {
@@ -65,11 +65,6 @@ QString NativeText(const std::filesystem::path& path) {
 
 QString ErrorText(const mod_archive::ArchiveError& error) {
   return QString::fromStdString(mod_archive::ArchiveErrorText(error));
-}
-
-QString SizeText(std::uint64_t bytes) {
-  return QLocale().formattedDataSize(static_cast<qint64>(bytes), 1,
-                                     QLocale::DataSizeTraditionalFormat);
 }
 
 QString FileNameOf(const std::filesystem::path& path) {
@@ -510,7 +505,7 @@ void Form1::SaveTo(const std::filesystem::path& archive) {
         frame_.status_line->Say(tr("Saved %1: %2 entries, %3")
                                     .arg(FileNameOf(archive))
                                     .arg(lstFiles_->count())
-                                    .arg(SizeText(saved.size)));
+                                    .arg(window_common::SizeText(saved.size)));
       });
 }
 
@@ -716,7 +711,7 @@ void Form1::SayListSummary() {
   QString summary = tr("%1 of %2 entries, %3")
                         .arg(count)
                         .arg(mod_archive::kMaxEntries)
-                        .arg(SizeText(total));
+                        .arg(window_common::SizeText(total));
   if (count > mod_archive::kMaxEntries) {
     summary += tr(" (%1 too many)").arg(count - mod_archive::kMaxEntries);
   }

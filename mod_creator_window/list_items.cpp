@@ -8,6 +8,7 @@
 
 #include "mod_archive/escaped_name.h"
 #include "window_common/path_text.h"
+#include "window_common/size_text.h"
 
 namespace mod_creator_window {
 
@@ -23,6 +24,7 @@ QListWidgetItem* NewFileItem(const std::filesystem::path& file) {
   const std::uintmax_t size = std::filesystem::file_size(file, unreadable);
   if (!unreadable) {
     item->setData(kFileSizeRole, QVariant::fromValue<qulonglong>(size));
+    item->setData(Qt::AccessibleDescriptionRole, window_common::SizeText(size));
   }
   return item;
 }
@@ -44,6 +46,7 @@ void ShowEntry(QListWidgetItem& item, const mod_archive::ArchiveEntrySource& ent
   item.setData(
       Qt::AccessibleTextRole,
       QCoreApplication::translate("ListItem", "%1, in the archive %2").arg(shown, archive));
+  item.setData(Qt::AccessibleDescriptionRole, window_common::SizeText(entry.size));
   item.setData(kArchivePathRole, window_common::TextFromPath(entry.archive));
   item.setData(kEntryIndexRole, entry.index);
   item.setData(kEntryNameRole, name);

@@ -144,18 +144,51 @@ class Form1LongPathsTest : public QObject {
     QCOMPARE(listed->front().size, 4U);
   }
 
- private:
-  // What the list's delegate draws for `item` in its row.
-  QString Shown(const QListWidgetItem& item) {
-    const auto* delegate = qobject_cast<const ElidedEntryDelegate*>(List().itemDelegate());
-    if (delegate == nullptr) {
-      qFatal("the list draws through another delegate");
+  // Each row shows its position, counted as messages count entries, and its size where it is
+  // known: an entry's from its archive, a file's when it was listed.
+  void RowsShowTheirPositionAndSize() {
+    const QString file = directory_.filePath("a.txt");
+    QVERIFY(WriteFile(file, "content"));
+    const QString archive = directory_.filePath("my_mod.dat");
+    const std::vector<std::filesystem::path> sources{PathFromText(file)};
+    QVERIFY(mod_archive::Pack(PathFromText(archive), sources, *random_));
+    under_test_.form->AddFiles({file, archive, directory_.filePath("gone.txt")});
+    QVERIFY(WorkEnds(*under_test_.form));
+    QCOMPARE(List().count(), 3);
+    // A file's path may be shortened before its name.
+    const QStringList expected{"1|*/a.txt|7 bytes", "2|a.txt  (in my_mod.dat)|7 bytes",
+                               "3|*/gone.txt|"};
+    for (int row = 0; row < 3; ++row) {
+      const QString shown = ShownRowText(*List().item(row));
+      const QStringList parts = expected[row].split('*');
+      QVERIFY2(shown.startsWith(parts.front()) && shown.endsWith(parts.back()),
+               qPrintable(shown + " against " + expected[row]));
     }
+  }
+
+ private:
+  QStyleOptionViewItem OptionOf(const QListWidgetItem& item) {
     QStyleOptionViewItem option;
     option.initFrom(List().viewport());
     option.widget = &List();
     option.rect = List().visualItemRect(&item);
-    return delegate->ShownText(option, List().indexFromItem(&item));
+    return option;
+  }
+  const ElidedEntryDelegate& Delegate() {
+    const auto* delegate = qobject_cast<const ElidedEntryDelegate*>(List().itemDelegate());
+    if (delegate == nullptr) {
+      qFatal("the list draws through another delegate");
+    }
+    return *delegate;
+  }
+  // What the list's delegate draws for `item` in its row.
+  QString Shown(const QListWidgetItem& item) {
+    return Delegate().ShownText(OptionOf(item), List().indexFromItem(&item));
+  }
+  // Its position, text and size, joined by |.
+  QString ShownRowText(const QListWidgetItem& item) {
+    const auto row = Delegate().ShownRow(OptionOf(item), List().indexFromItem(&item));
+    return row.position + "|" + row.text + "|" + row.size;
   }
 
   QListWidget& List() { return *under_test_.form->findChild<QListWidget*>("lstFiles"); }

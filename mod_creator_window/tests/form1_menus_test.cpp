@@ -16,6 +16,7 @@
 
 #include "mod_archive/archive_entries.h"
 #include "mod_creator_window/tests/window_test_support.h"
+#include "window_common/size_text.h"
 #include "window_common/status_line.h"
 
 namespace mod_creator_window {
@@ -36,9 +37,7 @@ QAction* MenuItem(QWidget& form, const char* menu, const QString& text) {
   return nullptr;
 }
 
-QString Size(qint64 bytes) {
-  return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
-}
+QString Size(qint64 bytes) { return window_common::SizeText(static_cast<std::uint64_t>(bytes)); }
 
 }  // namespace
 
