@@ -9,7 +9,7 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent) {
   setAccessibleName(tr("Status"));
   text_ = new ElidedLabel(this);
   text_->setObjectName(QStringLiteral("statusText"));
-  text_->setAccessibleName(tr("Status"));
+  // No name of its own: a screen reader reads its text, and hears when it changes.
   text_->setTextFormat(Qt::PlainText);
   // The line is as wide as the window, whatever it says.
   text_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -1,6 +1,6 @@
 """The Posewright window driven through the accessibility tree, as a screen reader user would:
-the script typed into the text box named Script, Save pressed, the message box read, and a
-good script saved to the character file.
+the script typed into the text box named Script, Save pressed, the message box read, a good
+script saved to the character file, and the menu bar and the status line read.
 
     run_under_atspi.sh accessibility_end_to_end.py POSEWRIGHT MISTAKE.txt GOOD.txt GOOD.chr
 """
@@ -21,6 +21,8 @@ def script_text(path):
 def main(program, mistake, good, good_chr):
     prefix = tempfile.mkdtemp(prefix="posewright-atspi-")
     os.environ["WINEPREFIX"] = prefix
+    # What the window remembers (recent files, folders) stays in the run's own folder.
+    os.environ["XDG_CONFIG_HOME"] = os.path.join(prefix, "config")
     character_file = pathlib.Path(prefix, "drive_c", "char.chr")
     character_file.parent.mkdir(parents=True)
     process = driver.start(program)
@@ -49,6 +51,14 @@ def main(program, mistake, good, good_chr):
         driver.wait_for("the character file written",
                         lambda: True if character_file.exists() and
                         character_file.read_bytes() == expected else None)
+        said = driver.status_text(form)
+        # The window names the file as the game does, and where it lies on this system.
+        if not (said.startswith("Saved C:\\char.chr (%s)" % character_file) and
+                said.endswith("(%d bytes)" % len(expected))):
+            driver.fail("after the save the status line says %r" % said)
+        titles = driver.menu_titles(form)
+        if titles != ["File", "Edit", "Help"]:
+            driver.fail("the menu bar reads %r" % titles)
     finally:
         process.terminate()
         process.wait(timeout=30)

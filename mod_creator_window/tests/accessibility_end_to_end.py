@@ -1,9 +1,11 @@
 """The Plumora Mod Creator window driven through the accessibility tree, as a screen reader user
-would: a damaged archive's message box read, an archive's entries read from the list, and Save
-pressed and its dialog answered, after which the new archive holds the same entries.
+would: a damaged archive's message box read, an archive's entries read from the list, the menu
+bar and the status line read, and Save pressed and its dialog answered, after which the new
+archive holds the same entries and the status line says so.
 
     run_under_atspi.sh accessibility_end_to_end.py BUNDLESMITH SKIN.bmp FONT.bmp
 """
+import os
 import pathlib
 import subprocess
 import sys
@@ -50,6 +52,12 @@ def entries_are_read_and_saved(program, folder, sources):
             name = pathlib.Path(source).name
             if not any(name in item and "mod.dat" in item for item in shown):
                 driver.fail("the list shows %r, not %s from mod.dat" % (shown, name))
+        titles = driver.menu_titles(form)
+        if titles != ["File", "Edit", "Archive", "Help"]:
+            driver.fail("the menu bar reads %r" % titles)
+        said = driver.status_text(form)
+        if not said.startswith("%d of 255 entries, " % len(sources)):
+            driver.fail("the status line says %r, not the count of entries" % said)
         driver.press(driver.control(form, "push button", "Save"))
         dialog = driver.window(app, "Save As", roles=("dialog",))
         name_box = next((node for node in driver.descendants(dialog)
@@ -62,6 +70,9 @@ def entries_are_read_and_saved(program, folder, sources):
         driver.wait_for("the saved archive", lambda: True if saved.exists() else None)
         driver.wait_for("a whole archive", lambda: True if listing(program, saved) ==
                         listing(program, archive) else None)
+        said = driver.status_text(form)
+        if not said.startswith("Saved again.dat: %d entries, " % len(sources)):
+            driver.fail("after the save the status line says %r" % said)
     finally:
         process.terminate()
         process.wait(timeout=30)
@@ -69,6 +80,8 @@ def entries_are_read_and_saved(program, folder, sources):
 
 def main(program, *sources):
     folder = pathlib.Path(tempfile.mkdtemp(prefix="bundlesmith-atspi-"))
+    # What the window remembers (recent archives, folders) stays in the run's own folder.
+    os.environ["XDG_CONFIG_HOME"] = str(folder / "config")
     damaged_archive_is_named(program, folder)
     entries_are_read_and_saved(program, folder, sources)
     print("bundlesmith window through AT-SPI: ok")

@@ -80,3 +80,23 @@ def press(button):
 
 def set_text(text_box, text):
     text_box.queryEditableText().setTextContents(text)
+
+
+def menu_titles(window):
+    """The titles of the window's menu bar, as a screen reader reads them, access keys aside."""
+    bar = wait_for("a menu bar", lambda: next(
+        (node for node in descendants(window) if node.getRoleName() == "menu bar"), None))
+    return [child.name.replace("&", "") for child in bar if child is not None]
+
+
+def status_text(window, expected=None):
+    """What the window's status line says; with `expected`, once it says that."""
+    def find():
+        for node in descendants(window):
+            if node.getRoleName() == "status bar":
+                said = " ".join(texts(node))
+                if expected is None or said == expected:
+                    return said
+        return None
+    return wait_for("the status line" + ("" if expected is None else " saying %r" % expected),
+                    find)
