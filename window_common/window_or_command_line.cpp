@@ -12,6 +12,7 @@
 #include "platform/utf8_path.h"
 #include "platform/windows_console.h"
 #include "window_common/file_to_open.h"
+#include "window_common/system_fonts.h"
 
 namespace window_common {
 
@@ -57,6 +58,7 @@ int RunWindowOrCommandLine(int argc, char** argv, const Program& program) {
   QCoreApplication::setOrganizationName(QStringLiteral("Plumora tools"));
   QCoreApplication::setApplicationName(QString::fromUtf8(program.name));
   QCoreApplication::setApplicationVersion(QStringLiteral(PLUMORA_VERSION));
+  UseSystemFontFaces();
   // Destroyed before the application, as every widget must be.
   const std::unique_ptr<QWidget> window = program.make_window(launch.file);
   window->show();
