@@ -1,4 +1,5 @@
-// What Pack stores as one entry: a file, or an entry of an archive that was opened before.
+// What Pack stores as one entry: a file, an entry of an archive that was opened before, or a file
+// under another name.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,15 @@ struct ArchiveEntrySource {
   bool operator==(const ArchiveEntrySource&) const = default;
 };
 
-using PackSource = std::variant<std::filesystem::path, ArchiveEntrySource>;
+// A file stored under a name of its own rather than its file name: an entry replaced in place, or
+// edited in a copy, keeps the name it had.
+struct NamedFileSource {
+  std::filesystem::path file;
+  std::string name;  // UTF-8, as the archive is to store it
+
+  bool operator==(const NamedFileSource&) const = default;
+};
+
+using PackSource = std::variant<std::filesystem::path, ArchiveEntrySource, NamedFileSource>;
 
 }  // namespace mod_archive

@@ -102,7 +102,35 @@ class SourceChecks {
   explicit SourceChecks(const std::filesystem::path& archive) : archive_(archive) {}
 
   std::expected<CheckedSource, ArchiveError> operator()(const std::filesystem::path& source) {
-    auto name = ArchiveNameOf(source);
+    return File(source, ArchiveNameOf(source));
+  }
+
+  std::expected<CheckedSource, ArchiveError> operator()(const NamedFileSource& source) {
+    return File(source.file, StoredName(source.name, source.file));
+  }
+
+  // An entry may come from the archive being written: its old content is read before the new
+  // archive replaces it. Whether its archive still holds it is the copy's to find, as it reads.
+  std::expected<CheckedSource, ArchiveError> operator()(const ArchiveEntrySource& entry) {
+    auto name = Windows1252FromUtf8(entry.name);
+    if (!name) {
+      return std::unexpected(EntryError(ArchiveErrorCode::kArchiveChanged, entry));
+    }
+    const auto unique = names_.Add(entry.archive, entry.index, *name);
+    if (!unique) {
+      return std::unexpected(unique.error());
+    }
+    CheckedSource checked{entry.archive, std::move(*name), entry.size, entry.index, entry.name};
+    const auto creatable = CheckCreatableOnWindows(checked);
+    if (!creatable) {
+      return std::unexpected(creatable.error());
+    }
+    return checked;
+  }
+
+ private:
+  std::expected<CheckedSource, ArchiveError> File(const std::filesystem::path& source,
+                                                  std::expected<std::string, ArchiveError> name) {
     if (!name) {
       return std::unexpected(name.error());
     }
@@ -128,26 +156,6 @@ class SourceChecks {
     return checked;
   }
 
-  // An entry may come from the archive being written: its old content is read before the new
-  // archive replaces it. Whether its archive still holds it is the copy's to find, as it reads.
-  std::expected<CheckedSource, ArchiveError> operator()(const ArchiveEntrySource& entry) {
-    auto name = Windows1252FromUtf8(entry.name);
-    if (!name) {
-      return std::unexpected(EntryError(ArchiveErrorCode::kArchiveChanged, entry));
-    }
-    const auto unique = names_.Add(entry.archive, entry.index, *name);
-    if (!unique) {
-      return std::unexpected(unique.error());
-    }
-    CheckedSource checked{entry.archive, std::move(*name), entry.size, entry.index, entry.name};
-    const auto creatable = CheckCreatableOnWindows(checked);
-    if (!creatable) {
-      return std::unexpected(creatable.error());
-    }
-    return checked;
-  }
-
- private:
   const std::filesystem::path& archive_;
   NamesSeen names_;
 };
@@ -160,7 +168,11 @@ std::expected<std::string, ArchiveError> ArchiveNameOf(const std::filesystem::pa
   if (!exact) {
     return std::unexpected(Refused(ArchiveErrorCode::kNameNotUnicode, source));
   }
-  const std::string& name = *exact;
+  return StoredName(*exact, source);
+}
+
+std::expected<std::string, ArchiveError> StoredName(const std::string& name,
+                                                    const std::filesystem::path& source) {
   if (name.empty()) {
     return std::unexpected(Refused(ArchiveErrorCode::kNoFileName, source));
   }

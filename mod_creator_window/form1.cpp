@@ -71,6 +71,14 @@ QString FileNameOf(const std::filesystem::path& path) {
   return window_common::TextFromPath(path.filename());
 }
 
+// The file that a source other than an archive's entry reads.
+const std::filesystem::path& FileOf(const mod_archive::PackSource& source) {
+  if (const auto* named = std::get_if<mod_archive::NamedFileSource>(&source)) {
+    return named->file;
+  }
+  return std::get<std::filesystem::path>(source);
+}
+
 // The archive that all of `sources` come from, when they are entries of one archive.
 std::filesystem::path OnlyArchiveOf(const std::vector<mod_archive::PackSource>& sources) {
   std::filesystem::path archive;
@@ -579,7 +587,7 @@ std::optional<QList<QUrl>> Form1::FilesForDrop(const Sources& sources) {
   for (const mod_archive::PackSource& source : sources) {
     const auto* entry = std::get_if<mod_archive::ArchiveEntrySource>(&source);
     if (entry == nullptr) {
-      urls.append(QUrl::fromLocalFile(window_common::TextFromPath(std::get<0>(source))));
+      urls.append(QUrl::fromLocalFile(window_common::TextFromPath(FileOf(source))));
       continue;
     }
     const auto copy = drag_out_.CopyOf(*entry);

@@ -29,6 +29,25 @@ QListWidgetItem* NewFileItem(const std::filesystem::path& file) {
   return item;
 }
 
+QListWidgetItem* NewNamedFileItem(const mod_archive::NamedFileSource& source) {
+  const QString file = QDir::toNativeSeparators(window_common::TextFromPath(source.file));
+  const QString shown = QString::fromStdString(mod_archive::EscapedName(source.name));
+  auto* item = new QListWidgetItem(
+      QCoreApplication::translate("ListItem", "%1  (from %2)").arg(shown, file));
+  item->setToolTip(file);
+  item->setData(Qt::AccessibleTextRole,
+                QCoreApplication::translate("ListItem", "%1, from the file %2").arg(shown, file));
+  item->setData(kStoredNameRole, QString::fromStdString(source.name));
+  item->setData(kNamedFileRole, window_common::TextFromPath(source.file));
+  std::error_code unreadable;
+  const std::uintmax_t size = std::filesystem::file_size(source.file, unreadable);
+  if (!unreadable) {
+    item->setData(kFileSizeRole, QVariant::fromValue<qulonglong>(size));
+    item->setData(Qt::AccessibleDescriptionRole, window_common::SizeText(size));
+  }
+  return item;
+}
+
 }  // namespace
 
 void ShowEntry(QListWidgetItem& item, const mod_archive::ArchiveEntrySource& entry) {
@@ -63,10 +82,18 @@ QListWidgetItem* NewListItem(const mod_archive::PackSource& source) {
     ShowEntry(*item, *entry);
     return item;
   }
+  if (const auto* named = std::get_if<mod_archive::NamedFileSource>(&source)) {
+    return NewNamedFileItem(*named);
+  }
   return NewFileItem(std::get<std::filesystem::path>(source));
 }
 
 mod_archive::PackSource SourceOfItem(const QListWidgetItem& item) {
+  const QVariant named_file = item.data(kNamedFileRole);
+  if (named_file.isValid()) {
+    return mod_archive::NamedFileSource{window_common::PathFromText(named_file.toString()),
+                                        item.data(kStoredNameRole).toString().toStdString()};
+  }
   const QVariant archive = item.data(kArchivePathRole);
   if (!archive.isValid()) {
     return window_common::PathFromText(item.text());

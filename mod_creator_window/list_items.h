@@ -19,12 +19,17 @@ enum ListItemRole : int {
   kArchiveSizeRole,                     // qulonglong, when the archive was opened
   kArchiveModifiedRole,                 // qlonglong, the archive's time as the system counts it
   kFileSizeRole,                        // qulonglong, a file's when it was listed, if it was read
+  kStoredNameRole,                      // QString, UTF-8: the name a file is stored under
+  kNamedFileRole,                       // QString: that file
 };
 
 // A file item shows the path as the dialog or the drop gave it, also in its tooltip, since the
 // list may show it shortened. An entry item shows its name and its archive's, "skin.bmp  (in
 // my_mod.dat)", which no path on disk reads as, and its size and archive's path in its tooltip.
 [[nodiscard]] QListWidgetItem* NewListItem(const mod_archive::PackSource& source);
+
+// A file stored under the name of the entry (or file) it replaces shows that name and the file,
+// "skin.bmp  (from D:\new\skin2.bmp)", its size and whole path in its tooltip.
 
 // Makes `item` the entry's, as NewListItem would make it.
 void ShowEntry(QListWidgetItem& item, const mod_archive::ArchiveEntrySource& entry);

@@ -31,4 +31,9 @@ struct CheckedSource {
 [[nodiscard]] std::expected<std::string, ArchiveError> ArchiveNameOf(
     const std::filesystem::path& source);
 
+// `name` (UTF-8) in Windows-1252 as the archive stores it, refused as a file name of `source`
+// would be.
+[[nodiscard]] std::expected<std::string, ArchiveError> StoredName(
+    const std::string& name, const std::filesystem::path& source);
+
 }  // namespace mod_archive

@@ -252,6 +252,60 @@ TEST_F(PackEntriesTest, RefusesWhatItRefusesForFiles) {
   EXPECT_EQ(itself.error().code, ArchiveErrorCode::kArchiveIsListedFile);
 }
 
+// An entry replaced in place by a file keeps the entry's name and position; the file's own name
+// is not stored.
+TEST_F(PackEntriesTest, StoresANamedFileUnderItsName) {
+  const std::filesystem::path archive = MakeArchive("mod.dat", kFirst);
+  const std::vector<ArchiveEntrySource> entries = Open(archive);
+  const std::filesystem::path replacement = directory_ / "new skin.png";
+  WriteBytes(replacement, "replaced");
+  const std::vector<PackSource> sources = {entries[0], NamedFileSource{replacement, "b.bin"},
+                                           entries[2]};
+  Mt19937RandomSource random;
+  const auto packed = Pack(directory_ / "new.dat", sources, random);
+  ASSERT_TRUE(packed.has_value()) << ArchiveErrorText(packed.error());
+  const std::vector<NamedContent> expected = {kFirst[0], {"b.bin", "replaced"}, kFirst[2]};
+  EXPECT_EQ(Unpacked(directory_ / "new.dat"), expected);
+}
+
+struct NamedFileRefusal {
+  const char* label;
+  std::string name;
+  ArchiveErrorCode code;
+};
+
+// Testing plan: the name it is given passes the rules of a file's name, and counts among the
+// list's names.
+const NamedFileRefusal kNamedFileRefusals[] = {
+    {"Empty", "", ArchiveErrorCode::kNoFileName},
+    {"NotWindows1252", "\xe2\x98\x83.bmp", ArchiveErrorCode::kNameNotWindows1252},
+    {"TooLong", std::string(300, 'a'), ArchiveErrorCode::kNameTooLong},
+    {"RefusedByWindows", "con.bmp", ArchiveErrorCode::kNameRefusedByWindows},
+    {"NameOfAnotherEntry", "A.BIN", ArchiveErrorCode::kDuplicateName},
+};
+
+class NamedFileRefusalTest : public ::testing::TestWithParam<NamedFileRefusal> {};
+
+TEST_P(NamedFileRefusalTest, IsRefusedAsAFileOfThatName) {
+  TemporaryFolder directory;
+  const std::filesystem::path archive =
+      PackFiles(directory.Path(), "mod.dat", {{"a.bin", "first"}});
+  const auto entries = ReadArchiveEntries(archive);
+  ASSERT_TRUE(entries.has_value());
+  WriteBytes(directory / "replacement", "content");
+  const std::vector<PackSource> sources = {entries->front(),
+                                           NamedFileSource{directory / "replacement",
+                                                           GetParam().name}};
+  Mt19937RandomSource random;
+  const auto packed = Pack(directory / "new.dat", sources, random);
+  ASSERT_FALSE(packed.has_value());
+  EXPECT_EQ(packed.error().code, GetParam().code) << ArchiveErrorText(packed.error());
+  EXPECT_FALSE(std::filesystem::exists(directory / "new.dat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NamedFileRefusalTest, ::testing::ValuesIn(kNamedFileRefusals),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 struct SignatureCase {
   const char* label;
   std::string bytes;
