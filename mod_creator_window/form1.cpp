@@ -3,9 +3,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QHash>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidgetItem>
@@ -14,12 +16,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 #include <vector>
 
 #include "mod_archive/archive_entries.h"
 #include "mod_archive/error_text.h"
+#include "mod_archive/escaped_name.h"
 #include "mod_archive/extract_entries.h"
 #include "mod_archive/pack.h"
 #include "mod_archive/unpack_entries.h"
@@ -200,6 +204,9 @@ void Form1::CreateActions() {
   move_up_ = NewListAction(tr("Move &up"), "actionMoveUp", Qt::CTRL | Qt::Key_Up);
   move_down_ = NewListAction(tr("Move &down"), "actionMoveDown", Qt::CTRL | Qt::Key_Down);
   select_all_ = NewListAction(tr("Select a&ll"), "actionSelectAll", QKeySequence::SelectAll);
+  replace_with_file_ = NewListAction(tr("Re&place with file..."), "actionReplaceWithFile",
+                                     QKeySequence(Qt::CTRL | Qt::Key_R));
+  edit_ = NewListAction(tr("Ed&it..."), "actionEdit", QKeySequence(Qt::Key_F4));
   // E for extract, as archivers have it.
   unpack_selected_ =
       NewAction(tr("Unpack &selected..."), "actionUnpackSelected", Qt::CTRL | Qt::Key_E);
@@ -212,6 +219,8 @@ void Form1::CreateActions() {
   list_menu_->addAction(remove_);
   list_menu_->addAction(move_up_);
   list_menu_->addAction(move_down_);
+  list_menu_->addAction(replace_with_file_);
+  list_menu_->addAction(edit_);
   list_menu_->addSeparator();
   list_menu_->addAction(unpack_selected_);
   list_menu_->addAction(unpack_all_);
@@ -240,6 +249,8 @@ void Form1::CreateMenus() {
   QMenu* edit = bar.addMenu(tr("&Edit"));
   edit->setObjectName(QStringLiteral("editMenu"));
   edit->addActions({add_, remove_, move_up_, move_down_});
+  edit->addSeparator();
+  edit->addActions({replace_with_file_, edit_});
   edit->addSeparator();
   edit->addAction(select_all_);
 
@@ -275,6 +286,9 @@ void Form1::ConnectSignals() {
     lstFiles_->selectAll();
   });
   connect(recent_archives_, &window_common::RecentFiles::Chosen, this, &Form1::OpenRecent);
+  connect(replace_with_file_, &QAction::triggered, this, &Form1::ReplaceWithFile);
+  connect(edit_, &QAction::triggered, this, &Form1::Edit);
+  connect(&edited_copies_, &EditedCopies::Changed, this, &Form1::TakeEditedCopy);
   connect(lstFiles_, &DropFileList::FilesDropped, this, &Form1::AddFiles);
   lstFiles_->SetFilesOfSources([form = QPointer<Form1>(this)](const Sources& sources) {
     return form != nullptr ? form->FilesForDrop(sources) : std::nullopt;
@@ -312,7 +326,9 @@ void Form1::Add() {
   for (const QString& file : dlgMain_->FileNames()) {
     files.emplace_back(window_common::PathFromText(file));
   }
-  Append(files);
+  if (const auto rest = PlaceClashingFiles(files)) {
+    Append(*rest);
+  }
 }
 
 // The user asked for archives: a file that is none is named with the reason, as a damaged one is.
@@ -386,7 +402,11 @@ void Form1::AddSources(
       return;
     }
     const bool opened_alone = lstFiles_->count() == 0;
-    Append(*sources);
+    const auto rest = PlaceClashingFiles(*sources);
+    if (!rest) {
+      return;
+    }
+    Append(*rest);
     // What an archive opened alone holds is what closing compares with, and where Save to writes.
     if (opened_alone) {
       saved_sources_ = ListedSources();
@@ -406,6 +426,157 @@ void Form1::Append(const Sources& sources) {
   const auto count = static_cast<std::size_t>(lstFiles_->count());
   if (!sources.empty() && count > static_cast<std::size_t>(mod_archive::kMaxEntries)) {
     message_box_->Show(QString::fromStdString(mod_archive::ListTooLongText(count)));
+  }
+}
+
+std::optional<Form1::Sources> Form1::PlaceClashingFiles(const Sources& added) {
+  // The archives' entries, replaced or not, by name, letter case aside, as Windows, where the
+  // game runs, takes names. Two listed files of one name are Save's to name, as before.
+  QHash<QString, int> rows;
+  for (int row = 0; row < lstFiles_->count(); ++row) {
+    const mod_archive::PackSource listed = SourceOfItem(*lstFiles_->item(row));
+    if (!std::holds_alternative<std::filesystem::path>(listed)) {
+      rows.insert(StoredNameOf(listed).toLower(), row);
+    }
+  }
+  std::vector<std::pair<int, mod_archive::PackSource>> placed;
+  Sources rest;
+  QStringList names;
+  for (const mod_archive::PackSource& source : added) {
+    const auto* file = std::get_if<std::filesystem::path>(&source);
+    const auto row = file != nullptr ? rows.constFind(StoredNameOf(source).toLower()) : rows.cend();
+    if (row == rows.cend()) {
+      rest.push_back(source);
+      continue;
+    }
+    // The entry's own name, in its own letter case, stays.
+    const QString name = StoredNameOf(SourceOfItem(*lstFiles_->item(*row)));
+    placed.emplace_back(*row, name == StoredNameOf(source)
+                                  ? source
+                                  : mod_archive::NamedFileSource{*file, name.toStdString()});
+    names.append(QString::fromStdString(mod_archive::EscapedName(name.toStdString())));
+  }
+  if (placed.empty()) {
+    return added;
+  }
+  switch (settings_.name_clash_question->Ask(names)) {
+    case NameClashAnswer::kCancel:
+      return std::nullopt;
+    case NameClashAnswer::kAddAnyway:
+      return added;
+    case NameClashAnswer::kReplace:
+      break;
+  }
+  lstFiles_->clearSelection();
+  for (const auto& [row, source] : placed) {
+    ReplaceItem(row, NewListItem(source));
+  }
+  lstFiles_->scrollToItem(lstFiles_->item(placed.front().first));
+  return rest;
+}
+
+// In the list's place `row`, selected and current.
+void Form1::ReplaceItem(int row, QListWidgetItem* item) {
+  delete lstFiles_->takeItem(row);
+  lstFiles_->insertItem(row, item);
+  lstFiles_->setCurrentItem(item, QItemSelectionModel::Select);
+}
+
+void Form1::ReplaceWithFile() {
+  QListWidgetItem* item = lstFiles_->currentItem();
+  if (job_.Busy() || item == nullptr ||
+      !dlgMain_->ShowOpen(memory_.StartFolder(QStringLiteral("files")))) {
+    return;
+  }
+  memory_.RememberFolderOf(QStringLiteral("files"), dlgMain_->FileName());
+  const std::filesystem::path file = window_common::PathFromText(dlgMain_->FileName());
+  const QString name = StoredNameOf(SourceOfItem(*item));
+  const mod_archive::PackSource source =
+      name == StoredNameOf(file) ? mod_archive::PackSource(file)
+                                 : mod_archive::NamedFileSource{file, name.toStdString()};
+  lstFiles_->clearSelection();
+  ReplaceItem(lstFiles_->row(item), NewListItem(source));
+}
+
+// A file is opened itself: Save packs it as it then is. An entry is copied out first, off the
+// window's thread; a copy made before is opened again.
+void Form1::Edit() {
+  QListWidgetItem* item = lstFiles_->currentItem();
+  if (job_.Busy() || item == nullptr) {
+    return;
+  }
+  const mod_archive::PackSource source = SourceOfItem(*item);
+  const auto* entry = std::get_if<mod_archive::ArchiveEntrySource>(&source);
+  if (entry == nullptr) {
+    OpenEditedCopy(window_common::TextFromPath(FileOf(source)));
+    return;
+  }
+  for (const auto& [copy, edited] : edits_) {
+    if (edited == *entry && QFileInfo::exists(copy)) {
+      OpenEditedCopy(copy);
+      return;
+    }
+  }
+  const auto folder = edited_copies_.NewFolder();
+  if (!folder) {
+    message_box_->Show(folder.error());
+    return;
+  }
+  using Copies = std::expected<std::vector<std::filesystem::path>, mod_archive::ArchiveError>;
+  StartJob<Copies>(
+      tr("Copying %1"), NativeText(entry->archive),
+      [this, entries = std::vector{*entry}, folder = *folder](window_common::JobContext& context) {
+        return mod_archive::ExtractEntries(entries, folder, ReportTo(context));
+      },
+      [this, entry = *entry](const Copies& copies) {
+        if (!copies) {
+          if (copies.error().code != mod_archive::ArchiveErrorCode::kCancelled) {
+            message_box_->Show(ErrorText(copies.error()));
+          }
+          return;
+        }
+        const QString copy = window_common::TextFromPath(copies->front());
+        edits_.emplace_back(copy, entry);
+        edited_copies_.Watch(copy);
+        OpenEditedCopy(copy);
+      });
+}
+
+void Form1::OpenEditedCopy(const QString& copy) {
+  const QUrl url = QUrl::fromLocalFile(copy);
+  const bool opened = settings_.open_with_system ? settings_.open_with_system(url)
+                                                 : QDesktopServices::openUrl(url);
+  if (!opened) {
+    message_box_->Show(
+        tr("%1: no program opens this kind of file; open it with a program of your choice.")
+            .arg(QDir::toNativeSeparators(copy)));
+    return;
+  }
+  frame_.status_line->Say(
+      tr("Editing %1: Save packs its changes").arg(QDir::toNativeSeparators(copy)));
+}
+
+// The entry's item becomes the copy's, under the entry's name, wherever the entry has moved.
+void Form1::TakeEditedCopy(const QString& copy) {
+  const auto edit =
+      std::ranges::find_if(edits_, [&copy](const auto& listed) { return listed.first == copy; });
+  if (edit == edits_.end()) {
+    return;
+  }
+  const mod_archive::NamedFileSource edited{window_common::PathFromText(copy), edit->second.name};
+  for (int row = 0; row < lstFiles_->count(); ++row) {
+    const mod_archive::PackSource source = SourceOfItem(*lstFiles_->item(row));
+    if (source != mod_archive::PackSource(edit->second) &&
+        source != mod_archive::PackSource(edited)) {
+      continue;
+    }
+    const bool selected = lstFiles_->item(row)->isSelected();
+    delete lstFiles_->takeItem(row);
+    lstFiles_->insertItem(row, NewEditedItem(edited));
+    lstFiles_->item(row)->setSelected(selected);
+    unsaved_edits_ = true;
+    frame_.status_line->Say(
+        tr("%1 changed: Save packs it").arg(QString::fromStdString(edit->second.name)));
   }
 }
 
@@ -507,6 +678,7 @@ void Form1::SaveTo(const std::filesystem::path& archive) {
           }
         }
         saved_sources_ = ListedSources();
+        unsaved_edits_ = false;
         own_archive_ = archive;
         recent_archives_->Add(NativeText(archive));
         UpdateSaveToAction();
@@ -672,7 +844,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (ListedSources() != saved_sources_) {
+  if (ListedSources() != saved_sources_ || unsaved_edits_) {
     switch (settings_.unsaved_list_question->Ask()) {
       case UnsavedListAnswer::kSave:
         event->ignore();
@@ -696,7 +868,8 @@ void Form1::SetControlsEnabled(bool enabled) {
     control->setEnabled(enabled);
   }
   // The menus reach them while the list is disabled.
-  for (QAction* action : {add_, open_archive_, save_, remove_, move_up_, move_down_, select_all_}) {
+  for (QAction* action : {add_, open_archive_, save_, remove_, move_up_, move_down_, select_all_,
+                          replace_with_file_, edit_}) {
     action->setEnabled(enabled);
   }
   recent_menu_->setEnabled(enabled && !recent_archives_->Files().isEmpty());
@@ -729,6 +902,10 @@ void Form1::SayListSummary() {
 void Form1::UpdateUnpackActions() {
   unpack_selected_->setEnabled(!job_.Busy() && !ListedEntries(true).empty());
   unpack_all_->setEnabled(!job_.Busy() && !ListedEntries(false).empty());
+  const QListWidgetItem* current = lstFiles_->currentItem();
+  const bool one = !job_.Busy() && current != nullptr && current->isSelected();
+  replace_with_file_->setEnabled(one);
+  edit_->setEnabled(one);
 }
 
 }  // namespace mod_creator_window

@@ -18,8 +18,10 @@
 #include "mod_archive/pack_source.h"
 #include "mod_archive/random_source.h"
 #include "mod_creator_window/drag_out.h"
+#include "mod_creator_window/edited_copies.h"
 #include "mod_creator_window/file_dialog.h"
 #include "mod_creator_window/message_box_dialog.h"
+#include "mod_creator_window/name_clash_question.h"
 #include "mod_creator_window/replace_question.h"
 #include "mod_creator_window/unpack_graphics.h"
 #include "mod_creator_window/unsaved_list_question.h"
@@ -32,6 +34,7 @@
 class QAction;
 class QKeySequence;
 class QLabel;
+class QListWidgetItem;
 class QMenu;
 class QPushButton;
 class QSettings;
@@ -51,6 +54,9 @@ struct Form1Settings {
   std::shared_ptr<ReplaceQuestion> replace_question = std::make_shared<QtReplaceQuestion>();
   std::shared_ptr<UnsavedListQuestion> unsaved_list_question =
       std::make_shared<QtUnsavedListQuestion>();
+  std::shared_ptr<NameClashQuestion> name_clash_question = std::make_shared<QtNameClashQuestion>();
+  // Opens a file with the system's program for its type; false when there is none.
+  std::function<bool(const QUrl& file)> open_with_system;
   // Runs on the worker at each progress report of a job, with the file it names; a test slows
   // the work with it.
   std::function<void(const std::filesystem::path& file)> on_worker_report;
@@ -94,6 +100,10 @@ class Form1 final : public QWidget {
   void OpenArchive();
   void OpenRecent(const QString& archive);
   void Remove();
+  // The current item's content from another file, under the item's name and at its place.
+  void ReplaceWithFile();
+  // An entry copied out and opened with the system's program; its changes are packed at Save.
+  void Edit();
   // Save... asks where, proposing the list's own archive; Save to writes over that one.
   void Save();
   void SaveToOwnArchive();
@@ -123,6 +133,12 @@ class Form1 final : public QWidget {
   void AddSources(std::function<std::expected<Sources, QString>(window_common::JobContext&)> read,
                   const QString& first);
   void Append(const Sources& sources);
+  // The added files whose names listed entries have, put in those entries' places if the user
+  // says so; the rest to append, or nothing when the user cancels.
+  std::optional<Sources> PlaceClashingFiles(const Sources& added);
+  void ReplaceItem(int row, QListWidgetItem* item);
+  void OpenEditedCopy(const QString& copy);
+  void TakeEditedCopy(const QString& copy);
   void SaveTo(const std::filesystem::path& archive);
   // The list's count against the archive's limit and its size, for the status line.
   void SayListSummary();
@@ -168,6 +184,8 @@ class Form1 final : public QWidget {
   QAction* save_ = nullptr;
   QAction* save_to_archive_ = nullptr;
   QAction* select_all_ = nullptr;
+  QAction* replace_with_file_ = nullptr;
+  QAction* edit_ = nullptr;
   QAction* exit_ = nullptr;
   QAction* remove_ = nullptr;
   QAction* unpack_selected_ = nullptr;
@@ -181,6 +199,11 @@ class Form1 final : public QWidget {
   window_common::RecentFiles* recent_archives_ = nullptr;
   std::filesystem::path own_archive_;
   DragOut drag_out_;
+  EditedCopies edited_copies_;
+  // Each edited copy and the entry it was copied from.
+  std::vector<std::pair<QString, mod_archive::ArchiveEntrySource>> edits_;
+  // An edited copy changed since the list was last saved: its content is in no archive.
+  bool unsaved_edits_ = false;
   // The list as it was last saved, or opened into an empty list: closing over another asks.
   Sources saved_sources_;
   bool close_after_save_ = false;

@@ -112,6 +112,26 @@ mod_archive::PackSource SourceOfItem(const QListWidgetItem& item) {
 
 namespace mod_creator_window {
 
+QListWidgetItem* NewEditedItem(const mod_archive::NamedFileSource& copy) {
+  QListWidgetItem* item = NewListItem(copy);
+  const QString shown = QString::fromStdString(mod_archive::EscapedName(copy.name));
+  item->setText(QCoreApplication::translate("ListItem", "%1  (edited)").arg(shown));
+  item->setData(Qt::AccessibleTextRole,
+                QCoreApplication::translate("ListItem", "%1, edited").arg(shown));
+  item->setData(kEditedRole, true);
+  return item;
+}
+
+QString StoredNameOf(const mod_archive::PackSource& source) {
+  if (const auto* entry = std::get_if<mod_archive::ArchiveEntrySource>(&source)) {
+    return QString::fromStdString(entry->name);
+  }
+  if (const auto* named = std::get_if<mod_archive::NamedFileSource>(&source)) {
+    return QString::fromStdString(named->name);
+  }
+  return window_common::TextFromPath(std::get<std::filesystem::path>(source).filename());
+}
+
 std::optional<std::uint64_t> ListedSize(const QListWidgetItem& item) {
   const QVariant size =
       item.data(item.data(kArchivePathRole).isValid() ? kEntrySizeRole : kFileSizeRole);

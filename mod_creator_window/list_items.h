@@ -21,6 +21,7 @@ enum ListItemRole : int {
   kFileSizeRole,                        // qulonglong, a file's when it was listed, if it was read
   kStoredNameRole,                      // QString, UTF-8: the name a file is stored under
   kNamedFileRole,                       // QString: that file
+  kEditedRole,                          // bool: that file is an edited copy of the entry
 };
 
 // A file item shows the path as the dialog or the drop gave it, also in its tooltip, since the
@@ -34,7 +35,14 @@ enum ListItemRole : int {
 // Makes `item` the entry's, as NewListItem would make it.
 void ShowEntry(QListWidgetItem& item, const mod_archive::ArchiveEntrySource& entry);
 
+// An edited copy of an entry, stored under the entry's name: "skin.bmp  (edited)".
+[[nodiscard]] QListWidgetItem* NewEditedItem(const mod_archive::NamedFileSource& copy);
+
 [[nodiscard]] mod_archive::PackSource SourceOfItem(const QListWidgetItem& item);
+
+// The name the archive stores for `source` (UTF-8): an entry's or a named file's own, else the
+// file's name.
+[[nodiscard]] QString StoredNameOf(const mod_archive::PackSource& source);
 
 // An entry's size, or a file's as it was when listed; nothing for a file that could not be read.
 [[nodiscard]] std::optional<std::uint64_t> ListedSize(const QListWidgetItem& item);

@@ -261,8 +261,34 @@ class FakeUnsavedListQuestion final : public mod_creator_window::UnsavedListQues
 
 // Shown and active, so that clicks and focus behave as for a user. The close question, unless
 // the test gives its own, lets the list go: a real box would wait for a person.
+// Answers the name clash question as told, noting the names asked about.
+class FakeNameClashQuestion final : public mod_creator_window::NameClashQuestion {
+ public:
+  explicit FakeNameClashQuestion(mod_creator_window::NameClashAnswer answer =
+                                     mod_creator_window::NameClashAnswer::kAddAnyway)
+      : answer_(answer) {}
+
+  mod_creator_window::NameClashAnswer Ask(const QStringList& names) override {
+    asked_.append(names);
+    return answer_;
+  }
+  [[nodiscard]] const QList<QStringList>& Asked() const { return asked_; }
+
+ private:
+  mod_creator_window::NameClashAnswer answer_;
+  QList<QStringList> asked_;
+};
+
 inline FormUnderTest MakeForm(mod_archive::RandomSource& random,
                               mod_creator_window::Form1Settings settings = {}) {
+  if (dynamic_cast<mod_creator_window::QtNameClashQuestion*>(
+          settings.name_clash_question.get()) != nullptr) {
+    settings.name_clash_question = std::make_shared<FakeNameClashQuestion>();
+  }
+  // No test opens the system's programs.
+  if (!settings.open_with_system) {
+    settings.open_with_system = [](const QUrl& /*file*/) { return true; };
+  }
   if (dynamic_cast<mod_creator_window::QtUnsavedListQuestion*>(
           settings.unsaved_list_question.get()) != nullptr) {
     settings.unsaved_list_question = std::make_shared<FakeUnsavedListQuestion>();
