@@ -66,8 +66,9 @@ class Form1MenusTest : public QObject {
                           << QStringList{"&Open archive...", "Open &recent", "", "&Save...",
                                          "Save &to archive", "", "E&xit"};
     QTest::newRow("Edit") << "editMenu"
-                          << QStringList{"&Add...", "&Remove", "Move &up", "Move &down", "",
-                                         "Select a&ll"};
+                          << QStringList{"&Add...",    "&Remove", "Move &up",
+                                         "Move &down", "",        "Re&place with file...",
+                                         "Ed&it...",   "",        "Select a&ll"};
     QTest::newRow("Archive") << "archiveMenu"
                              << QStringList{"Unpack &selected...", "Unpack &all..."};
     QTest::newRow("Help") << "helpMenu"

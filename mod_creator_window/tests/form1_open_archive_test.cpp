@@ -273,7 +273,8 @@ class Form1OpenArchiveTest : public QObject {
       items.append(action->text() + " " + action->shortcut().toString());
     }
     QCOMPARE(items, (QStringList{"&Open archive... Ctrl+O", "&Remove Del", "Move &up Ctrl+Up",
-                                 "Move &down Ctrl+Down", " ", "Unpack &selected... Ctrl+E",
+                                 "Move &down Ctrl+Down", "Re&place with file... Ctrl+R",
+                                 "Ed&it... F4", " ", "Unpack &selected... Ctrl+E",
                                  "Unpack &all... Ctrl+Shift+E"}));
     menu->actions().at(1)->trigger();
     menu->hide();
