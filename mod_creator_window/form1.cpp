@@ -407,18 +407,19 @@ void Form1::Unpack(const std::vector<mod_archive::ArchiveEntrySource>& entries) 
     return;
   }
   const std::filesystem::path folder = window_common::PathFromText(dlgMain_->FileName());
-  StartJob<WorkResult>(
+  using Unpacked = std::expected<mod_archive::UnpackOutcome, mod_archive::ArchiveError>;
+  StartJob<Unpacked>(
       tr("Unpacking %1"), NativeText(folder / platform::PathFromUtf8(entries.front().name)),
       [this, entries, folder,
-       question = settings_.replace_question](window_common::JobContext& context) -> WorkResult {
-        const auto ask = [&context, &question](const std::filesystem::path& target) {
+       question = settings_.replace_question](window_common::JobContext& context) -> Unpacked {
+        const auto ask = [&context, &question](const mod_archive::ExistingFileQuestion& asked) {
           return context.Ask<mod_archive::ExistingFileAnswer>(
-              [question, file = NativeText(target)] { return question->Ask(file); },
+              [question, asked] { return question->Ask(asked); },
               mod_archive::ExistingFileAnswer::kCancel);
         };
         return mod_archive::UnpackEntries(entries, folder, ask, ReportTo(context));
       },
-      [this](const WorkResult& unpacked) {
+      [this](const Unpacked& unpacked) {
         if (unpacked) {
           return;
         }

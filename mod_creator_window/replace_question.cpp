@@ -3,14 +3,18 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "mod_creator_window/form1_layout.h"
+#include "window_common/path_text.h"
 
 namespace mod_creator_window {
 
-mod_archive::ExistingFileAnswer QtReplaceQuestion::Ask(const QString& file) {
+mod_archive::ExistingFileAnswer QtReplaceQuestion::Ask(
+    const mod_archive::ExistingFileQuestion& question) {
+  const QString file = QDir::toNativeSeparators(window_common::TextFromPath(question.target));
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(QString::fromUtf8(form1_layout::kCaption));
   box.setTextFormat(Qt::PlainText);

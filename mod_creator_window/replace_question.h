@@ -11,13 +11,14 @@ class ReplaceQuestion {
  public:
   virtual ~ReplaceQuestion() = default;
   // Returns when the user has answered; closing the question cancels.
-  virtual mod_archive::ExistingFileAnswer Ask(const QString& file) = 0;
+  virtual mod_archive::ExistingFileAnswer Ask(
+      const mod_archive::ExistingFileQuestion& question) = 0;
 };
 
 // A message box with Replace, Replace all, Skip and Cancel.
 class QtReplaceQuestion final : public ReplaceQuestion {
  public:
-  mod_archive::ExistingFileAnswer Ask(const QString& file) override;
+  mod_archive::ExistingFileAnswer Ask(const mod_archive::ExistingFileQuestion& question) override;
 };
 
 }  // namespace mod_creator_window

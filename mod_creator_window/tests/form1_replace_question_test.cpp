@@ -42,8 +42,8 @@ class LingeringQuestion final : public ReplaceQuestion {
                     std::function<void()> act)
       : answer_(answer), up_(up), act_(std::move(act)) {}
 
-  ExistingFileAnswer Ask(const QString& file) override {
-    asked_.append(QDir::fromNativeSeparators(file).section('/', -1));
+  ExistingFileAnswer Ask(const mod_archive::ExistingFileQuestion& question) override {
+    asked_.append(window_common::TextFromPath(question.target.filename()));
     // Longer than the progress's delay, which the window sets to nothing.
     QTest::qWait(static_cast<int>(up_.count()));
     for (const QProgressDialog* progress : Progresses()) {

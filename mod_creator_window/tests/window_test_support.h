@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -95,8 +94,8 @@ class FakeReplaceQuestion final : public mod_creator_window::ReplaceQuestion {
   explicit FakeReplaceQuestion(std::deque<mod_archive::ExistingFileAnswer> answers = {})
       : answers_(std::move(answers)) {}
 
-  mod_archive::ExistingFileAnswer Ask(const QString& file) override {
-    asked_.append(file.section(QRegularExpression(R"([/\\])"), -1));
+  mod_archive::ExistingFileAnswer Ask(const mod_archive::ExistingFileQuestion& question) override {
+    asked_.append(window_common::TextFromPath(question.target.filename()));
     if (answers_.empty()) {
       ++unexpected_;
       return mod_archive::ExistingFileAnswer::kCancel;
