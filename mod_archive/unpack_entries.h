@@ -22,8 +22,9 @@ enum class ExistingFileAnswer : std::uint8_t {
   kReplaceAll,  // this one and every later one of the same unpack, without asking again
   kSkip,        // the file stays; the entry is not written
   kSkipAll,     // this one and every later one of the same unpack, without asking again
-  // The file stays, and the entry is written beside it under the first free KeptBothName ("skin
-  // (2).bmp"): one that names no file of the folder and no entry written before in this unpack.
+  // The file stays, and the entry is written beside it under the first free numbered name ("skin
+  // (2).bmp", "skin (3).bmp", ...; "readme (2)"): one that names no file of the folder and no
+  // entry written before in this unpack, and passes the rules the entry's own name passed.
   kKeepBoth,
   kCancel,  // the unpack ends (kCancelled); the files written before it stay
 };
@@ -40,8 +41,8 @@ struct ExistingFileQuestion {
   ArchiveEntrySource entry;
 };
 
-// Asked before anything of the entry is written. The question is a copy, so that it may outlive
-// an unpack that was cancelled while it was open.
+// Asked before anything of the entry is written. The question holds values only, so that a copy of
+// it may outlive an unpack that was cancelled while it was open.
 using AskExistingFile = std::function<ExistingFileAnswer(const ExistingFileQuestion& question)>;
 
 // What an unpack did with the chosen entries (an entry given twice counted once).
