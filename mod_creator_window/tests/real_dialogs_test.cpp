@@ -58,6 +58,29 @@ void WhenShown(const std::function<void(Dialog&)>& answer) {
   timer->start(10);
 }
 
+// Once the modal dialog is up, lets `look` see it, then presses `key` where the keyboard is and
+// returns at once: a letter clicks its button the animated way, a moment later, from the
+// dialog's own loop. A wait for that here, in a loop inside the dialog's, would keep the
+// dialog's loop on Windows from seeing its end until some other event came (half a minute under
+// Wine). A dialog still up long after is rejected, so that a test that fails does not hang.
+template <typename Dialog>
+void PressWhenShown(Qt::Key key, const std::function<void(Dialog&)>& look) {
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, [timer, key, look] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) {
+      return;
+    }
+    timer->stop();
+    timer->deleteLater();
+    look(*dialog);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr && focus->window() == dialog ? focus : dialog, key);
+    QTimer::singleShot(10000, dialog, [dialog] { dialog->reject(); });
+  });
+  timer->start(10);
+}
+
 // A local time as a file's modification time.
 std::filesystem::file_time_type FileTime(const QDateTime& time) {
   const std::chrono::sys_time<std::chrono::milliseconds> system{
@@ -302,22 +325,28 @@ class RealDialogsTest : public QObject {
     QFETCH(QString, way_out);
     QFETCH(int, answer);
     QStringList buttons;
-    WhenShown<QMessageBox>([&](QMessageBox& box) {
-      QAbstractButton* chosen = nullptr;
+    const auto note_buttons = [&buttons](QMessageBox& box) {
       for (QAbstractButton* button : box.buttons()) {
         buttons.append(button->text());
-        chosen = button->text() == way_out ? button : chosen;
       }
-      if (chosen != nullptr) {
-        QTest::mouseClick(chosen, Qt::LeftButton);
-      } else if (way_out.startsWith("key ")) {
-        QTest::keyClick(&box, way_out.back().toLatin1());
-        // A letter clicks its button the animated way, a moment later.
-        QTRY_VERIFY(!box.isVisible());
-      } else {
-        QTest::keyClick(&box, Qt::Key_Escape);
-      }
-    });
+    };
+    if (way_out.startsWith("key ")) {
+      PressWhenShown<QMessageBox>(static_cast<Qt::Key>(way_out.back().toUpper().unicode()),
+                                  note_buttons);
+    } else {
+      WhenShown<QMessageBox>([&](QMessageBox& box) {
+        note_buttons(box);
+        QAbstractButton* chosen = nullptr;
+        for (QAbstractButton* button : box.buttons()) {
+          chosen = button->text() == way_out ? button : chosen;
+        }
+        if (chosen != nullptr) {
+          QTest::mouseClick(chosen, Qt::LeftButton);
+        } else {
+          QTest::keyClick(&box, Qt::Key_Escape);
+        }
+      });
+    }
     QtUnsavedListQuestion question;
     QCOMPARE(static_cast<int>(question.Ask()), answer);
     // Cancel is the toolkit's own button, in the system's words.
@@ -343,19 +372,18 @@ class RealDialogsTest : public QObject {
     QFETCH(int, key);
     QFETCH(int, answer);
     QStringList buttons;
-    WhenShown<QMessageBox>([&](QMessageBox& box) {
+    bool focus_in_box = false;
+    PressWhenShown<QMessageBox>(static_cast<Qt::Key>(key), [&](QMessageBox& box) {
       for (QAbstractButton* button : box.buttons()) {
         buttons.append(button->text());
       }
-      // Where the box puts the keyboard, as the user finds it.
-      QWidget* focus = QApplication::focusWidget();
-      QVERIFY(focus != nullptr && focus->window() == &box);
-      QTest::keyClick(focus, static_cast<Qt::Key>(key));
-      // A letter clicks its button the animated way, a moment later.
-      QTRY_VERIFY(!box.isVisible());
+      // The key goes where the box puts the keyboard, as the user finds it.
+      const QWidget* focus = QApplication::focusWidget();
+      focus_in_box = focus != nullptr && focus->window() == &box;
     });
     QtReplaceQuestion question;
     QCOMPARE(static_cast<int>(question.Ask(SkinQuestion(directory_.path()))), answer);
+    QVERIFY(focus_in_box);
     // Cancel is the toolkit's own button, in the system's words.
     QCOMPARE(buttons.size(), 6);
     for (const char* text : {"&Replace", "Replace &all", "&Skip", "S&kip all", "Keep &both"}) {
