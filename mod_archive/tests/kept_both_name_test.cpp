@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "mod_archive/internal/windows1252.h"
@@ -29,6 +30,9 @@ std::string Repeated(const std::string& text, int count) {
   }
   return repeated;
 }
+
+// A failed case shows its label rather than its bytes.
+void PrintTo(const KeptBothCase& kept, std::ostream* out) { *out << kept.label; }
 
 class KeptBothNameTest : public ::testing::TestWithParam<KeptBothCase> {};
 
