@@ -61,7 +61,8 @@ class PrintedMessage final : public mod_creator_window::MessageBoxDialog {
 
 class ReplaceEverything final : public mod_creator_window::ReplaceQuestion {
  public:
-  mod_archive::ExistingFileAnswer Ask(const QString& /*file*/) override {
+  mod_archive::ExistingFileAnswer Ask(
+      const mod_archive::ExistingFileQuestion& /*question*/) override {
     return mod_archive::ExistingFileAnswer::kReplaceAll;
   }
 };

@@ -88,12 +88,38 @@ void CheckOpenedEntries(const std::expected<void, mod_archive::ArchiveErrorCode>
   // Given backwards, they are still written in archive order: the later of one name stays.
   const std::vector<mod_archive::ArchiveEntrySource> backwards(entries->rbegin(), entries->rend());
   const auto unpacked = mod_archive::UnpackEntries(
-      backwards, chosen_folder,
-      [](const std::filesystem::path&) { return mod_archive::ExistingFileAnswer::kReplace; });
+      backwards, chosen_folder, [](const mod_archive::ExistingFileQuestion&) {
+        return mod_archive::ExistingFileAnswer::kReplace;
+      });
   FuzzCheck(unpacked.has_value(), "UnpackEntries writes every entry of an opened archive",
-            Describe(unpacked));
-  FuzzCheck(ReadFolderFiles(chosen_folder) == ExpectedFiles(model.entries),
+            unpacked ? std::string() : mod_archive::ArchiveErrorText(unpacked.error()));
+  FuzzCheck(*unpacked == mod_archive::UnpackOutcome{.written = entries->size()},
+            "UnpackEntries counts every entry as written");
+  const FolderFiles first_pass = ReadFolderFiles(chosen_folder);
+  FuzzCheck(first_pass == ExpectedFiles(model.entries),
             "UnpackEntries of every entry leaves what UnpackArchive leaves");
+
+  // Again into the same folder, keeping both each time: every entry meets a file of its name and
+  // goes beside it under a name of its own, however long or odd its name, and no file goes.
+  std::size_t asked = 0;
+  const auto kept = mod_archive::UnpackEntries(backwards, chosen_folder,
+                                               [&asked](const mod_archive::ExistingFileQuestion&) {
+                                                 ++asked;
+                                                 return mod_archive::ExistingFileAnswer::kKeepBoth;
+                                               });
+  FuzzCheck(kept.has_value(), "UnpackEntries keeps both of every entry of an opened archive",
+            kept ? std::string() : mod_archive::ArchiveErrorText(kept.error()));
+  FuzzCheck(
+      asked == entries->size() && *kept == mod_archive::UnpackOutcome{.written = entries->size(),
+                                                                      .kept_both = entries->size()},
+      "every entry is asked about once and counted as kept both");
+  const FolderFiles both = ReadFolderFiles(chosen_folder);
+  FuzzCheck(both.size() == first_pass.size() + entries->size(),
+            "each entry kept both is a new file", "got " + DescribeNames(both));
+  for (const auto& [name, content] : first_pass) {
+    FuzzCheck(both.contains(name) && both.at(name) == content,
+              "keeping both leaves every existing file as it was", name);
+  }
 
   // Every other entry, last first, as a drag may take them.
   std::vector<mod_archive::ArchiveEntrySource> dragged;

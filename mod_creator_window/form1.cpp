@@ -75,6 +75,22 @@ QString FileNameOf(const std::filesystem::path& path) {
   return window_common::TextFromPath(path.filename());
 }
 
+// "Unpacked 6 entries into D:\mods\out (2 skipped, 1 kept beside an existing file)".
+QString UnpackedText(const mod_archive::UnpackOutcome& outcome, const QString& folder) {
+  QStringList besides;
+  if (outcome.skipped > 0) {
+    besides.append(Form1::tr("%1 skipped").arg(outcome.skipped));
+  }
+  if (outcome.kept_both > 0) {
+    besides.append(Form1::tr("%1 kept beside an existing file").arg(outcome.kept_both));
+  }
+  QString text = Form1::tr("Unpacked %1 entries into %2").arg(outcome.written).arg(folder);
+  if (!besides.isEmpty()) {
+    text += QStringLiteral(" (") + besides.join(QStringLiteral(", ")) + QStringLiteral(")");
+  }
+  return text;
+}
+
 // The file that a source other than an archive's entry reads.
 const std::filesystem::path& FileOf(const mod_archive::PackSource& source) {
   if (const auto* named = std::get_if<mod_archive::NamedFileSource>(&source)) {
@@ -724,21 +740,21 @@ void Form1::Unpack(const std::vector<mod_archive::ArchiveEntrySource>& entries) 
     return;
   }
   const std::filesystem::path folder = window_common::PathFromText(dlgMain_->FileName());
-  StartJob<WorkResult>(
+  using Unpacked = std::expected<mod_archive::UnpackOutcome, mod_archive::ArchiveError>;
+  StartJob<Unpacked>(
       tr("Unpacking %1"), NativeText(folder / platform::PathFromUtf8(entries.front().name)),
       [this, entries, folder,
-       question = settings_.replace_question](window_common::JobContext& context) -> WorkResult {
-        const auto ask = [&context, &question](const std::filesystem::path& target) {
+       question = settings_.replace_question](window_common::JobContext& context) -> Unpacked {
+        const auto ask = [&context, &question](const mod_archive::ExistingFileQuestion& asked) {
           return context.Ask<mod_archive::ExistingFileAnswer>(
-              [question, file = NativeText(target)] { return question->Ask(file); },
+              [question, asked] { return question->Ask(asked); },
               mod_archive::ExistingFileAnswer::kCancel);
         };
         return mod_archive::UnpackEntries(entries, folder, ask, ReportTo(context));
       },
-      [this, folder, count = entries.size()](const WorkResult& unpacked) {
+      [this, folder](const Unpacked& unpacked) {
         if (unpacked) {
-          frame_.status_line->Say(
-              tr("Unpacked %1 entries into %2").arg(count).arg(NativeText(folder)));
+          frame_.status_line->Say(UnpackedText(*unpacked, NativeText(folder)));
           return;
         }
         // A cancel that kept files says which stay; one that kept none needs no word.

@@ -117,7 +117,6 @@ class Form1 final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  using WorkResult = std::expected<void, mod_archive::ArchiveError>;
   using Sources = std::vector<mod_archive::PackSource>;
 
   void CreateControls();

@@ -55,6 +55,9 @@ class Form1MenusTest : public QObject {
     Form1Settings settings;
     settings.user_settings = std::make_shared<QSettings>(directory_->filePath("settings.ini"),
                                                          QSettings::IniFormat);
+    settings.replace_question = std::make_shared<FakeReplaceQuestion>(
+        std::deque{mod_archive::ExistingFileAnswer::kKeepBoth,
+                   mod_archive::ExistingFileAnswer::kSkipAll});
     under_test_ = MakeForm(random_, std::move(settings));
   }
   void cleanup() { under_test_.form.reset(); }
@@ -187,6 +190,12 @@ class Form1MenusTest : public QObject {
     MenuItem(Form(), "archiveMenu", "Unpack all...")->trigger();
     QVERIFY(WorkEnds(Form()));
     QCOMPARE(Status(), QString("Unpacked 2 entries into %1").arg(QDir::toNativeSeparators(out)));
+    // Over the same files: the first kept beside its namesake, the second skipped.
+    under_test_.dlgMain->Choose(out);
+    MenuItem(Form(), "archiveMenu", "Unpack all...")->trigger();
+    QVERIFY(WorkEnds(Form()));
+    QCOMPARE(Status(), QString("Unpacked 1 entries into %1 (1 skipped, 1 kept beside an existing file)")
+                           .arg(QDir::toNativeSeparators(out)));
   }
 
   void StatusLineCountsEntriesPastTheLimit() {

@@ -42,8 +42,8 @@ class LingeringQuestion final : public ReplaceQuestion {
                     std::function<void()> act)
       : answer_(answer), up_(up), act_(std::move(act)) {}
 
-  ExistingFileAnswer Ask(const QString& file) override {
-    asked_.append(QDir::fromNativeSeparators(file).section('/', -1));
+  ExistingFileAnswer Ask(const mod_archive::ExistingFileQuestion& question) override {
+    asked_.append(window_common::TextFromPath(question.target.filename()));
     // Longer than the progress's delay, which the window sets to nothing.
     QTest::qWait(static_cast<int>(up_.count()));
     for (const QProgressDialog* progress : Progresses()) {
@@ -116,6 +116,7 @@ class Form1ReplaceQuestionTest : public QObject {
     QTest::newRow("replace all") << kReplaceAll << kNothing << briefly << first
                                  << QByteArray("new a") << QByteArray("new b");
     QTest::newRow("skip") << kSkip << kNothing << briefly << both << kOld << kOld;
+    QTest::newRow("skip all") << kSkipAll << kNothing << briefly << first << kOld << kOld;
     QTest::newRow("cancel") << kCancel << kNothing << briefly << first << kOld << kOld;
     // Past the four seconds after which a QProgressDialog shows itself unless stopped.
     QTest::newRow("cancel, after a while")
@@ -123,7 +124,8 @@ class Form1ReplaceQuestionTest : public QObject {
     // Closing cancels the unpack: the answer that comes after it is dropped.
     for (const WhileAsked going : {kCloseWindow, kDestroyWindow}) {
       const char* how = going == kCloseWindow ? "closed" : "destroyed";
-      for (const ExistingFileAnswer answer : {kReplace, kReplaceAll, kSkip, kCancel}) {
+      for (const ExistingFileAnswer answer :
+           {kReplace, kReplaceAll, kSkip, kSkipAll, kKeepBoth, kCancel}) {
         QTest::addRow("%s, then %d", how, static_cast<int>(answer))
             << answer << going << briefly << first << kOld << kOld;
       }

@@ -1,5 +1,5 @@
-// Unpack selected and Unpack all: the files that appear, each answer about an existing file,
-// Cancel, a changed archive, and the window while its work runs.
+// Unpack selected and Unpack all: the files that appear, each answer about an existing file and
+// what the question is told, Cancel, a changed archive, and the window while its work runs.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -12,9 +12,11 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -81,7 +83,7 @@ class Form1UnpackTest : public QObject {
   }
 
   // The list: first.dat's a.txt and b.txt, a plain file, second.dat's c.txt; a.txt and c.txt
-  // stand in the folder already. Replace all holds across the two archives.
+  // stand in the folder already. Replace all and Skip all hold across the two archives.
   void UnpackAsksBeforeEachExistingFile_data() {
     QTest::addColumn<bool>("all");
     QTest::addColumn<Answers>("answers");
@@ -106,10 +108,30 @@ class Form1UnpackTest : public QObject {
                                        << Expected{{"a.txt", kOld}, {"c.txt", c}} << false;
     QTest::newRow("selected, skip") << false << Answers{kSkip} << QStringList{"c.txt"}
                                     << Expected{{"a.txt", kOld}, {"c.txt", kOld}} << false;
+    QTest::newRow("all, skip all")
+        << true << Answers{kSkipAll} << QStringList{"a.txt"}
+        << Expected{{"a.txt", kOld}, {"b.txt", b}, {"c.txt", kOld}} << false;
+    QTest::newRow("all, replace, then skip all")
+        << true << Answers{kReplace, kSkipAll} << QStringList{"a.txt", "c.txt"}
+        << Expected{{"a.txt", a}, {"b.txt", b}, {"c.txt", kOld}} << false;
+    QTest::newRow("all, keep both")
+        << true << Answers{kKeepBoth, kKeepBoth} << QStringList{"a.txt", "c.txt"}
+        << Expected{{"a.txt", kOld},
+                    {"a (2).txt", a},
+                    {"b.txt", b},
+                    {"c.txt", kOld},
+                    {"c (2).txt", c}}
+        << false;
+    QTest::newRow("selected, keep both")
+        << false << Answers{kKeepBoth} << QStringList{"c.txt"}
+        << Expected{{"a.txt", kOld}, {"c.txt", kOld}, {"c (2).txt", c}} << false;
     // Two files written before the cancel stay, and the message says so.
     QTest::newRow("all, replace, then cancel")
         << true << Answers{kReplace, kCancel} << QStringList{"a.txt", "c.txt"}
         << Expected{{"a.txt", a}, {"b.txt", b}, {"c.txt", kOld}} << true;
+    QTest::newRow("all, keep both, then cancel")
+        << true << Answers{kKeepBoth, kCancel} << QStringList{"a.txt", "c.txt"}
+        << Expected{{"a.txt", kOld}, {"a (2).txt", a}, {"b.txt", b}, {"c.txt", kOld}} << true;
   }
 
   void UnpackAsksBeforeEachExistingFile() {
@@ -136,6 +158,17 @@ class Form1UnpackTest : public QObject {
     QCOMPARE(under_test_.dlgMain->Shown().last(), QString("folder"));
     QCOMPARE(question->Asked(), asked);
     QCOMPARE(question->Unexpected(), 0);
+    // The question has what the box shows of both files: the old file's size, the entry's size
+    // and its archive.
+    for (const mod_archive::ExistingFileQuestion& told : question->Questions()) {
+      const QString name = window_common::TextFromPath(told.target.filename());
+      QCOMPARE(told.target_size, std::optional<std::uint64_t>(kOld.size()));
+      QVERIFY(told.target_modified.has_value());
+      QCOMPARE(QString::fromStdString(told.entry.name), name);
+      QCOMPARE(told.entry.size, static_cast<std::uint64_t>(ContentOf(name).size()));
+      QCOMPARE(window_common::TextFromPath(told.entry.archive.filename()),
+               name == "c.txt" ? QString("second.dat") : QString("first.dat"));
+    }
     QCOMPARE(FolderContent(), expected);
     // The folder as the dialog gave it, as every message names its files.
     const QStringList kept{out_ + ": unpacking was cancelled; the 2 files written before it stay"};

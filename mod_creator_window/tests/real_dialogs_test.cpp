@@ -6,12 +6,14 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -20,6 +22,7 @@
 #include "mod_creator_window/file_dialog.h"
 #include "mod_creator_window/form1.h"
 #include "mod_creator_window/message_box_dialog.h"
+#include "mod_creator_window/replace_question.h"
 #include "mod_creator_window/tests/window_test_support.h"
 
 namespace mod_creator_window {
@@ -53,6 +56,50 @@ void WhenShown(const std::function<void(Dialog&)>& answer) {
     }
   });
   timer->start(10);
+}
+
+// Once the modal dialog is up, lets `look` see it, then presses `key` where the keyboard is and
+// returns at once: a letter clicks its button the animated way, a moment later, from the
+// dialog's own loop. A wait for that here, in a loop inside the dialog's, would keep the
+// dialog's loop on Windows from seeing its end until some other event came (half a minute under
+// Wine). A dialog still up long after is rejected, so that a test that fails does not hang.
+template <typename Dialog>
+void PressWhenShown(Qt::Key key, const std::function<void(Dialog&)>& look) {
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, [timer, key, look] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) {
+      return;
+    }
+    timer->stop();
+    timer->deleteLater();
+    look(*dialog);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr && focus->window() == dialog ? focus : dialog, key);
+    QTimer::singleShot(10000, dialog, [dialog] { dialog->reject(); });
+  });
+  timer->start(10);
+}
+
+// A local time as a file's modification time.
+std::filesystem::file_time_type FileTime(const QDateTime& time) {
+  const std::chrono::sys_time<std::chrono::milliseconds> system{
+      std::chrono::milliseconds(time.toMSecsSinceEpoch())};
+  return std::chrono::file_clock::from_sys(system);
+}
+
+// skin.bmp of two.dat over an older, larger skin.bmp.
+mod_archive::ExistingFileQuestion SkinQuestion(const QString& folder) {
+  mod_archive::ExistingFileQuestion question;
+  question.target = window_common::PathFromText(folder) / "skin.bmp";
+  question.target_size = 1234567;
+  question.target_modified = FileTime(QDateTime(QDate(2023, 3, 12), QTime(14, 5)));
+  question.entry.archive = window_common::PathFromText(folder) / "two.dat";
+  question.entry.stamp = {2000000, FileTime(QDateTime(QDate(2024, 11, 5), QTime(9, 30)))};
+  question.entry.index = 1;
+  question.entry.name = "skin.bmp";
+  question.entry.size = 1100000;
+  return question;
 }
 
 // Form1 with the real message box; only the file dialog is answered by the test.
@@ -315,27 +362,95 @@ class RealDialogsTest : public QObject {
     QFETCH(QString, way_out);
     QFETCH(int, answer);
     QStringList buttons;
-    WhenShown<QMessageBox>([&](QMessageBox& box) {
-      QAbstractButton* chosen = nullptr;
+    const auto note_buttons = [&buttons](QMessageBox& box) {
       for (QAbstractButton* button : box.buttons()) {
         buttons.append(button->text());
-        chosen = button->text() == way_out ? button : chosen;
       }
-      if (chosen != nullptr) {
-        QTest::mouseClick(chosen, Qt::LeftButton);
-      } else if (way_out.startsWith("key ")) {
-        QTest::keyClick(&box, way_out.back().toLatin1());
-        // A letter clicks its button the animated way, a moment later.
-        QTRY_VERIFY(!box.isVisible());
-      } else {
-        QTest::keyClick(&box, Qt::Key_Escape);
-      }
-    });
+    };
+    if (way_out.startsWith("key ")) {
+      PressWhenShown<QMessageBox>(static_cast<Qt::Key>(way_out.back().toUpper().unicode()),
+                                  note_buttons);
+    } else {
+      WhenShown<QMessageBox>([&](QMessageBox& box) {
+        note_buttons(box);
+        QAbstractButton* chosen = nullptr;
+        for (QAbstractButton* button : box.buttons()) {
+          chosen = button->text() == way_out ? button : chosen;
+        }
+        if (chosen != nullptr) {
+          QTest::mouseClick(chosen, Qt::LeftButton);
+        } else {
+          QTest::keyClick(&box, Qt::Key_Escape);
+        }
+      });
+    }
     QtUnsavedListQuestion question;
     QCOMPARE(static_cast<int>(question.Ask()), answer);
     // Cancel is the toolkit's own button, in the system's words.
     QCOMPARE(buttons.size(), 3);
     QVERIFY(buttons.contains("&Save...") && buttons.contains("Do&n't save"));
+  }
+
+  // The replace question: each answer by its letter, Enter is Skip and Escape Cancel, each
+  // letter a button of its own.
+  void ReplaceQuestionGivesEachAnswerByItsKey_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("answer");
+    using enum mod_archive::ExistingFileAnswer;
+    QTest::newRow("R") << static_cast<int>(Qt::Key_R) << static_cast<int>(kReplace);
+    QTest::newRow("A") << static_cast<int>(Qt::Key_A) << static_cast<int>(kReplaceAll);
+    QTest::newRow("S") << static_cast<int>(Qt::Key_S) << static_cast<int>(kSkip);
+    QTest::newRow("K") << static_cast<int>(Qt::Key_K) << static_cast<int>(kSkipAll);
+    QTest::newRow("B") << static_cast<int>(Qt::Key_B) << static_cast<int>(kKeepBoth);
+    QTest::newRow("Enter") << static_cast<int>(Qt::Key_Return) << static_cast<int>(kSkip);
+    QTest::newRow("Escape") << static_cast<int>(Qt::Key_Escape) << static_cast<int>(kCancel);
+  }
+  void ReplaceQuestionGivesEachAnswerByItsKey() {
+    QFETCH(int, key);
+    QFETCH(int, answer);
+    QStringList buttons;
+    bool focus_in_box = false;
+    PressWhenShown<QMessageBox>(static_cast<Qt::Key>(key), [&](QMessageBox& box) {
+      for (QAbstractButton* button : box.buttons()) {
+        buttons.append(button->text());
+      }
+      // The key goes where the box puts the keyboard, as the user finds it.
+      const QWidget* focus = QApplication::focusWidget();
+      focus_in_box = focus != nullptr && focus->window() == &box;
+    });
+    QtReplaceQuestion question;
+    QCOMPARE(static_cast<int>(question.Ask(SkinQuestion(directory_.path()))), answer);
+    QVERIFY(focus_in_box);
+    // Cancel is the toolkit's own button, in the system's words.
+    QCOMPARE(buttons.size(), 6);
+    for (const char* text : {"&Replace", "Replace &all", "&Skip", "S&kip all", "Keep &both"}) {
+      QVERIFY2(buttons.contains(text), text);
+    }
+  }
+
+  // Both files as a modder weighs them: the file's path, each size with its exact bytes, the
+  // existing file's date, and the entry's archive with its date, as plain text.
+  void ReplaceQuestionShowsBothFilesSizesAndDates() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    WhenShown<QMessageBox>([&](QMessageBox& box) {
+      text = box.text();
+      format = box.textFormat();
+      QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    QtReplaceQuestion question;
+    const auto answer = question.Ask(SkinQuestion(directory_.path()));
+    QLocale::setDefault(QLocale::system());
+
+    QCOMPARE(answer, mod_archive::ExistingFileAnswer::kCancel);
+    QCOMPARE(format, Qt::PlainText);
+    const QString file = QDir::toNativeSeparators(directory_.filePath("skin.bmp"));
+    QCOMPARE(text, file +
+                       " already exists. Replace it?\n\n"
+                       "Existing file: 1.2 MB (1,234,567 bytes), modified 3/12/23 2:05 PM\n"
+                       "Entry of two.dat: 1.0 MB (1,100,000 bytes), archive modified "
+                       "11/5/24 9:30 AM");
   }
 
  private:

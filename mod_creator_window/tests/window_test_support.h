@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -94,15 +93,16 @@ class FakeMessageBox final : public mod_creator_window::MessageBoxDialog {
   std::function<void()> while_shown_;
 };
 
-// Answers each question with the next queued answer, noting the file's name; a question with
-// nothing queued is cancelled and counted as unexpected.
+// Answers each question with the next queued answer, noting the file's name and the question; a
+// question with nothing queued is cancelled and counted as unexpected.
 class FakeReplaceQuestion final : public mod_creator_window::ReplaceQuestion {
  public:
   explicit FakeReplaceQuestion(std::deque<mod_archive::ExistingFileAnswer> answers = {})
       : answers_(std::move(answers)) {}
 
-  mod_archive::ExistingFileAnswer Ask(const QString& file) override {
-    asked_.append(file.section(QRegularExpression(R"([/\\])"), -1));
+  mod_archive::ExistingFileAnswer Ask(const mod_archive::ExistingFileQuestion& question) override {
+    asked_.append(window_common::TextFromPath(question.target.filename()));
+    questions_.push_back(question);
     if (answers_.empty()) {
       ++unexpected_;
       return mod_archive::ExistingFileAnswer::kCancel;
@@ -113,11 +113,13 @@ class FakeReplaceQuestion final : public mod_creator_window::ReplaceQuestion {
   }
 
   const QStringList& Asked() const { return asked_; }
+  const std::vector<mod_archive::ExistingFileQuestion>& Questions() const { return questions_; }
   int Unexpected() const { return unexpected_; }
 
  private:
   std::deque<mod_archive::ExistingFileAnswer> answers_;
   QStringList asked_;
+  std::vector<mod_archive::ExistingFileQuestion> questions_;
   int unexpected_ = 0;
 };
 
