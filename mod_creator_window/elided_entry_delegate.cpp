@@ -98,7 +98,13 @@ ElidedEntryDelegate::Row ElidedEntryDelegate::ShownRow(const QStyleOptionViewIte
   QStyleOptionViewItem shown = option;
   initStyleOption(&shown, index);
   Row row{QString::number(index.row() + 1), {}, SizeOf(index)};
-  const Columns columns = ColumnsOf(shown, index, row.size);
+  Columns columns = ColumnsOf(shown, index, row.size);
+  // The stored name comes before the size, which the tooltip also gives.
+  const QString name = PartsOf(shown.text, index).name;
+  if (!row.size.isEmpty() && shown.fontMetrics.horizontalAdvance(name) > columns.text.width()) {
+    row.size.clear();
+    columns = ColumnsOf(shown, index, row.size);
+  }
   row.text = ElidedText(shown.text, index, shown.fontMetrics, columns.text.width());
   return row;
 }

@@ -155,9 +155,9 @@ class Form1LongPathsTest : public QObject {
     under_test_.form->AddFiles({file, archive, directory_.filePath("gone.txt")});
     QVERIFY(WorkEnds(*under_test_.form));
     QCOMPARE(List().count(), 3);
-    // A file's path may be shortened before its name.
-    const QStringList expected{"1|*/a.txt|7 bytes", "2|a.txt  (in my_mod.dat)|7 bytes",
-                               "3|*/gone.txt|"};
+    // A file's path may be shortened before its name, an entry's archive after it.
+    const QStringList expected{"1|*a.txt|7 bytes", "2|a.txt*|7 bytes",
+                               "3|*gone.txt|"};
     for (int row = 0; row < 3; ++row) {
       const QString shown = ShownRowText(*List().item(row));
       const QStringList parts = expected[row].split('*');
