@@ -16,6 +16,9 @@ set(CPACK_NSIS_PACKAGE_NAME "Plumora tools")
 set(CPACK_NSIS_DISPLAY_NAME "Plumora tools (Posewright and Plumora Mod Creator)")
 set(CPACK_NSIS_INSTALLED_ICON_NAME bundlesmith.exe)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# The project has no licence of its own to accept, and CPack's stand-in text ("No license
+# provided") is none. The notices of what the programs link stay installed beside them.
+set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 if(WITH_DESKTOP_FILES)
   set(installer_icon "${PROJECT_BINARY_DIR}/windows-resources/bundlesmith/bundlesmith.ico")
