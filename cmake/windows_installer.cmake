@@ -8,10 +8,19 @@ if(NOT MAKENSIS)
   return()
 endif()
 list(APPEND CPACK_GENERATOR NSIS64)
-# A 64-bit installer for 64-bit programs: it runs where they run, Wine without its 32-bit half too.
-set(CPACK_NSIS_DEFINES "  Target amd64-unicode")
 
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Plumora tools")
+# Where every version registers itself, so that the next one finds it: never the version's own.
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Plumora tools")
+set(installation_key "Software\\${CPACK_PACKAGE_VENDOR}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
+# Installer attributes, which CPack writes at the top of the script.
+string(CONCAT CPACK_NSIS_DEFINES
+  # A 64-bit installer for 64-bit programs: it runs where they run, Wine without its 32-bit half
+  # too.
+  "  Target amd64-unicode\n"
+  # An installation is updated where it is: the wizard proposes its folder, and a silent install
+  # without /D goes there. HKLM is where SHCTX writes, as the installer runs as administrator.
+  "  InstallDirRegKey HKLM '${installation_key}' ''\n")
 set(CPACK_NSIS_PACKAGE_NAME "Plumora tools")
 set(CPACK_NSIS_DISPLAY_NAME "Plumora tools (Posewright and Plumora Mod Creator)")
 set(CPACK_NSIS_INSTALLED_ICON_NAME bundlesmith.exe)
@@ -19,7 +28,10 @@ set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # The project has no licence of its own to accept, and CPack's stand-in text ("No license
 # provided") is none. The notices of what the programs link stay installed beside them.
 set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# An install of this or another version over an installation replaces its files in place and
+# registers them anew. CPack's question whether to uninstall first ran the old uninstaller before
+# the new install was even confirmed: Cancel on the next page left only an Uninstall.exe.
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL OFF)
 if(WITH_DESKTOP_FILES)
   set(installer_icon "${PROJECT_BINARY_DIR}/windows-resources/bundlesmith/bundlesmith.ico")
   set(CPACK_NSIS_MUI_ICON "${installer_icon}")
@@ -75,5 +87,18 @@ AppendOpenWith(posewright Plumora.CharacterFile "Plumora character file" ".chr")
 
 # Explorer reads the associations again only when told that they changed.
 set(notify "  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'\n")
+
+# Installed into another folder than the installation's, once the install has begun, it moves:
+# the old folder's uninstaller removes what is there (run in place, it cannot remove itself),
+# and the install registers everything again in its new folder.
+string(CONCAT CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS
+  "  ReadRegStr $0 SHCTX '${installation_key}' ''\n"
+  "  StrCmp $0 '' previous_done\n"
+  "  StrCmp $0 $INSTDIR previous_done\n"
+  "  IfFileExists '$0\\Uninstall.exe' 0 previous_done\n"
+  "  ExecWait '\"$0\\Uninstall.exe\" /S _?=$0'\n"
+  "  Delete '$0\\Uninstall.exe'\n"
+  "  RMDir '$0'\n"
+  "  previous_done:\n")
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "${open_with_install}${notify}")
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "${open_with_uninstall}${notify}")

@@ -87,9 +87,16 @@ struct Page {
   bool busy = false;
 };
 
+// A picture's text names its resource, and is nothing a user reads.
+bool IsPicture(HWND window) {
+  if (ClassOf(window) != L"Static") return false;
+  const LONG_PTR type = GetWindowLongPtrW(window, GWL_STYLE) & SS_TYPEMASK;
+  return type == SS_BITMAP || type == SS_ICON || type == SS_ENHMETAFILE;
+}
+
 BOOL CALLBACK AddControl(HWND window, LPARAM page_address) {
   Page& page = *reinterpret_cast<Page*>(page_address);
-  if (!IsWindowVisible(window)) return TRUE;
+  if (!IsWindowVisible(window) || IsPicture(window)) return TRUE;
   if (ClassOf(window) == L"msctls_progress32") page.busy = true;
   const std::wstring text = TextOf(window);
   if (text.empty()) return TRUE;
