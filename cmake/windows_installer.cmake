@@ -22,6 +22,19 @@ string(CONCAT CPACK_NSIS_DEFINES
   # without /D goes there. HKLM is where SHCTX writes, as the installer runs as administrator.
   "  InstallDirRegKey HKLM '${installation_key}' ''\n")
 set(CPACK_NSIS_PACKAGE_NAME "Plumora tools")
+# The setup program's version resource, which Explorer's properties and the administrator prompt
+# show, as the programs' own (packaging/windows/program.rc.in) do. The project states no
+# copyright, so there is no LegalCopyright.
+set(windows_version
+    "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0")
+string(APPEND CPACK_NSIS_DEFINES
+  "  VIProductVersion ${windows_version}\n"
+  "  VIFileVersion ${windows_version}\n"
+  "  VIAddVersionKey ProductName '${CPACK_NSIS_PACKAGE_NAME}'\n"
+  "  VIAddVersionKey CompanyName '${CPACK_PACKAGE_VENDOR}'\n"
+  "  VIAddVersionKey FileDescription '${CPACK_NSIS_PACKAGE_NAME} Setup'\n"
+  "  VIAddVersionKey FileVersion ${PROJECT_VERSION}\n"
+  "  VIAddVersionKey ProductVersion ${PROJECT_VERSION}\n")
 set(CPACK_NSIS_DISPLAY_NAME "Plumora tools (Posewright and Plumora Mod Creator)")
 set(CPACK_NSIS_INSTALLED_ICON_NAME bundlesmith.exe)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
