@@ -34,7 +34,9 @@ string(APPEND CPACK_NSIS_DEFINES
   "  VIAddVersionKey CompanyName '${CPACK_PACKAGE_VENDOR}'\n"
   "  VIAddVersionKey FileDescription '${CPACK_NSIS_PACKAGE_NAME} Setup'\n"
   "  VIAddVersionKey FileVersion ${PROJECT_VERSION}\n"
-  "  VIAddVersionKey ProductVersion ${PROJECT_VERSION}\n")
+  "  VIAddVersionKey ProductVersion ${PROJECT_VERSION}\n"
+  # The finish page's offer names the program that it starts, not the whole product.
+  "  !define MUI_FINISHPAGE_RUN_TEXT '&Start Plumora Mod Creator'\n")
 set(CPACK_NSIS_DISPLAY_NAME "Plumora tools (Posewright and Plumora Mod Creator)")
 set(CPACK_NSIS_INSTALLED_ICON_NAME bundlesmith.exe)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
@@ -45,6 +47,10 @@ set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
 # registers them anew. CPack's question whether to uninstall first ran the old uninstaller before
 # the new install was even confirmed: Cancel on the next page left only an Uninstall.exe.
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL OFF)
+# The finish page offers to start the mod creator. CPack puts the executables' folder (bin\ unless
+# told) between $INSTDIR and the program: here they sit at the top.
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN bundlesmith.exe)
 if(WITH_DESKTOP_FILES)
   set(installer_icon "${PROJECT_BINARY_DIR}/windows-resources/bundlesmith/bundlesmith.ico")
   set(CPACK_NSIS_MUI_ICON "${installer_icon}")
