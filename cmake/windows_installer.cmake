@@ -36,7 +36,9 @@ string(APPEND CPACK_NSIS_DEFINES
   "  VIAddVersionKey FileVersion ${PROJECT_VERSION}\n"
   "  VIAddVersionKey ProductVersion ${PROJECT_VERSION}\n"
   # The finish page's offer names the program that it starts, not the whole product.
-  "  !define MUI_FINISHPAGE_RUN_TEXT '&Start Plumora Mod Creator'\n")
+  "  !define MUI_FINISHPAGE_RUN_TEXT '&Start Plumora Mod Creator'\n"
+  # GetSize, for the size of the installation.
+  "  !include FileFunc.nsh\n")
 set(CPACK_NSIS_DISPLAY_NAME "Plumora tools (Posewright and Plumora Mod Creator)")
 set(CPACK_NSIS_INSTALLED_ICON_NAME bundlesmith.exe)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
@@ -119,5 +121,13 @@ string(CONCAT CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS
   "  Delete '$0\\Uninstall.exe'\n"
   "  RMDir '$0'\n"
   "  previous_done:\n")
-set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "${open_with_install}${notify}")
+# Windows' list of installed programs shows the installation's size and opens its folder: the
+# size (in KiB) of what the folder holds once everything is in it, uninstaller included.
+set(uninstall_key "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall")
+string(APPEND uninstall_key "\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
+string(CONCAT installation_entry
+  "  WriteRegStr SHCTX '${uninstall_key}' InstallLocation '$INSTDIR'\n"
+  "  \${GetSize} '$INSTDIR' '/S=0K' $0 $1 $2\n"
+  "  WriteRegDWORD SHCTX '${uninstall_key}' EstimatedSize $0\n")
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "${open_with_install}${notify}${installation_entry}")
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "${open_with_uninstall}${notify}")
