@@ -81,7 +81,11 @@ bool IsCheckBox(HWND window) {
 }
 
 struct Page {
+  HWND window = nullptr;  // the wizard or message box whose controls these are
   std::vector<std::wstring> lines;
+  // Lines of the page's own dialog, which lies inside the wizard's window: none while the wizard
+  // shows only its buttons, between two pages.
+  int page_lines = 0;
   // The installer is at work (the progress bar of the install page) or waits for something
   // before Next may be pressed.
   bool busy = false;
@@ -107,14 +111,16 @@ BOOL CALLBACK AddControl(HWND window, LPARAM page_address) {
   } else {
     page.lines.push_back(L"text " + text);
   }
+  if (GetParent(window) != page.window) ++page.page_lines;
   return TRUE;
 }
 
 Page PageOf(HWND wizard) {
   Page page;
+  page.window = wizard;
   EnumChildWindows(wizard, AddControl, reinterpret_cast<LPARAM>(&page));
   const HWND next = GetDlgItem(wizard, IDOK);
-  if (next == nullptr || !IsWindowEnabled(next)) page.busy = true;
+  if (page.page_lines == 0 || next == nullptr || !IsWindowEnabled(next)) page.busy = true;
   return page;
 }
 
@@ -146,6 +152,7 @@ std::vector<HWND> WindowsOfProcess(DWORD process) {
 std::wstring MessageOf(HWND box) {
   std::wstring message = L"message";
   Page page;
+  page.window = box;
   EnumChildWindows(box, AddControl, reinterpret_cast<LPARAM>(&page));
   for (const std::wstring& line : page.lines) message += L" | " + line;
   return message;
