@@ -2,6 +2,7 @@
 # both programs in one folder, Start menu entries for them and the uninstaller, and both offered
 # under "Open with" for the files they open (.dat for the mod creator, .chr for Posewright)
 # without taking the default program of either extension. The uninstaller removes all of it.
+# Installed again, of this or another version, it updates the installation where it is.
 find_program(MAKENSIS makensis)
 if(NOT MAKENSIS)
   message(STATUS "makensis not found: no Windows installer (only the ZIP)")
@@ -12,6 +13,7 @@ list(APPEND CPACK_GENERATOR NSIS64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Plumora tools")
 # Where every version registers itself, so that the next one finds it: never the version's own.
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Plumora tools")
+# NSIS text from here on, as CPack hands it on verbatim (CPACK_VERBATIM_VARIABLES).
 set(installation_key "Software\\${CPACK_PACKAGE_VENDOR}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
 # Installer attributes, which CPack writes at the top of the script.
 string(CONCAT CPACK_NSIS_DEFINES
@@ -59,7 +61,6 @@ if(WITH_DESKTOP_FILES)
   set(CPACK_NSIS_MUI_UNIICON "${installer_icon}")
 endif()
 
-# NSIS text, as CPack hands it on verbatim (CPACK_VERBATIM_VARIABLES).
 set(classes "Software\\Classes")
 
 # The programs sit at the top of the folder, as in the ZIP, where CPack's own Start menu entries
