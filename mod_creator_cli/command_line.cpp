@@ -24,6 +24,7 @@ struct Arguments {
   std::string archive;
   std::vector<std::string> files;
   std::string directory = ".";
+  std::vector<std::string> archives;
 };
 
 struct Commands {
@@ -31,7 +32,11 @@ struct Commands {
   CLI::App* unpack;
   CLI::App* list;
   CLI::App* unpack_graphics;
+  CLI::App* test;
 };
+
+// test's status when an archive is damaged.
+constexpr int kExitDamaged = 1;
 
 Commands AddCommands(CLI::App& app, Arguments& arguments) {
   CLI::App* pack = app.add_subcommand("pack", "Pack the files, in the order given, into ARCHIVE");
@@ -59,10 +64,19 @@ Commands AddCommands(CLI::App& app, Arguments& arguments) {
       "unpack-graphics", "Unpack the game's graphics archive " +
                              platform::DescribeFixedPath(platform::kGraphicsArchivePath) +
                              " into its folder");
-  return {pack, unpack, list, unpack_graphics};
+
+  CLI::App* test = app.add_subcommand(
+      "test",
+      "Read every entry of each ARCHIVE to its end and check all that unpacking checks, Windows' "
+      "names included, writing nothing: one line per damaged archive with the reason, then a "
+      "count; exit status 1 when any is damaged");
+  test->add_option("ARCHIVE", arguments.archives, "The mod archives to test")->required();
+  return {pack, unpack, list, unpack_graphics, test};
 }
 
-std::expected<void, std::string> RunCommand(const Commands& commands, const Arguments& arguments) {
+// The commands whose only outcomes are success and a failure of status 1.
+std::expected<void, std::string> RunPlainCommand(const Commands& commands,
+                                                 const Arguments& arguments) {
   if (commands.pack->parsed()) {
     return RunPack(arguments.archive, arguments.files);
   }
@@ -77,6 +91,22 @@ std::expected<void, std::string> RunCommand(const Commands& commands, const Argu
     return std::unexpected(graphics.error());
   }
   return RunUnpackGraphics(*graphics, std::cout);
+}
+
+// The exit status, with a failure's line on standard error.
+int RunCommand(const Commands& commands, const Arguments& arguments) {
+  if (commands.test->parsed()) {
+    const std::expected<TestOutcome, std::string> tested = RunTest(arguments.archives, std::cout);
+    if (!tested) {
+      return platform::ReportFailure(kProgramName, tested.error(), std::cerr);
+    }
+    return *tested == TestOutcome::kAllSound ? platform::kExitSuccess : kExitDamaged;
+  }
+  const std::expected<void, std::string> result = RunPlainCommand(commands, arguments);
+  if (!result) {
+    return platform::ReportFailure(kProgramName, result.error(), std::cerr);
+  }
+  return platform::kExitSuccess;
 }
 
 }  // namespace
@@ -100,11 +130,7 @@ int RunBundlesmithCommandLine(int argc, char** argv, std::string_view help_foote
 
   platform::EndCommandLineOnInterrupt();
   try {
-    const std::expected<void, std::string> result = RunCommand(commands, arguments);
-    if (result) {
-      return platform::kExitSuccess;
-    }
-    return platform::ReportFailure(kProgramName, result.error(), std::cerr);
+    return RunCommand(commands, arguments);
   } catch (const std::exception& error) {
     // Only running out of memory gets here: the commands report every other failure.
     return platform::ReportFailure(kProgramName, error.what(), std::cerr);

@@ -1,4 +1,4 @@
-// The bundlesmith commands over Pack, UnpackArchive and ListArchive.
+// The bundlesmith commands over Pack, UnpackArchive, ListArchive and TestArchive.
 #include "mod_creator_cli/internal/commands.h"
 
 #include "mod_archive/error_text.h"
@@ -6,6 +6,7 @@
 #include "mod_archive/list_archive.h"
 #include "mod_archive/pack.h"
 #include "mod_archive/random_source.h"
+#include "mod_archive/test_archive.h"
 #include "mod_archive/unpack.h"
 #include "platform/fixed_path.h"
 #include "platform/utf8_path.h"
@@ -79,6 +80,25 @@ std::expected<void, std::string> RunList(const std::string& archive, std::ostrea
     return std::unexpected("standard output: cannot write");
   }
   return {};
+}
+
+std::expected<TestOutcome, std::string> RunTest(const std::vector<std::string>& archives,
+                                                std::ostream& out) {
+  std::size_t damaged = 0;
+  for (const std::string& archive : archives) {
+    const auto tested = mod_archive::TestArchive(platform::PathFromUtf8(archive));
+    if (!tested) {
+      ++damaged;
+      out << mod_archive::ArchiveErrorText(tested.error()) << '\n';
+    }
+  }
+  out << archives.size() << (archives.size() == 1 ? " archive" : " archives")
+      << " tested: " << archives.size() - damaged << " sound, " << damaged << " damaged\n";
+  out.flush();
+  if (!out) {
+    return std::unexpected("standard output: cannot write");
+  }
+  return damaged == 0 ? TestOutcome::kAllSound : TestOutcome::kSomeDamaged;
 }
 
 std::expected<void, std::string> RunUnpackGraphics(const GraphicsLocation& location,

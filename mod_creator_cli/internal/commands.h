@@ -1,6 +1,7 @@
 // The bundlesmith commands; each failure comes back as the one line that the command line prints.
 #pragma once
 
+#include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <ostream>
@@ -33,6 +34,14 @@ struct GraphicsLocation {
 // One line per entry: the size in bytes, a tab, the name in UTF-8 as EscapedName shows it.
 [[nodiscard]] std::expected<void, std::string> RunList(const std::string& archive,
                                                        std::ostream& out);
+// What `test` found of its archives.
+enum class TestOutcome : std::uint8_t { kAllSound, kSomeDamaged };
+
+// Each archive read through (mod_archive::TestArchive): one line on `out` per damaged one, the
+// error's text as unpacking gives it, then "N archives tested: S sound, D damaged". Fails only
+// when `out` cannot take the lines.
+[[nodiscard]] std::expected<TestOutcome, std::string> RunTest(
+    const std::vector<std::string>& archives, std::ostream& out);
 // Reports where it unpacked to on `out`.
 [[nodiscard]] std::expected<void, std::string> RunUnpackGraphics(const GraphicsLocation& location,
                                                                  std::ostream& out);

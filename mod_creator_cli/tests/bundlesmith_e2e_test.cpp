@@ -255,6 +255,69 @@ TEST_F(BundlesmithTest, UnpackGraphicsWithoutTheArchiveNamesItInBothForms) {
                              "): no such file\n");
 }
 
+struct Checked {
+  const char* label;
+  std::vector<std::pair<std::string, std::string>> files;  // made in the work folder first
+  std::vector<std::string> arguments;
+  int status;
+  std::string out;  // exact standard output; standard error stays empty
+};
+
+const std::string kTruncated = kOneChunk.substr(0, 18);
+
+// Testing plan: all sound, one damaged among sound ones (the order of the arguments kept), every
+// archive damaged, a missing one, and a name that only Windows refuses, which unpacking here
+// takes: the archives are for a Windows game.
+const Checked kTests[] = {
+    {"OneSound",
+     {{"a.dat", kOneChunk}},
+     {"test", "a.dat"},
+     0,
+     "1 archive tested: 1 sound, 0 damaged\n"},
+    {"AllSound",
+     {{"a.dat", kOneChunk}, {"b.dat", "PlumoFile\x00"s}},
+     {"test", "a.dat", "b.dat"},
+     0,
+     "2 archives tested: 2 sound, 0 damaged\n"},
+    {"OneDamaged",
+     {{"a.dat", kOneChunk}, {"cut.dat", kTruncated}, {"c.dat", kOneChunk}},
+     {"test", "a.dat", "cut.dat", "c.dat"},
+     1,
+     "cut.dat: archive is truncated in entry 1 (a.txt): chunk data ends at byte 18\n"
+     "3 archives tested: 2 sound, 1 damaged\n"},
+    {"EveryOneDamaged",
+     {{"cut.dat", kTruncated}, {"text.txt", "not an archive"}},
+     {"test", "text.txt", "missing.dat", "cut.dat"},
+     1,
+     "text.txt: not a mod archive: it does not begin with \"PlumoFile\"\n"
+     "missing.dat: no such file\n"
+     "cut.dat: archive is truncated in entry 1 (a.txt): chunk data ends at byte 18\n"
+     "3 archives tested: 0 sound, 3 damaged\n"},
+    {"NameOnlyWindowsRefuses",
+     {{"con.dat", ArchiveBytes(2).Name("a.txt").Chunk("a", 0).Name("CON").Chunk("x", 0).Bytes()}},
+     {"test", "con.dat"},
+     1,
+     "con.dat: entry 2 (CON) is refused: its name is a device name on Windows\n"
+     "1 archive tested: 0 sound, 1 damaged\n"},
+};
+
+class BundlesmithTestCommandTest : public BundlesmithTest,
+                                   public ::testing::WithParamInterface<Checked> {};
+
+TEST_P(BundlesmithTestCommandTest, SaysWhatIsDamagedAndWritesNothing) {
+  for (const auto& [name, content] : GetParam().files) {
+    WriteBytes(work_ / name, content);
+  }
+  const Outcome outcome = Run(GetParam().arguments);
+  EXPECT_EQ(outcome.status, GetParam().status);
+  EXPECT_EQ(outcome.out, GetParam().out);
+  EXPECT_EQ(outcome.err, "");
+  ExpectFiles(work_, GetParam().files);
+}
+
+INSTANTIATE_TEST_SUITE_P(Archives, BundlesmithTestCommandTest, ::testing::ValuesIn(kTests),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 struct Usage {
   const char* label;
   std::vector<std::string> arguments;
@@ -296,6 +359,11 @@ const Usage kUsages[] = {
      "",
      "bundlesmith: DIR: must not be empty; give . for the current folder (see bundlesmith "
      "--help)\n"},
+    {"TestWithoutArchive",
+     {"test"},
+     2,
+     "",
+     "bundlesmith: ARCHIVE is required (see bundlesmith --help)\n"},
     {"UnpackGraphicsTakesNoArguments",
      {"unpack-graphics", "x.dat"},
      2,
