@@ -36,7 +36,6 @@ std::string UsedFor(EntryUse use) {
       return "copied";
     case EntryUse::kList:
     case EntryUse::kTest:
-    case EntryUse::kCompare:
       break;
   }
   return "read";
@@ -87,8 +86,6 @@ std::string CancelledText(const ArchiveError& error) {
       return "opening was cancelled";
     case EntryUse::kTest:
       return "testing was cancelled";
-    case EntryUse::kCompare:
-      return "comparing was cancelled";
     case EntryUse::kPack:
       break;
   }

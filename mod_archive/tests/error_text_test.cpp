@@ -214,8 +214,6 @@ const TextCase kTexts[] = {
      "drag: copying was cancelled; no file is handed over"},
     {"OpeningCancelled", Cancelled("mod.dat", EntryUse::kList), "mod.dat: opening was cancelled"},
     {"TestCancelled", Cancelled("mod.dat", EntryUse::kTest), "mod.dat: testing was cancelled"},
-    {"CompareCancelled", Cancelled("mod.dat", EntryUse::kCompare),
-     "mod.dat: comparing was cancelled"},
 
     {"TruncatedInEntryCount", Truncated(0, "", ArchiveField::kEntryCount, 9),
      "mod.dat: archive is truncated: the entry count is missing at byte 9"},
