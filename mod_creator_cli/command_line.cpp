@@ -25,6 +25,9 @@ struct Arguments {
   std::vector<std::string> files;
   std::string directory = ".";
   std::vector<std::string> archives;
+  std::string mod_a;
+  std::string mod_b;
+  bool json = false;
 };
 
 struct Commands {
@@ -33,10 +36,14 @@ struct Commands {
   CLI::App* list;
   CLI::App* unpack_graphics;
   CLI::App* test;
+  CLI::App* diff;
 };
 
 // test's status when an archive is damaged.
 constexpr int kExitDamaged = 1;
+// diff's, as cmp's and diff's: the mods differ, or one of them cannot be read.
+constexpr int kExitDifferent = 1;
+constexpr int kExitTrouble = 2;
 
 Commands AddCommands(CLI::App& app, Arguments& arguments) {
   CLI::App* pack = app.add_subcommand("pack", "Pack the files, in the order given, into ARCHIVE");
@@ -59,6 +66,9 @@ Commands AddCommands(CLI::App& app, Arguments& arguments) {
                                       "Show each entry of ARCHIVE on one line: its size in bytes, "
                                       "a tab, its name (control characters and \\ escaped)");
   list->add_option("ARCHIVE", arguments.archive, "The mod archive to read")->required();
+  list->add_flag("--json", arguments.json,
+                 "Print one JSON document instead: the archive, and each entry's name, size and "
+                 "position");
 
   CLI::App* unpack_graphics = app.add_subcommand(
       "unpack-graphics", "Unpack the game's graphics archive " +
@@ -71,7 +81,22 @@ Commands AddCommands(CLI::App& app, Arguments& arguments) {
       "names included, writing nothing: one line per damaged archive with the reason, then a "
       "count; exit status 1 when any is damaged");
   test->add_option("ARCHIVE", arguments.archives, "The mod archives to test")->required();
-  return {pack, unpack, list, unpack_graphics, test};
+
+  CLI::App* diff = app.add_subcommand(
+      "diff",
+      "Compare two mods, each an archive or a folder (its files directly inside, no hidden ones), "
+      "by entry name (letter case aside, as on Windows) and content: one line per entry removed, "
+      "added, changed, moved or renamed; exit status 0 when equal, 1 when different, 2 when one "
+      "cannot be read");
+  diff->add_option("A", arguments.mod_a, "The first mod: an archive or a folder")->required();
+  diff->add_option("B", arguments.mod_b, "The second mod: an archive or a folder")->required();
+  diff->add_flag("--json", arguments.json,
+                 "Print one JSON document instead, with each entry's size, position and SHA-256");
+  return {pack, unpack, list, unpack_graphics, test, diff};
+}
+
+OutputForm FormOf(const Arguments& arguments) {
+  return arguments.json ? OutputForm::kJson : OutputForm::kText;
 }
 
 // The commands whose only outcomes are success and a failure of status 1.
@@ -84,7 +109,7 @@ std::expected<void, std::string> RunPlainCommand(const Commands& commands,
     return RunUnpack(arguments.archive, arguments.directory);
   }
   if (commands.list->parsed()) {
-    return RunList(arguments.archive, std::cout);
+    return RunList(arguments.archive, FormOf(arguments), std::cout);
   }
   const std::expected<GraphicsLocation, std::string> graphics = FixedGraphicsLocation();
   if (!graphics) {
@@ -101,6 +126,15 @@ int RunCommand(const Commands& commands, const Arguments& arguments) {
       return platform::ReportFailure(kProgramName, tested.error(), std::cerr);
     }
     return *tested == TestOutcome::kAllSound ? platform::kExitSuccess : kExitDamaged;
+  }
+  if (commands.diff->parsed()) {
+    const std::expected<DiffOutcome, std::string> compared =
+        RunDiff(arguments.mod_a, arguments.mod_b, FormOf(arguments), std::cout);
+    if (!compared) {
+      static_cast<void>(platform::ReportFailure(kProgramName, compared.error(), std::cerr));
+      return kExitTrouble;
+    }
+    return *compared == DiffOutcome::kEqual ? platform::kExitSuccess : kExitDifferent;
   }
   const std::expected<void, std::string> result = RunPlainCommand(commands, arguments);
   if (!result) {

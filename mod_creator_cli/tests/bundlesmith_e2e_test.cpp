@@ -1,6 +1,7 @@
 // The built bundlesmith, run as a user runs it: each command, its output and its exit status.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -318,6 +319,107 @@ TEST_P(BundlesmithTestCommandTest, SaysWhatIsDamagedAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(Archives, BundlesmithTestCommandTest, ::testing::ValuesIn(kTests),
                          [](const auto& info) { return std::string(info.param.label); });
 
+struct Compared {
+  const char* label;
+  // Made in the work folder first; a name with a slash makes its folder.
+  std::vector<std::pair<std::string, std::string>> files;
+  std::vector<std::string> arguments;
+  int status;
+  std::string out;  // exact standard output
+  std::string err;  // exact standard error
+};
+
+const std::string kTwoEntries =
+    ArchiveBytes(2).Name("skin.bmp").Chunk("skin", 0).Name("font.bmp").Chunk("font", 0).Bytes();
+
+// Testing plan: the three statuses, as cmp and diff give them: equal mods (archive and folder, in
+// another order), each kind of difference in its line and place, a name whose tab the line
+// escapes, and a side that cannot be read, damaged or missing, with or without --json, which then
+// prints nothing.
+const Compared kDiffs[] = {
+    {"ArchiveEqualToFolder",
+     {{"m.dat", kTwoEntries}, {"mod/font.bmp", "font"}, {"mod/skin.bmp", "skin"}},
+     {"diff", "m.dat", "mod"},
+     0,
+     "",
+     ""},
+    {"EveryKind",
+     {{"old.dat", ArchiveBytes(4)
+                      .Name("skin.bmp")
+                      .Chunk("skin", 0)
+                      .Name("font.bmp")
+                      .Chunk("font", 0)
+                      .Name("gone.txt")
+                      .Chunk("gone", 0)
+                      .Name("Read Me.txt")
+                      .Chunk("old", 0)
+                      .Bytes()},
+      {"new.dat", ArchiveBytes(4)
+                      .Name("font.bmp")
+                      .Chunk("font", 0)
+                      .Name("skin.bmp")
+                      .Chunk("skin", 0)
+                      .Name("read me.TXT")
+                      .Chunk("newer", 0)
+                      .Name("new.txt")
+                      .Chunk("n", 0)
+                      .Bytes()}},
+     {"diff", "old.dat", "new.dat"},
+     1,
+     "removed\t4\tgone.txt\n"
+     "added\t1\tnew.txt\n"
+     "changed\t3\t5\tread me.TXT\n"
+     "moved\t2\t1\tfont.bmp\n"
+     "renamed\tRead Me.txt\tread me.TXT\n",
+     ""},
+    {"NameWithATab",
+     {{"a/plain", "p"}, {"b/plain", "p"}, {"b/tab\there", "t"}},
+     {"diff", "a", "b"},
+     1,
+     "added\t1\ttab\\there\n",
+     ""},
+    {"DamagedSide",
+     {{"m.dat", kTwoEntries}, {"cut.dat", kTwoEntries.substr(0, 37)}},
+     {"diff", "m.dat", "cut.dat"},
+     2,
+     "",
+     "bundlesmith: cut.dat: archive is truncated in entry 2 (font.bmp): chunk data ends at byte "
+     "37\n"},
+    {"MissingSide",
+     {{"m.dat", kTwoEntries}},
+     {"diff", "missing", "m.dat", "--json"},
+     2,
+     "",
+     "bundlesmith: missing: no such file\n"},
+    {"NoArchive",
+     {{"m.dat", kTwoEntries}, {"notes.txt", "these are my notes"}},
+     {"diff", "--json", "m.dat", "notes.txt"},
+     2,
+     "",
+     "bundlesmith: notes.txt: not a mod archive: it does not begin with \"PlumoFile\"\n"},
+};
+
+class BundlesmithDiffTest : public BundlesmithTest,
+                            public ::testing::WithParamInterface<Compared> {};
+
+TEST_P(BundlesmithDiffTest, ExitsAsCmpDoesAndWritesNothing) {
+  std::set<std::string> top_level;
+  for (const auto& [name, content] : GetParam().files) {
+    const std::filesystem::path file = work_ / std::filesystem::path(name);
+    std::filesystem::create_directories(file.parent_path());
+    WriteBytes(file, content);
+    top_level.insert(name.substr(0, name.find('/')));
+  }
+  const Outcome outcome = Run(GetParam().arguments);
+  EXPECT_EQ(outcome.status, GetParam().status);
+  EXPECT_EQ(outcome.out, GetParam().out);
+  EXPECT_EQ(outcome.err, GetParam().err);
+  EXPECT_EQ(EntryNames(work_), std::vector<std::string>(top_level.begin(), top_level.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Mods, BundlesmithDiffTest, ::testing::ValuesIn(kDiffs),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 struct Usage {
   const char* label;
   std::vector<std::string> arguments;
@@ -364,6 +466,16 @@ const Usage kUsages[] = {
      2,
      "",
      "bundlesmith: ARCHIVE is required (see bundlesmith --help)\n"},
+    {"DiffOfOneMod",
+     {"diff", "a.dat"},
+     2,
+     "",
+     "bundlesmith: B is required (see bundlesmith --help)\n"},
+    {"DiffOfThreeMods",
+     {"diff", "a.dat", "b.dat", "c.dat"},
+     2,
+     "",
+     "bundlesmith: The following argument was not expected: c.dat (see bundlesmith --help)\n"},
     {"UnpackGraphicsTakesNoArguments",
      {"unpack-graphics", "x.dat"},
      2,
