@@ -168,17 +168,17 @@ void Sha256::Update(std::span<const char> bytes) {
   length_ += bytes.size();
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
   std::size_t left = bytes.size();
-  if (block_used_ > 0) {
-    const std::size_t taken = std::min(left, kBlockSize - block_used_);
-    std::copy_n(data, taken, block_.begin() + static_cast<std::ptrdiff_t>(block_used_));
-    block_used_ += taken;
+  if (buffered_ > 0 || left < kBufferSize) {
+    const std::size_t taken = std::min(left, kBufferSize - buffered_);
+    std::copy_n(data, taken, buffer_.begin() + static_cast<std::ptrdiff_t>(buffered_));
+    buffered_ += taken;
     data += taken;
     left -= taken;
-    if (block_used_ < kBlockSize) {
+    if (buffered_ < kBufferSize) {
       return;
     }
-    compress_(state_, block_.data(), 1);
-    block_used_ = 0;
+    compress_(state_, buffer_.data(), kBufferSize / kBlockSize);
+    buffered_ = 0;
   }
   // Whole blocks straight from the caller's bytes: no copy for the bulk of a large piece.
   const std::size_t whole = left / kBlockSize;
@@ -187,24 +187,24 @@ void Sha256::Update(std::span<const char> bytes) {
     data += whole * kBlockSize;
     left -= whole * kBlockSize;
   }
-  std::copy_n(data, left, block_.begin());
-  block_used_ = left;
+  std::copy_n(data, left, buffer_.begin());
+  buffered_ = left;
 }
 
 Sha256Digest Sha256::Finish() {
   const std::uint64_t bit_length = length_ * 8;
-  // A 1 bit, zeros, and the length in bits as the last 8 bytes of a block.
-  block_[block_used_++] = 0x80;
-  if (block_used_ > kBlockSize - 8) {
-    std::fill(block_.begin() + static_cast<std::ptrdiff_t>(block_used_), block_.end(), 0);
-    compress_(state_, block_.data(), 1);
-    block_used_ = 0;
-  }
-  std::fill(block_.begin() + static_cast<std::ptrdiff_t>(block_used_), block_.end() - 8, 0);
+  // The buffered whole blocks, then the last one: a 1 bit, zeros, and the length in bits as the
+  // last 8 bytes of a block, in a block of its own where the message leaves no room.
+  const std::size_t last = buffered_ / kBlockSize * kBlockSize;
+  std::size_t end = buffered_;
+  buffer_[end++] = 0x80;
+  const std::size_t padded = last + (end - last > kBlockSize - 8 ? 2 : 1) * kBlockSize;
+  std::fill(buffer_.begin() + static_cast<std::ptrdiff_t>(end),
+            buffer_.begin() + static_cast<std::ptrdiff_t>(padded - 8), 0);
   for (std::size_t index = 0; index < 8; ++index) {
-    block_[kBlockSize - 1 - index] = static_cast<std::uint8_t>(bit_length >> (8 * index));
+    buffer_[padded - 1 - index] = static_cast<std::uint8_t>(bit_length >> (8 * index));
   }
-  compress_(state_, block_.data(), 1);
+  compress_(state_, buffer_.data(), padded / kBlockSize);
 
   Sha256Digest digest{};
   for (std::size_t word = 0; word < state_.size(); ++word) {
@@ -213,7 +213,7 @@ Sha256Digest Sha256::Finish() {
     }
   }
   state_ = kInitialState;
-  block_used_ = 0;
+  buffered_ = 0;
   length_ = 0;
   return digest;
 }

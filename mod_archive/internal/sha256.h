@@ -18,8 +18,9 @@ enum class Sha256Engine : std::uint8_t {
   kShaExtensions,
 };
 
-// Content arrives a chunk of at most 256 bytes at a time from an archive, so a piece shorter than a
-// block is the usual case: it waits in the block buffer, and only whole blocks are compressed.
+// Content arrives a chunk of at most 256 bytes at a time from an archive, so a short piece is the
+// usual case: pieces gather in a buffer of many blocks, compressed together once it is full, since
+// a call per block cost a sixth of the speed.
 class Sha256 {
  public:
   // The SHA extensions where this processor has them.
@@ -35,6 +36,7 @@ class Sha256 {
 
  private:
   static constexpr std::size_t kBlockSize = 64;
+  static constexpr std::size_t kBufferSize = 64 * kBlockSize;
   static constexpr std::array<std::uint32_t, 8> kInitialState = {0x6A09E667, 0xBB67AE85, 0x3C6EF372,
                                                                  0xA54FF53A, 0x510E527F, 0x9B05688C,
                                                                  0x1F83D9AB, 0x5BE0CD19};
@@ -44,8 +46,9 @@ class Sha256 {
 
   Compress compress_;
   std::array<std::uint32_t, 8> state_ = kInitialState;
-  std::array<std::uint8_t, kBlockSize> block_{};
-  std::size_t block_used_ = 0;
+  // Filled up to kBufferSize; the block beyond takes the padding of a full last block.
+  std::array<std::uint8_t, kBufferSize + kBlockSize> buffer_{};
+  std::size_t buffered_ = 0;
   std::uint64_t length_ = 0;  // bytes given since the start
 };
 

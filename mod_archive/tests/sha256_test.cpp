@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace mod_archive {
 
@@ -29,9 +30,10 @@ struct Vector {
 };
 
 // Testing plan: FIPS 180-2's examples (empty, "abc", the 448- and 896-bit messages, a million
-// "a"), which with 55 and 64 bytes (digests from Python's hashlib) meet every case of the padding:
-// the length fits behind the message in its last block (0, 3, 55, 112), it needs a block of its
-// own (56), the message fills its blocks exactly (64, 1,000,000).
+// "a"), which with 55, 64, 4095 and 4152 bytes (digests from Python's hashlib) meet every case of
+// the padding: the length fits behind the message in its last block (0, 3, 55, 112, 4152), it
+// needs a block of its own (56, and 4095, one byte short of the full 4 KiB buffer), the message
+// fills its blocks exactly (64, 1,000,000).
 const Vector kVectors[] = {
     {"Empty", "", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
     {"Abc", "abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
@@ -48,6 +50,10 @@ const Vector kVectors[] = {
      "9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318"},
     {"OneWholeBlock", std::string(64, 'a'),
      "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb"},
+    {"BufferAlmostFull", std::string(4095, 'a'),
+     "e2e8bab8dad4a3879ffed30a624fee2310f39141d454c57f89e908e527dfd8cd"},
+    {"PastTheBuffer", std::string(4152, 'a'),
+     "4f8834b962ae37bf0d48f0e99f9d60d7de8023caec9348a0468e8745d7cf1168"},
 };
 
 // Each vector through each engine this processor has.
@@ -70,8 +76,9 @@ TEST_P(Sha256VectorTest, GivesTheStandardDigest) {
   EXPECT_EQ(Hex(sha.Finish()), Digest());
 }
 
-// An archive hands content over a chunk at a time: every cut of the message, and pieces of
-// every size up to two blocks, give the digest of the whole.
+// An archive hands content over a chunk at a time, a folder's file 128 KiB at a time: every cut of
+// the message, pieces of every size up to two blocks, and pieces about the buffer's size give the
+// digest of the whole.
 TEST_P(Sha256VectorTest, GivesTheSameDigestFedInPieces) {
   const std::string_view message = Message();
   if (message.size() <= 200) {
@@ -82,7 +89,11 @@ TEST_P(Sha256VectorTest, GivesTheSameDigestFedInPieces) {
       EXPECT_EQ(Hex(sha.Finish()), Digest()) << "cut at " << cut;
     }
   }
+  std::vector<std::size_t> pieces = {1000, 4095, 4096, 4097, 10000};
   for (std::size_t piece = 1; piece <= 128; ++piece) {
+    pieces.push_back(piece);
+  }
+  for (const std::size_t piece : pieces) {
     Sha256 sha(Engine());
     for (std::size_t at = 0; at < message.size(); at += piece) {
       sha.Update(message.substr(at, piece));
