@@ -3,7 +3,6 @@
 // Each mod holds BYTES (default 1 GiB) in 64 files; the two differ only in the last byte of the
 // last file, so that both comparisons read everything. All four lie in /dev/shm where it has room.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -131,12 +130,27 @@ bool SameFolders(const std::filesystem::path& a, const std::filesystem::path& b)
   return true;
 }
 
+// The process's peak resident memory from here on: Linux forgets the peak on "5" to clear_refs.
+void ForgetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+double PeakMemoryMiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) {
+      return std::stod(line.substr(6)) / 1024.0;
+    }
+  }
+  return 0;
+}
+
 void DiffArchives(benchmark::State& state) {
   const TwoMods& mods = Mods();
   if (const char* failure = mods.Failure()) {
     state.SkipWithError(failure);
     return;
   }
+  // What the comparison holds, not what making the mods did: it must not grow with their size.
+  ForgetPeakMemory();
   for ([[maybe_unused]] auto _ : state) {
     const auto compared = mod_archive::DiffMods(mods.ArchiveA(), mods.ArchiveB());
     if (!compared || compared->differences.size() != 1) {
@@ -145,9 +159,7 @@ void DiffArchives(benchmark::State& state) {
       return;
     }
   }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["max_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  state.counters["peak_rss_MiB"] = PeakMemoryMiB();
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(2 * g_size));
 }
 
