@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <string>
 #include <vector>
 
@@ -30,18 +34,23 @@ class FolderFilesTest : public ::testing::Test {
 };
 
 // Letter case aside, then byte order: "_" before every letter, the Windows-1252 letters after
-// ASCII and folded too ("\xC3\x89" is É), names equal but for case upper case first.
+// ASCII and folded too (\xC3\x89 is É), names equal but for case upper case first where the
+// file system holds both.
 TEST_F(FolderFilesTest, SortsByNameWithLetterCaseAside) {
-  for (const char* name : {"beta", "alpha", "Zeta", "\xC3\xA9lan", "_under", "Alpha",
-                           "\xC3\x89"
-                           "clat",
-                           "b2"}) {
+  const std::string eclat =
+      "\xC3\x89"
+      "clat";
+  const std::string elan = "\xC3\xA9lan";
+  std::vector<std::string> names = {"beta", "alpha", "Zeta", elan, "_under", eclat, "b2"};
+  std::vector<std::string> expected = {"_under", "alpha", "b2", "beta", "Zeta", eclat, elan};
+#ifndef _WIN32
+  names.emplace_back("Alpha");
+  expected.insert(expected.begin() + 1, "Alpha");
+#endif
+  for (const std::string& name : names) {
     WriteBytes(directory_.Path() / platform::PathFromUtf8(name), "x");
   }
-  EXPECT_EQ(Names(), (std::vector<std::string>{"_under", "Alpha", "alpha", "b2", "beta", "Zeta",
-                                               "\xC3\x89"
-                                               "clat",
-                                               "\xC3\xA9lan"}));
+  EXPECT_EQ(Names(), expected);
 }
 
 TEST_F(FolderFilesTest, LeavesOutSubfoldersHiddenFilesAndWhatIsNoRegularFile) {
@@ -54,7 +63,14 @@ TEST_F(FolderFilesTest, LeavesOutSubfoldersHiddenFilesAndWhatIsNoRegularFile) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"empty.txt", "skin.bmp"}));
 }
 
-#ifndef _WIN32
+#ifdef _WIN32
+TEST_F(FolderFilesTest, LeavesOutFilesWithTheHiddenAttribute) {
+  WriteBytes(directory_ / "Thumbs.db", "t");
+  WriteBytes(directory_ / "skin.bmp", "s");
+  ASSERT_NE(SetFileAttributesW((directory_ / "Thumbs.db").c_str(), FILE_ATTRIBUTE_HIDDEN), 0);
+  EXPECT_EQ(Names(), std::vector<std::string>{"skin.bmp"});
+}
+#else
 // A link is what it leads to, as the packer reads through it; a broken one is nothing.
 TEST_F(FolderFilesTest, TakesLinksToFilesOnly) {
   WriteBytes(directory_ / "real.bmp", "r");
