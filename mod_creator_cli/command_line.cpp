@@ -77,21 +77,27 @@ Commands AddCommands(CLI::App& app, Arguments& arguments) {
 
   CLI::App* test = app.add_subcommand(
       "test",
-      "Read every entry of each ARCHIVE to its end and check all that unpacking checks, Windows' "
-      "names included, writing nothing: one line per damaged archive with the reason, then a "
-      "count; exit status 1 when any is damaged");
+      "Check each ARCHIVE as unpacking would, Windows' names included, writing nothing: one line "
+      "per damaged archive, then a count; exit status 1 when any is damaged");
   test->add_option("ARCHIVE", arguments.archives, "The mod archives to test")->required();
 
   CLI::App* diff = app.add_subcommand(
       "diff",
-      "Compare two mods, each an archive or a folder (its files directly inside, no hidden ones), "
-      "by entry name (letter case aside, as on Windows) and content: one line per entry removed, "
-      "added, changed, moved or renamed; exit status 0 when equal, 1 when different, 2 when one "
-      "cannot be read");
-  diff->add_option("A", arguments.mod_a, "The first mod: an archive or a folder")->required();
-  diff->add_option("B", arguments.mod_b, "The second mod: an archive or a folder")->required();
+      "Compare two mods, archives or folders, by entry name (letter case aside, as on Windows) "
+      "and content: one line per difference; exit status 0 when equal, 1 when different, 2 when "
+      "one cannot be read");
+  diff->add_option("A", arguments.mod_a,
+                   "The first mod: an archive, or a folder of the files directly inside it "
+                   "(hidden ones left out)")
+      ->required();
+  diff->add_option("B", arguments.mod_b, "The second mod, likewise")->required();
   diff->add_flag("--json", arguments.json,
                  "Print one JSON document instead, with each entry's size, position and SHA-256");
+  diff->footer(
+      "Lines, in this order of kinds, each kind by name, fields parted by tabs, names escaped as "
+      "list escapes them: removed SIZE NAME, added SIZE NAME, changed SIZE_A SIZE_B NAME, moved "
+      "POSITION_A POSITION_B NAME (the same content at another place among the entries both "
+      "archives hold), renamed NAME_A NAME_B (another letter case). Nothing for equal mods.");
   return {pack, unpack, list, unpack_graphics, test, diff};
 }
 
