@@ -5,6 +5,7 @@
 #include <future>
 #include <map>
 #include <span>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -153,8 +154,11 @@ std::vector<EntryPair> MovedEntries(std::vector<EntryPair> unchanged) {
   return moved;
 }
 
-const std::string& NameOf(const ModDifference& difference) {
-  return difference.kind == DifferenceKind::kRemoved ? difference.a->name : difference.b->name;
+// A's for kRemoved, which has only A's entry; B's for the others, which all have B's.
+std::string_view NameOf(const ModDifference& difference) {
+  const std::optional<ModEntry>& entry =
+      difference.kind == DifferenceKind::kRemoved ? difference.a : difference.b;
+  return entry ? std::string_view(entry->name) : std::string_view();
 }
 
 ModComparison Compare(const Side& a, const Side& b) {

@@ -37,6 +37,12 @@ std::string Hex(std::span<const std::uint8_t> bytes) {
   return hex;
 }
 
+// Every kind but kAdded has A's entry, every kind but kRemoved B's.
+const mod_archive::ModEntry& Held(const std::optional<mod_archive::ModEntry>& entry) {
+  static const mod_archive::ModEntry kNone{};
+  return entry ? *entry : kNone;
+}
+
 void WriteEntry(const std::optional<mod_archive::ModEntry>& entry, JsonWriter& json) {
   if (!entry) {
     json.Null();
@@ -103,24 +109,24 @@ void WriteComparisonText(const mod_archive::ModComparison& comparison, std::ostr
   using mod_archive::DifferenceKind;
   using mod_archive::EscapedName;
   for (const mod_archive::ModDifference& difference : comparison.differences) {
+    const mod_archive::ModEntry& a = Held(difference.a);
+    const mod_archive::ModEntry& b = Held(difference.b);
     out << KindName(difference.kind) << '\t';
     switch (difference.kind) {
       case DifferenceKind::kRemoved:
-        out << difference.a->size << '\t' << EscapedName(difference.a->name);
+        out << a.size << '\t' << EscapedName(a.name);
         break;
       case DifferenceKind::kAdded:
-        out << difference.b->size << '\t' << EscapedName(difference.b->name);
+        out << b.size << '\t' << EscapedName(b.name);
         break;
       case DifferenceKind::kChanged:
-        out << difference.a->size << '\t' << difference.b->size << '\t'
-            << EscapedName(difference.b->name);
+        out << a.size << '\t' << b.size << '\t' << EscapedName(b.name);
         break;
       case DifferenceKind::kMoved:
-        out << difference.a->position << '\t' << difference.b->position << '\t'
-            << EscapedName(difference.b->name);
+        out << a.position << '\t' << b.position << '\t' << EscapedName(b.name);
         break;
       case DifferenceKind::kRenamed:
-        out << EscapedName(difference.a->name) << '\t' << EscapedName(difference.b->name);
+        out << EscapedName(a.name) << '\t' << EscapedName(b.name);
         break;
     }
     out << '\n';
