@@ -47,6 +47,7 @@ class HashingSink final : public EntryContentSink {
 
 std::expected<Side, ArchiveError> ReadArchiveSide(const std::filesystem::path& archive) {
   HashingSink sink;
+  // Without progress nothing is cancelled, so the use is never told.
   const auto walked = WalkCheckedArchive(archive, {}, EntryUse::kList, &sink);
   if (!walked) {
     return std::unexpected(walked.error());
@@ -206,7 +207,8 @@ ModComparison Compare(const Side& a, const Side& b) {
 
 std::expected<ModComparison, ArchiveError> DiffMods(const std::filesystem::path& a,
                                                     const std::filesystem::path& b) {
-  // Two files, often on two disks: reading them at once takes the time of the longer one.
+  // Hashing a side keeps a processor busy, and the sides may lie on two disks: read at once, they
+  // take the time of the longer one.
   std::future<std::expected<Side, ArchiveError>> read_b =
       std::async(std::launch::async, [&b] { return ReadSide(b); });
   const std::expected<Side, ArchiveError> side_a = ReadSide(a);
