@@ -1,9 +1,10 @@
-// Fuzz target: unpacking arbitrary archive bytes into a fresh folder, held to a plain model reader.
+// Fuzz target: unpacking, testing and comparing arbitrary archive bytes, held to a model reader.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,10 +13,14 @@
 #include "fuzz/folder_files.h"
 #include "fuzz/fuzz_check.h"
 #include "mod_archive/archive_entries.h"
+#include "mod_archive/diff_mods.h"
 #include "mod_archive/error_text.h"
 #include "mod_archive/extract_entries.h"
+#include "mod_archive/internal/entry_name.h"
+#include "mod_archive/internal/name_case.h"
 #include "mod_archive/internal/windows1252.h"
 #include "mod_archive/list_archive.h"
+#include "mod_archive/test_archive.h"
 #include "mod_archive/unpack.h"
 #include "mod_archive/unpack_entries.h"
 #include "platform/testing/temporary_folder.h"
@@ -142,6 +147,59 @@ void CheckOpenedEntries(const std::expected<void, mod_archive::ArchiveErrorCode>
   }
 }
 
+// Testing promises an unpack here and on Windows: the error unpacking gives, or for the first
+// name that only Windows refuses that refusal; else every entry, counted. A sound archive compares
+// equal to itself, and to the folder it unpacked into where that folder holds each entry as a file
+// of its own that a folder's comparison takes (no two names one on Windows, no hidden name).
+void CheckTestAndDiff(const ArchiveModel& model,
+                      const std::expected<void, mod_archive::ArchiveError>& unpacked,
+                      const std::filesystem::path& archive, const std::filesystem::path& target) {
+  const auto tested = mod_archive::TestArchive(archive);
+  int first_refused_by_windows = 0;
+  std::uint64_t total = 0;
+  std::set<std::string> folded;
+  bool folder_holds_each = true;
+  for (std::size_t index = 0; index < model.entries.size(); ++index) {
+    const std::string& name = model.entries[index].name;
+    if (first_refused_by_windows == 0 && !mod_archive::CheckWindowsName(name)) {
+      first_refused_by_windows = static_cast<int>(index) + 1;
+    }
+    total += model.entries[index].content.size();
+    folder_holds_each =
+        folder_holds_each && name.front() != '.' &&
+        folded.insert(mod_archive::FoldedName(mod_archive::Utf8FromWindows1252(name))).second;
+  }
+  if (first_refused_by_windows != 0) {
+    FuzzCheck(!tested && tested.error().code == mod_archive::ArchiveErrorCode::kEntryNameRefused &&
+                  tested.error().entry_index == first_refused_by_windows,
+              "TestArchive refuses the first name that Windows refuses");
+    return;
+  }
+  if (!unpacked) {
+    const int entry_at_fault = static_cast<int>(model.entries.size()) + 1;
+    FuzzCheck(
+        !tested && (tested.error() == unpacked.error() ||
+                    (tested.error().code == mod_archive::ArchiveErrorCode::kEntryNameRefused &&
+                     tested.error().entry_index == entry_at_fault)),
+        "TestArchive fails where UnpackArchive does, with its error",
+        tested ? std::string("success") : mod_archive::ArchiveErrorText(tested.error()));
+    return;
+  }
+  FuzzCheck(
+      tested.has_value() &&
+          *tested == mod_archive::TestedArchive{static_cast<int>(model.entries.size()), total},
+      "TestArchive counts every entry of an archive that unpacks on Windows too");
+  const auto itself = mod_archive::DiffMods(archive, archive);
+  FuzzCheck(itself.has_value() && itself->Equal(),
+            "DiffMods finds a sound archive equal to itself");
+  if (folder_holds_each) {
+    const auto unpacked_folder = mod_archive::DiffMods(archive, target);
+    FuzzCheck(unpacked_folder.has_value() && unpacked_folder->Equal() &&
+                  unpacked_folder->b_form == mod_archive::ModForm::kFolder,
+              "DiffMods finds an archive equal to the folder it unpacked into");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -168,6 +226,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzCheck(files == wanted, "the folder holds exactly the complete entries",
             "got " + DescribeNames(files) + "wanted " + DescribeNames(wanted));
   FuzzCheck(ItemCount(folder.Path()) == 2, "nothing is written outside the target folder");
+  CheckTestAndDiff(model, unpacked, archive, target);
 
   // A listing promises an unpack: same outcome, same entries.
   const auto listed = mod_archive::ListArchive(archive);

@@ -35,6 +35,7 @@ std::string UsedFor(EntryUse use) {
     case EntryUse::kCopyOut:
       return "copied";
     case EntryUse::kList:
+    case EntryUse::kTest:
       break;
   }
   return "read";
@@ -83,6 +84,8 @@ std::string CancelledText(const ArchiveError& error) {
       return "copying was cancelled; no file is handed over";
     case EntryUse::kList:
       return "opening was cancelled";
+    case EntryUse::kTest:
+      return "testing was cancelled";
     case EntryUse::kPack:
       break;
   }

@@ -24,6 +24,10 @@ struct Arguments {
   std::string archive;
   std::vector<std::string> files;
   std::string directory = ".";
+  std::vector<std::string> archives;
+  std::string mod_a;
+  std::string mod_b;
+  bool json = false;
 };
 
 struct Commands {
@@ -31,7 +35,15 @@ struct Commands {
   CLI::App* unpack;
   CLI::App* list;
   CLI::App* unpack_graphics;
+  CLI::App* test;
+  CLI::App* diff;
 };
+
+// test's status when an archive is damaged.
+constexpr int kExitDamaged = 1;
+// diff's, as cmp's and diff's: the mods differ, or one of them cannot be read.
+constexpr int kExitDifferent = 1;
+constexpr int kExitTrouble = 2;
 
 Commands AddCommands(CLI::App& app, Arguments& arguments) {
   CLI::App* pack = app.add_subcommand("pack", "Pack the files, in the order given, into ARCHIVE");
@@ -54,15 +66,48 @@ Commands AddCommands(CLI::App& app, Arguments& arguments) {
                                       "Show each entry of ARCHIVE on one line: its size in bytes, "
                                       "a tab, its name (control characters and \\ escaped)");
   list->add_option("ARCHIVE", arguments.archive, "The mod archive to read")->required();
+  list->add_flag("--json", arguments.json,
+                 "Print one JSON document instead: the archive, and each entry's name, size and "
+                 "position");
 
   CLI::App* unpack_graphics = app.add_subcommand(
       "unpack-graphics", "Unpack the game's graphics archive " +
                              platform::DescribeFixedPath(platform::kGraphicsArchivePath) +
                              " into its folder");
-  return {pack, unpack, list, unpack_graphics};
+
+  CLI::App* test = app.add_subcommand(
+      "test",
+      "Check each ARCHIVE as unpacking would, Windows' names included, writing nothing: one line "
+      "per damaged archive, then a count; exit status 1 when any is damaged");
+  test->add_option("ARCHIVE", arguments.archives, "The mod archives to test")->required();
+
+  CLI::App* diff = app.add_subcommand(
+      "diff",
+      "Compare two mods, archives or folders, by entry name (letter case aside, as on Windows) "
+      "and content: one line per difference; exit status 0 when equal, 1 when different, 2 when "
+      "one cannot be read");
+  diff->add_option("A", arguments.mod_a,
+                   "The first mod: an archive, or a folder of the files directly inside it "
+                   "(hidden ones left out)")
+      ->required();
+  diff->add_option("B", arguments.mod_b, "The second mod, likewise")->required();
+  diff->add_flag("--json", arguments.json,
+                 "Print one JSON document instead, with each entry's size, position and SHA-256");
+  diff->footer(
+      "Lines, in this order of kinds, each kind by name, fields parted by tabs, names escaped as "
+      "list escapes them: removed SIZE NAME, added SIZE NAME, changed SIZE_A SIZE_B NAME, moved "
+      "POSITION_A POSITION_B NAME (the same content at another place among the entries both "
+      "archives hold), renamed NAME_A NAME_B (another letter case). Nothing for equal mods.");
+  return {pack, unpack, list, unpack_graphics, test, diff};
 }
 
-std::expected<void, std::string> RunCommand(const Commands& commands, const Arguments& arguments) {
+OutputForm FormOf(const Arguments& arguments) {
+  return arguments.json ? OutputForm::kJson : OutputForm::kText;
+}
+
+// The commands whose only outcomes are success and a failure of status 1.
+std::expected<void, std::string> RunPlainCommand(const Commands& commands,
+                                                 const Arguments& arguments) {
   if (commands.pack->parsed()) {
     return RunPack(arguments.archive, arguments.files);
   }
@@ -70,13 +115,38 @@ std::expected<void, std::string> RunCommand(const Commands& commands, const Argu
     return RunUnpack(arguments.archive, arguments.directory);
   }
   if (commands.list->parsed()) {
-    return RunList(arguments.archive, std::cout);
+    return RunList(arguments.archive, FormOf(arguments), std::cout);
   }
   const std::expected<GraphicsLocation, std::string> graphics = FixedGraphicsLocation();
   if (!graphics) {
     return std::unexpected(graphics.error());
   }
   return RunUnpackGraphics(*graphics, std::cout);
+}
+
+// The exit status, with a failure's line on standard error.
+int RunCommand(const Commands& commands, const Arguments& arguments) {
+  if (commands.test->parsed()) {
+    const std::expected<TestOutcome, std::string> tested = RunTest(arguments.archives, std::cout);
+    if (!tested) {
+      return platform::ReportFailure(kProgramName, tested.error(), std::cerr);
+    }
+    return *tested == TestOutcome::kAllSound ? platform::kExitSuccess : kExitDamaged;
+  }
+  if (commands.diff->parsed()) {
+    const std::expected<DiffOutcome, std::string> compared =
+        RunDiff(arguments.mod_a, arguments.mod_b, FormOf(arguments), std::cout);
+    if (!compared) {
+      static_cast<void>(platform::ReportFailure(kProgramName, compared.error(), std::cerr));
+      return kExitTrouble;
+    }
+    return *compared == DiffOutcome::kEqual ? platform::kExitSuccess : kExitDifferent;
+  }
+  const std::expected<void, std::string> result = RunPlainCommand(commands, arguments);
+  if (!result) {
+    return platform::ReportFailure(kProgramName, result.error(), std::cerr);
+  }
+  return platform::kExitSuccess;
 }
 
 }  // namespace
@@ -100,11 +170,7 @@ int RunBundlesmithCommandLine(int argc, char** argv, std::string_view help_foote
 
   platform::EndCommandLineOnInterrupt();
   try {
-    const std::expected<void, std::string> result = RunCommand(commands, arguments);
-    if (result) {
-      return platform::kExitSuccess;
-    }
-    return platform::ReportFailure(kProgramName, result.error(), std::cerr);
+    return RunCommand(commands, arguments);
   } catch (const std::exception& error) {
     // Only running out of memory gets here: the commands report every other failure.
     return platform::ReportFailure(kProgramName, error.what(), std::cerr);

@@ -1,4 +1,5 @@
-// The bundlesmith command line: pack, unpack, list and unpack-graphics, with their exit statuses.
+// The bundlesmith command line: pack, unpack, list, unpack-graphics, test and diff, with their exit
+// statuses.
 #pragma once
 
 #include <string_view>
@@ -9,12 +10,14 @@ namespace mod_creator_cli {
 inline constexpr std::string_view kProgramName = "bundlesmith";
 
 // The commands that RunBundlesmithCommandLine takes as its first argument.
-inline constexpr std::string_view kCommandNames[] = {"pack", "unpack", "list", "unpack-graphics"};
+inline constexpr std::string_view kCommandNames[] = {"pack", "unpack", "list", "unpack-graphics",
+                                                     "test", "diff"};
 
 // Runs one command given as UTF-8 arguments and returns the exit status (platform/exit_status.h):
-// 0 success, 1 refused input or a file that cannot be read or written, 2 usage error. With no
-// command it prints the usage and returns 0. `help_footer`, when not empty, ends --help: what the
-// executable that also has the window does with other arguments.
+// 0 success, 1 refused input or a file that cannot be read or written, 2 usage error; test ends
+// with 1 when an archive is damaged, diff with 1 when the mods differ and 2 when one cannot be
+// read, as cmp and diff do. With no command it prints the usage and returns 0. `help_footer`, when
+// not empty, ends --help: what the executable that also has the window does with other arguments.
 int RunBundlesmithCommandLine(int argc, char** argv, std::string_view help_footer = {});
 
 }  // namespace mod_creator_cli

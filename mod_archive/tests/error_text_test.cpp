@@ -213,6 +213,7 @@ const TextCase kTexts[] = {
     {"CopyCancelled", Cancelled("drag", EntryUse::kCopyOut),
      "drag: copying was cancelled; no file is handed over"},
     {"OpeningCancelled", Cancelled("mod.dat", EntryUse::kList), "mod.dat: opening was cancelled"},
+    {"TestCancelled", Cancelled("mod.dat", EntryUse::kTest), "mod.dat: testing was cancelled"},
 
     {"TruncatedInEntryCount", Truncated(0, "", ArchiveField::kEntryCount, 9),
      "mod.dat: archive is truncated: the entry count is missing at byte 9"},

@@ -1,6 +1,7 @@
 // The built bundlesmith, run as a user runs it: each command, its output and its exit status.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,170 @@ TEST_F(BundlesmithTest, UnpackGraphicsWithoutTheArchiveNamesItInBothForms) {
                              "): no such file\n");
 }
 
+struct Checked {
+  const char* label;
+  std::vector<std::pair<std::string, std::string>> files;  // made in the work folder first
+  std::vector<std::string> arguments;
+  int status;
+  std::string out;  // exact standard output; standard error stays empty
+};
+
+const std::string kTruncated = kOneChunk.substr(0, 18);
+
+// Testing plan: all sound, one damaged among sound ones (the order of the arguments kept), every
+// archive damaged, a missing one, and a name that only Windows refuses, which unpacking here
+// takes: the archives are for a Windows game.
+const Checked kTests[] = {
+    {"OneSound",
+     {{"a.dat", kOneChunk}},
+     {"test", "a.dat"},
+     0,
+     "1 archive tested: 1 sound, 0 damaged\n"},
+    {"AllSound",
+     {{"a.dat", kOneChunk}, {"b.dat", "PlumoFile\x00"s}},
+     {"test", "a.dat", "b.dat"},
+     0,
+     "2 archives tested: 2 sound, 0 damaged\n"},
+    {"OneDamaged",
+     {{"a.dat", kOneChunk}, {"cut.dat", kTruncated}, {"c.dat", kOneChunk}},
+     {"test", "a.dat", "cut.dat", "c.dat"},
+     1,
+     "cut.dat: archive is truncated in entry 1 (a.txt): chunk data ends at byte 18\n"
+     "3 archives tested: 2 sound, 1 damaged\n"},
+    {"EveryOneDamaged",
+     {{"cut.dat", kTruncated}, {"text.txt", "not an archive"}},
+     {"test", "text.txt", "missing.dat", "cut.dat"},
+     1,
+     "text.txt: not a mod archive: it does not begin with \"PlumoFile\"\n"
+     "missing.dat: no such file\n"
+     "cut.dat: archive is truncated in entry 1 (a.txt): chunk data ends at byte 18\n"
+     "3 archives tested: 0 sound, 3 damaged\n"},
+    {"NameOnlyWindowsRefuses",
+     {{"con.dat", ArchiveBytes(2).Name("a.txt").Chunk("a", 0).Name("CON").Chunk("x", 0).Bytes()}},
+     {"test", "con.dat"},
+     1,
+     "con.dat: entry 2 (CON) is refused: its name is a device name on Windows\n"
+     "1 archive tested: 0 sound, 1 damaged\n"},
+};
+
+class BundlesmithTestCommandTest : public BundlesmithTest,
+                                   public ::testing::WithParamInterface<Checked> {};
+
+TEST_P(BundlesmithTestCommandTest, SaysWhatIsDamagedAndWritesNothing) {
+  for (const auto& [name, content] : GetParam().files) {
+    WriteBytes(work_ / name, content);
+  }
+  const Outcome outcome = Run(GetParam().arguments);
+  EXPECT_EQ(outcome.status, GetParam().status);
+  EXPECT_EQ(outcome.out, GetParam().out);
+  EXPECT_EQ(outcome.err, "");
+  ExpectFiles(work_, GetParam().files);
+}
+
+INSTANTIATE_TEST_SUITE_P(Archives, BundlesmithTestCommandTest, ::testing::ValuesIn(kTests),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+struct Compared {
+  const char* label;
+  // Made in the work folder first; a name with a slash makes its folder.
+  std::vector<std::pair<std::string, std::string>> files;
+  std::vector<std::string> arguments;
+  int status;
+  std::string out;  // exact standard output
+  std::string err;  // exact standard error
+};
+
+const std::string kTwoEntries =
+    ArchiveBytes(2).Name("skin.bmp").Chunk("skin", 0).Name("font.bmp").Chunk("font", 0).Bytes();
+
+// Testing plan: the three statuses, as cmp and diff give them: equal mods (archive and folder, in
+// another order), each kind of difference in its line and place, a name whose tab the line
+// escapes, and a side that cannot be read, damaged or missing, with or without --json, which then
+// prints nothing.
+const Compared kDiffs[] = {
+    {"ArchiveEqualToFolder",
+     {{"m.dat", kTwoEntries}, {"mod/font.bmp", "font"}, {"mod/skin.bmp", "skin"}},
+     {"diff", "m.dat", "mod"},
+     0,
+     "",
+     ""},
+    {"EveryKind",
+     {{"old.dat", ArchiveBytes(4)
+                      .Name("skin.bmp")
+                      .Chunk("skin", 0)
+                      .Name("font.bmp")
+                      .Chunk("font", 0)
+                      .Name("gone.txt")
+                      .Chunk("gone", 0)
+                      .Name("Read Me.txt")
+                      .Chunk("old", 0)
+                      .Bytes()},
+      {"new.dat", ArchiveBytes(4)
+                      .Name("font.bmp")
+                      .Chunk("font", 0)
+                      .Name("skin.bmp")
+                      .Chunk("skin", 0)
+                      .Name("read me.TXT")
+                      .Chunk("newer", 0)
+                      .Name("new.txt")
+                      .Chunk("n", 0)
+                      .Bytes()}},
+     {"diff", "old.dat", "new.dat"},
+     1,
+     "removed\t4\tgone.txt\n"
+     "added\t1\tnew.txt\n"
+     "changed\t3\t5\tread me.TXT\n"
+     "moved\t2\t1\tfont.bmp\n"
+     "renamed\tRead Me.txt\tread me.TXT\n",
+     ""},
+    {"NameWithATab",
+     {{"a/plain", "p"}, {"b/plain", "p"}, {"b/tab\there", "t"}},
+     {"diff", "a", "b"},
+     1,
+     "added\t1\ttab\\there\n",
+     ""},
+    {"DamagedSide",
+     {{"m.dat", kTwoEntries}, {"cut.dat", kTwoEntries.substr(0, 37)}},
+     {"diff", "m.dat", "cut.dat"},
+     2,
+     "",
+     "bundlesmith: cut.dat: archive is truncated in entry 2 (font.bmp): chunk data ends at byte "
+     "37\n"},
+    {"MissingSide",
+     {{"m.dat", kTwoEntries}},
+     {"diff", "missing", "m.dat", "--json"},
+     2,
+     "",
+     "bundlesmith: missing: no such file\n"},
+    {"NoArchive",
+     {{"m.dat", kTwoEntries}, {"notes.txt", "these are my notes"}},
+     {"diff", "--json", "m.dat", "notes.txt"},
+     2,
+     "",
+     "bundlesmith: notes.txt: not a mod archive: it does not begin with \"PlumoFile\"\n"},
+};
+
+class BundlesmithDiffTest : public BundlesmithTest,
+                            public ::testing::WithParamInterface<Compared> {};
+
+TEST_P(BundlesmithDiffTest, ExitsAsCmpDoesAndWritesNothing) {
+  std::set<std::string> top_level;
+  for (const auto& [name, content] : GetParam().files) {
+    const std::filesystem::path file = work_ / std::filesystem::path(name);
+    std::filesystem::create_directories(file.parent_path());
+    WriteBytes(file, content);
+    top_level.insert(name.substr(0, name.find('/')));
+  }
+  const Outcome outcome = Run(GetParam().arguments);
+  EXPECT_EQ(outcome.status, GetParam().status);
+  EXPECT_EQ(outcome.out, GetParam().out);
+  EXPECT_EQ(outcome.err, GetParam().err);
+  EXPECT_EQ(EntryNames(work_), std::vector<std::string>(top_level.begin(), top_level.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Mods, BundlesmithDiffTest, ::testing::ValuesIn(kDiffs),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 struct Usage {
   const char* label;
   std::vector<std::string> arguments;
@@ -296,6 +461,21 @@ const Usage kUsages[] = {
      "",
      "bundlesmith: DIR: must not be empty; give . for the current folder (see bundlesmith "
      "--help)\n"},
+    {"TestWithoutArchive",
+     {"test"},
+     2,
+     "",
+     "bundlesmith: ARCHIVE is required (see bundlesmith --help)\n"},
+    {"DiffOfOneMod",
+     {"diff", "a.dat"},
+     2,
+     "",
+     "bundlesmith: B is required (see bundlesmith --help)\n"},
+    {"DiffOfThreeMods",
+     {"diff", "a.dat", "b.dat", "c.dat"},
+     2,
+     "",
+     "bundlesmith: The following argument was not expected: c.dat (see bundlesmith --help)\n"},
     {"UnpackGraphicsTakesNoArguments",
      {"unpack-graphics", "x.dat"},
      2,
