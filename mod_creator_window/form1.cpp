@@ -26,6 +26,7 @@
 #include "mod_archive/escaped_name.h"
 #include "mod_archive/extract_entries.h"
 #include "mod_archive/pack.h"
+#include "mod_archive/test_archive.h"
 #include "mod_archive/unpack_entries.h"
 #include "mod_creator_window/drop_file_list.h"
 #include "mod_creator_window/dropped_entries.h"
@@ -227,6 +228,7 @@ void Form1::CreateActions() {
   unpack_selected_ =
       NewAction(tr("Unpack &selected..."), "actionUnpackSelected", Qt::CTRL | Qt::Key_E);
   unpack_all_ = NewAction(tr("Unpack &all..."), "actionUnpackAll", Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+  test_archives_ = NewAction(tr("&Test archive"), "actionTestArchive", Qt::CTRL | Qt::Key_T);
 
   list_menu_ = new QMenu(this);
   list_menu_->setObjectName(QStringLiteral("listMenu"));
@@ -273,6 +275,8 @@ void Form1::CreateMenus() {
   QMenu* archive = bar.addMenu(tr("&Archive"));
   archive->setObjectName(QStringLiteral("archiveMenu"));
   archive->addActions({unpack_selected_, unpack_all_});
+  archive->addSeparator();
+  archive->addAction(test_archives_);
 
   window_common::AddHelpMenu(
       bar, *this,
@@ -318,6 +322,7 @@ void Form1::ConnectSignals() {
           [this] { MoveSelectedEntries(*lstFiles_, MoveDirection::kDown); });
   connect(unpack_selected_, &QAction::triggered, this, &Form1::UnpackSelected);
   connect(unpack_all_, &QAction::triggered, this, &Form1::UnpackAll);
+  connect(test_archives_, &QAction::triggered, this, &Form1::TestArchives);
   connect(&job_, &window_common::WindowJob::Ended, this, &Form1::AfterJob);
   // Whatever changes which entries are listed or selected.
   connect(lstFiles_, &QListWidget::itemSelectionChanged, this, &Form1::UpdateUnpackActions);
@@ -766,6 +771,73 @@ void Form1::Unpack(const std::vector<mod_archive::ArchiveEntrySource>& entries) 
       });
 }
 
+namespace {
+
+using TestResult = std::expected<mod_archive::TestedArchive, mod_archive::ArchiveError>;
+using TestResults = std::vector<std::pair<std::filesystem::path, TestResult>>;
+
+// The status line after a test: one archive's entries, or several's counts.
+QString TestedText(const TestResults& results) {
+  const auto damaged = std::ranges::count_if(
+      results, [](const auto& result) { return !result.second.has_value(); });
+  if (results.size() == 1) {
+    const auto& [archive, tested] = results.front();
+    if (!tested) {
+      return Form1::tr("%1 is damaged").arg(FileNameOf(archive));
+    }
+    return Form1::tr("%1 is sound: %2 entries, %3")
+        .arg(FileNameOf(archive))
+        .arg(tested->entry_count)
+        .arg(window_common::SizeText(tested->total_size));
+  }
+  return Form1::tr("%1 archives tested: %2 sound, %3 damaged")
+      .arg(results.size())
+      .arg(static_cast<qsizetype>(results.size()) - damaged)
+      .arg(damaged);
+}
+
+}  // namespace
+
+void Form1::TestArchives() {
+  std::vector<std::filesystem::path> archives;
+  for (const mod_archive::ArchiveEntrySource& entry : ListedEntries(false)) {
+    if (std::ranges::find(archives, entry.archive) == archives.end()) {
+      archives.push_back(entry.archive);
+    }
+  }
+  if (job_.Busy() || archives.empty()) {
+    return;
+  }
+  StartJob<TestResults>(
+      tr("Testing %1"), NativeText(archives.front()),
+      [this, archives](window_common::JobContext& context) {
+        TestResults results;
+        for (const std::filesystem::path& archive : archives) {
+          results.emplace_back(archive, mod_archive::TestArchive(archive, ReportTo(context)));
+          if (context.Cancelled()) {
+            break;
+          }
+        }
+        return results;
+      },
+      [this](const TestResults& results) {
+        QStringList damaged;
+        for (const auto& [archive, tested] : results) {
+          if (!tested && tested.error().code == mod_archive::ArchiveErrorCode::kCancelled) {
+            frame_.status_line->Say(ErrorText(tested.error()));
+            return;
+          }
+          if (!tested) {
+            damaged.append(ErrorText(tested.error()));
+          }
+        }
+        frame_.status_line->Say(TestedText(results));
+        if (!damaged.isEmpty()) {
+          message_box_->Show(damaged.join(QStringLiteral("\n")));
+        }
+      });
+}
+
 // Asked by a drop outside the list, while the drag is still on: the entries not copied out before
 // are copied now, off the window's thread, which meanwhile goes on with its events here.
 std::optional<QList<QUrl>> Form1::FilesForDrop(const Sources& sources) {
@@ -918,6 +990,7 @@ void Form1::SayListSummary() {
 void Form1::UpdateUnpackActions() {
   unpack_selected_->setEnabled(!job_.Busy() && !ListedEntries(true).empty());
   unpack_all_->setEnabled(!job_.Busy() && !ListedEntries(false).empty());
+  test_archives_->setEnabled(unpack_all_->isEnabled());
   const QListWidgetItem* current = lstFiles_->currentItem();
   const bool one = !job_.Busy() && current != nullptr && current->isSelected();
   replace_with_file_->setEnabled(one);

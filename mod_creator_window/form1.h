@@ -110,6 +110,9 @@ class Form1 final : public QWidget {
   void ShowListMenu(const QPoint& position);
   void UnpackSelected();
   void UnpackAll();
+  // Every opened archive whose entries are listed read to its end and checked as unpacking
+  // checks it; nothing is written.
+  void TestArchives();
 
  protected:
   // While a job runs, closing cancels it and the window closes once it has ended. A list that no
@@ -189,6 +192,7 @@ class Form1 final : public QWidget {
   QAction* remove_ = nullptr;
   QAction* unpack_selected_ = nullptr;
   QAction* unpack_all_ = nullptr;
+  QAction* test_archives_ = nullptr;
   QAction* move_up_ = nullptr;
   QAction* move_down_ = nullptr;
   QMenu* list_menu_ = nullptr;

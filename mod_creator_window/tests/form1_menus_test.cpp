@@ -73,7 +73,8 @@ class Form1MenusTest : public QObject {
                                          "Move &down", "",        "Re&place with file...",
                                          "Ed&it...",   "",        "Select a&ll"};
     QTest::newRow("Archive") << "archiveMenu"
-                             << QStringList{"Unpack &selected...", "Unpack &all..."};
+                             << QStringList{"Unpack &selected...", "Unpack &all...", "",
+                                            "&Test archive"};
     QTest::newRow("Help") << "helpMenu"
                           << QStringList{"&Keyboard shortcuts", "&About Plumora Mod Creator"};
   }
@@ -196,6 +197,29 @@ class Form1MenusTest : public QObject {
     QVERIFY(WorkEnds(Form()));
     QCOMPARE(Status(), QString("Unpacked 1 entries into %1 (1 skipped, 1 kept beside an existing file)")
                            .arg(QDir::toNativeSeparators(out)));
+  }
+
+  // Testing plan: one sound archive, one damaged since it was opened (truncated), and both.
+  void TestArchiveSaysWhatItFound() {
+    OpenOurArchive();
+    MenuItem(Form(), "archiveMenu", "Test archive")->trigger();
+    QVERIFY(WorkEnds(Form()));
+    QCOMPARE(Status(), QString("my_mod.dat is sound: 2 entries, 5 bytes"));
+    QVERIFY(under_test_.message_box->Texts().isEmpty());
+
+    const QString damaged = directory_->filePath("damaged.dat");
+    QVERIFY(QFile::copy(archive_, damaged));
+    under_test_.dlgMain->Choose(damaged);
+    MenuItem(Form(), "fileMenu", "Open archive...")->trigger();
+    QVERIFY(WorkEnds(Form()));
+    QFile file(damaged);
+    QVERIFY(file.resize(file.size() - 1));
+    MenuItem(Form(), "archiveMenu", "Test archive")->trigger();
+    QVERIFY(WorkEnds(Form()));
+    QCOMPARE(Status(), QString("2 archives tested: 1 sound, 1 damaged"));
+    QCOMPARE(under_test_.message_box->Texts().size(), 1);
+    QVERIFY2(under_test_.message_box->Texts().front().startsWith(QDir::toNativeSeparators(damaged)),
+             qPrintable(under_test_.message_box->Texts().front()));
   }
 
   void StatusLineCountsEntriesPastTheLimit() {
