@@ -74,7 +74,7 @@ enum class EntryNameRefusal : std::uint8_t {
 
 // What an entry of an opened archive was being read for, as kArchiveChanged and kArchiveGone say;
 // for kCancelled, what was cancelled.
-enum class EntryUse : std::uint8_t { kPack, kUnpack, kCopyOut, kList };
+enum class EntryUse : std::uint8_t { kPack, kUnpack, kCopyOut, kList, kPreview };
 
 // Each part is set only for the codes that name it; the rest keep their defaults.
 struct ArchiveError {

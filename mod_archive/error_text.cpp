@@ -34,6 +34,8 @@ std::string UsedFor(EntryUse use) {
       return "unpacked";
     case EntryUse::kCopyOut:
       return "copied";
+    case EntryUse::kPreview:
+      return "previewed";
     case EntryUse::kList:
       break;
   }
@@ -83,6 +85,8 @@ std::string CancelledText(const ArchiveError& error) {
       return "copying was cancelled; no file is handed over";
     case EntryUse::kList:
       return "opening was cancelled";
+    case EntryUse::kPreview:
+      return "the preview was cancelled";
     case EntryUse::kPack:
       break;
   }
