@@ -43,6 +43,7 @@ class RecentFiles;
 namespace mod_creator_window {
 
 class DropFileList;
+class ListPreview;
 
 // What a test may set apart from the dialogs; a user's window takes the defaults.
 struct Form1Settings {
@@ -181,6 +182,8 @@ class Form1 final : public QWidget {
   window_common::RecentFiles* recent_archives_ = nullptr;
   std::filesystem::path own_archive_;
   DragOut drag_out_;
+  // Goes before the list, whose signals it follows.
+  std::unique_ptr<ListPreview> preview_;
   // The list as it was last saved, or opened into an empty list: closing over another asks.
   Sources saved_sources_;
   bool close_after_save_ = false;

@@ -69,7 +69,7 @@ class Form1MenusTest : public QObject {
                           << QStringList{"&Add...", "&Remove", "Move &up", "Move &down", "",
                                          "Select a&ll"};
     QTest::newRow("Archive") << "archiveMenu"
-                             << QStringList{"Unpack &selected...", "Unpack &all..."};
+                             << QStringList{"Unpack &selected...", "Unpack &all...", "&Preview"};
     QTest::newRow("Help") << "helpMenu"
                           << QStringList{"&Keyboard shortcuts", "&About Plumora Mod Creator"};
   }
