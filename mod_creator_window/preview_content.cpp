@@ -262,11 +262,10 @@ std::optional<Preview> ImagePreview(const QString& name, const mod_archive::Cont
     if (promised.isEmpty()) {
       return std::nullopt;  // a signature that data happened to begin with
     }
-    // The header gave no size; reading says why.
+    // Each format trusted here tells its size from its header: without one the file is damaged,
+    // and reading it says how.
     QImage unread;
-    if (header.read(&unread)) {
-      return std::nullopt;
-    }
+    header.read(&unread);
     return Message(PreviewText::Unreadable(name, ReasonOf(header)));
   }
   if (format.isEmpty()) {
