@@ -74,7 +74,7 @@ enum class EntryNameRefusal : std::uint8_t {
 
 // What an entry of an opened archive was being read for, as kArchiveChanged and kArchiveGone say;
 // for kCancelled, what was cancelled (kTest: an archive's test).
-enum class EntryUse : std::uint8_t { kPack, kUnpack, kCopyOut, kList, kTest };
+enum class EntryUse : std::uint8_t { kPack, kUnpack, kCopyOut, kList, kTest, kPreview };
 
 // Each part is set only for the codes that name it; the rest keep their defaults.
 struct ArchiveError {

@@ -34,6 +34,8 @@ std::string UsedFor(EntryUse use) {
       return "unpacked";
     case EntryUse::kCopyOut:
       return "copied";
+    case EntryUse::kPreview:
+      return "previewed";
     case EntryUse::kList:
     case EntryUse::kTest:
       break;
@@ -86,6 +88,8 @@ std::string CancelledText(const ArchiveError& error) {
       return "opening was cancelled";
     case EntryUse::kTest:
       return "testing was cancelled";
+    case EntryUse::kPreview:
+      return "the preview was cancelled";
     case EntryUse::kPack:
       break;
   }

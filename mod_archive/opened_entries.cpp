@@ -2,6 +2,7 @@
 #include "mod_archive/internal/opened_entries.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -76,9 +77,12 @@ class EntryCopy {
     if (*taken == EntryTaken::kSkipped) {
       return {};
     }
+    // A target that wants the whole entry reads on to its end, where its size is checked.
+    const std::uint64_t wanted = target_.ContentWanted();
+    const bool whole = wanted >= entry.size;
     std::uint64_t copied = 0;
     gathered_.clear();
-    while (true) {
+    while (whole || copied < wanted) {
       const auto piece = (*reader)->ReadContent();
       if (!piece) {
         if (const auto settled = target_.Settle(); !settled) {
@@ -87,21 +91,25 @@ class EntryCopy {
         return std::unexpected(AboutEntry(piece.error(), entry));
       }
       if (piece->empty()) {
+        if (copied != entry.size) {
+          return std::unexpected(Changed(entry));
+        }
         break;
       }
       copied += piece->size();
       if (copied > entry.size) {
         return std::unexpected(Changed(entry));
       }
-      gathered_.insert(gathered_.end(), piece->begin(), piece->end());
+      const std::size_t kept = copied <= wanted
+                                   ? piece->size()
+                                   : piece->size() - static_cast<std::size_t>(copied - wanted);
+      gathered_.insert(gathered_.end(), piece->begin(),
+                       piece->begin() + static_cast<std::ptrdiff_t>(kept));
       if (gathered_.size() >= kGathered) {
         if (const auto written = WriteGathered(); !written) {
           return written;
         }
       }
-    }
-    if (copied != entry.size) {
-      return std::unexpected(Changed(entry));
     }
     if (const auto written = WriteGathered(); !written) {
       return written;

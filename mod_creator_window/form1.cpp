@@ -33,6 +33,7 @@
 #include "mod_creator_window/elided_entry_delegate.h"
 #include "mod_creator_window/form1_layout.h"
 #include "mod_creator_window/list_items.h"
+#include "mod_creator_window/list_preview.h"
 #include "mod_creator_window/opened_sources.h"
 #include "mod_creator_window/selection_moves.h"
 #include "platform/fixed_path.h"
@@ -242,6 +243,10 @@ void Form1::CreateActions() {
   list_menu_->addSeparator();
   list_menu_->addAction(unpack_selected_);
   list_menu_->addAction(unpack_all_);
+  // The preview opens with Space on the list and follows its current item.
+  preview_ = std::make_unique<ListPreview>(*lstFiles_, *this);
+  list_menu_->addSeparator();
+  list_menu_->addAction(preview_->Action());
   UpdateUnpackActions();
   UpdateSaveToAction();
   // The right button and the Menu key alike.
@@ -277,6 +282,7 @@ void Form1::CreateMenus() {
   archive->addActions({unpack_selected_, unpack_all_});
   archive->addSeparator();
   archive->addAction(test_archives_);
+  archive->addAction(preview_->Action());
 
   window_common::AddHelpMenu(
       bar, *this,

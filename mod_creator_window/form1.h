@@ -46,6 +46,7 @@ class RecentFiles;
 namespace mod_creator_window {
 
 class DropFileList;
+class ListPreview;
 
 // What a test may set apart from the dialogs; a user's window takes the defaults.
 struct Form1Settings {
@@ -207,6 +208,8 @@ class Form1 final : public QWidget {
   std::vector<std::pair<QString, mod_archive::ArchiveEntrySource>> edits_;
   // An edited copy changed since the list was last saved: its content is in no archive.
   bool unsaved_edits_ = false;
+  // Goes before the list, whose signals it follows.
+  std::unique_ptr<ListPreview> preview_;
   // The list as it was last saved, or opened into an empty list: closing over another asks.
   Sources saved_sources_;
   bool close_after_save_ = false;

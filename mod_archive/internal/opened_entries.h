@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <expected>
+#include <limits>
 #include <span>
 
 #include "mod_archive/archive_error.h"
@@ -24,8 +25,15 @@ class EntryCopyTarget {
       const ArchiveEntrySource& entry, std::size_t position) = 0;
   [[nodiscard]] virtual std::expected<void, ArchiveError> WriteContent(
       std::span<const char> data) = 0;
-  // After the entry's last byte, once its size has been found to be the listed one.
+  // After the entry's last byte, once its size has been found to be the listed one; or, for a
+  // target that wants fewer bytes than the entry holds, after the last of them.
   [[nodiscard]] virtual std::expected<void, ArchiveError> EndEntry() = 0;
+  // How many of the entry's first bytes the target takes: the reading stops after them, so a
+  // preview of a large entry reads no more of the archive than it shows. Fewer than the listed
+  // size leave the entry's size unchecked; the listing checked it when the archive was opened.
+  [[nodiscard]] virtual std::uint64_t ContentWanted() const {
+    return std::numeric_limits<std::uint64_t>::max();
+  }
   // Bytes of the archive read past, of entries not taken: a long one would keep Cancel waiting.
   [[nodiscard]] virtual std::expected<void, ArchiveError> ReadPast(std::uint64_t /*bytes*/) {
     return {};

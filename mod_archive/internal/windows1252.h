@@ -1,4 +1,5 @@
-// Entry names of a mod archive: Windows-1252 bytes, converted from and to UTF-8.
+// Entry names of a mod archive: Windows-1252 bytes, converted from and to UTF-8 (the conversion
+// to UTF-8 is the library's interface, in mod_archive/windows1252.h).
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "mod_archive/windows1252.h"
 #include "platform/utf8.h"
 
 namespace mod_archive {
@@ -18,9 +20,6 @@ enum class Windows1252Error : std::uint8_t { kInvalidUtf8, kNotInWindows1252 };
 // U+0090 and U+009D, as Windows maps them.
 [[nodiscard]] std::expected<std::string, Windows1252Error> Windows1252FromUtf8(
     std::string_view utf8);
-
-// Every byte stands for a character, so this cannot fail.
-[[nodiscard]] std::string Utf8FromWindows1252(std::string_view windows1252);
 
 // Each upper-case letter of the code page as its lower-case partner (A-Z; C0 to DE but the
 // multiplication sign D7; the carons and ligatures 8A, 8C, 8E; 9F, whose partner is FF), so that

@@ -81,9 +81,9 @@ ArchiveError Cancelled(const char* file, EntryUse use, std::size_t kept = 0) {
   return error;
 }
 
-// The same error met while the entry was copied out rather than packed.
-ArchiveError ForCopy(ArchiveError error) {
-  error.entry_use = EntryUse::kCopyOut;
+// The same error met while the entry was read for another use than a pack.
+ArchiveError ForUse(ArchiveError error, EntryUse use) {
+  error.entry_use = use;
   return error;
 }
 
@@ -177,11 +177,20 @@ const TextCase kTexts[] = {
      "it; open the archive again"},
     {"ArchiveGone", OfEntry(ArchiveErrorCode::kArchiveGone, 1, "font.bmp"),
      "my_mod.dat: no longer exists, so entry 1 (font.bmp) cannot be packed from it"},
-    {"ArchiveChangedForCopy", ForCopy(OfEntry(ArchiveErrorCode::kArchiveChanged, 2, "skin.bmp")),
+    {"ArchiveChangedForCopy",
+     ForUse(OfEntry(ArchiveErrorCode::kArchiveChanged, 2, "skin.bmp"), EntryUse::kCopyOut),
      "my_mod.dat: changed since it was opened, so entry 2 (skin.bmp) cannot be copied from it; "
      "open the archive again"},
-    {"ArchiveGoneForCopy", ForCopy(OfEntry(ArchiveErrorCode::kArchiveGone, 1, "font.bmp")),
+    {"ArchiveGoneForCopy",
+     ForUse(OfEntry(ArchiveErrorCode::kArchiveGone, 1, "font.bmp"), EntryUse::kCopyOut),
      "my_mod.dat: no longer exists, so entry 1 (font.bmp) cannot be copied from it"},
+    {"ArchiveChangedForPreview",
+     ForUse(OfEntry(ArchiveErrorCode::kArchiveChanged, 2, "skin.bmp"), EntryUse::kPreview),
+     "my_mod.dat: changed since it was opened, so entry 2 (skin.bmp) cannot be previewed from "
+     "it; open the archive again"},
+    {"ArchiveGoneForPreview",
+     ForUse(OfEntry(ArchiveErrorCode::kArchiveGone, 1, "font.bmp"), EntryUse::kPreview),
+     "my_mod.dat: no longer exists, so entry 1 (font.bmp) cannot be previewed from it"},
     {"ArchiveIsListedFile", ArchiveIsListed("mods/a.bmp", "mods/../mods/a.bmp"),
      "mods/a.bmp: is the same file as the listed file mods/../mods/a.bmp"},
     {"SourceChanged", SourceChanged(),
@@ -214,6 +223,8 @@ const TextCase kTexts[] = {
      "drag: copying was cancelled; no file is handed over"},
     {"OpeningCancelled", Cancelled("mod.dat", EntryUse::kList), "mod.dat: opening was cancelled"},
     {"TestCancelled", Cancelled("mod.dat", EntryUse::kTest), "mod.dat: testing was cancelled"},
+    {"PreviewCancelled", Cancelled("mod.dat", EntryUse::kPreview),
+     "mod.dat: the preview was cancelled"},
 
     {"TruncatedInEntryCount", Truncated(0, "", ArchiveField::kEntryCount, 9),
      "mod.dat: archive is truncated: the entry count is missing at byte 9"},

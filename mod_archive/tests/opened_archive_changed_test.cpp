@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "mod_archive/archive_entries.h"
+#include "mod_archive/content_prefix.h"
 #include "mod_archive/extract_entries.h"
 #include "mod_archive/internal/archive_stamp.h"
 #include "mod_archive/pack.h"
@@ -99,7 +100,7 @@ const ChangeCase kChanges[] = {
 #endif
 };
 
-enum class Operation { kPack, kUnpackEntries, kExtractEntries };
+enum class Operation { kPack, kUnpackEntries, kExtractEntries, kReadEntryPrefix };
 
 std::string CaseName(const ChangeCase& change, Operation operation) {
   switch (operation) {
@@ -108,9 +109,11 @@ std::string CaseName(const ChangeCase& change, Operation operation) {
     case Operation::kUnpackEntries:
       return std::string(change.label) + "UnpackEntries";
     case Operation::kExtractEntries:
+      return std::string(change.label) + "ExtractEntries";
+    case Operation::kReadEntryPrefix:
       break;
   }
-  return std::string(change.label) + "ExtractEntries";
+  return std::string(change.label) + "ReadEntryPrefix";
 }
 
 class OpenedArchiveChangedTest
@@ -138,9 +141,12 @@ class OpenedArchiveChangedTest
       case Operation::kUnpackEntries:
         return UnpackFailure();
       case Operation::kExtractEntries:
+        return ExtractFailure();
+      case Operation::kReadEntryPrefix:
         break;
     }
-    return ExtractFailure();
+    // More than the entry holds, so that the whole entry is read and its end checked.
+    return ErrorOf(ReadEntryPrefix(entry_, entry_.size + 1));
   }
 
   std::filesystem::path archive_;
@@ -213,7 +219,8 @@ TEST_P(OpenedArchiveChangedTest, IsNamedWithTheArchiveAndTheEntryAndWritesNothin
   }
   if (change.code == ArchiveErrorCode::kArchiveChanged ||
       change.code == ArchiveErrorCode::kArchiveGone) {
-    const EntryUse uses[] = {EntryUse::kPack, EntryUse::kUnpack, EntryUse::kCopyOut};
+    const EntryUse uses[] = {EntryUse::kPack, EntryUse::kUnpack, EntryUse::kCopyOut,
+                             EntryUse::kPreview};
     EXPECT_EQ(error.entry_use, uses[static_cast<int>(operation)]);
   }
 }
@@ -222,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, OpenedArchiveChangedTest,
     ::testing::Combine(::testing::ValuesIn(kChanges),
                        ::testing::Values(Operation::kPack, Operation::kUnpackEntries,
-                                         Operation::kExtractEntries)),
+                                         Operation::kExtractEntries, Operation::kReadEntryPrefix)),
     [](const auto& info) { return CaseName(std::get<0>(info.param), std::get<1>(info.param)); });
 
 // The entries with the stamp that `archive` has now: a change that kept size and time.

@@ -74,7 +74,7 @@ class Form1MenusTest : public QObject {
                                          "Ed&it...",   "",        "Select a&ll"};
     QTest::newRow("Archive") << "archiveMenu"
                              << QStringList{"Unpack &selected...", "Unpack &all...", "",
-                                            "&Test archive"};
+                                            "&Test archive", "&Preview"};
     QTest::newRow("Help") << "helpMenu"
                           << QStringList{"&Keyboard shortcuts", "&About Plumora Mod Creator"};
   }

@@ -275,7 +275,7 @@ class Form1OpenArchiveTest : public QObject {
     QCOMPARE(items, (QStringList{"&Open archive... Ctrl+O", "&Remove Del", "Move &up Ctrl+Up",
                                  "Move &down Ctrl+Down", "Re&place with file... Ctrl+R",
                                  "Ed&it... F4", " ", "Unpack &selected... Ctrl+E",
-                                 "Unpack &all... Ctrl+Shift+E"}));
+                                 "Unpack &all... Ctrl+Shift+E", " ", "&Preview Space"}));
     menu->actions().at(1)->trigger();
     menu->hide();
     QCOMPARE(List().count(), 0);
