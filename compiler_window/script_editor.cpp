@@ -11,6 +11,7 @@
 #include <QTextCharFormat>
 #include <QToolTip>
 
+#include "compiler_window/fold_margin.h"
 #include "compiler_window/line_number_margin.h"
 #include "compiler_window/script_colours.h"
 #include "compiler_window/script_highlighter.h"
@@ -49,6 +50,7 @@ QString IgnoredLineText(const QString& line) {
 ScriptEditor::ScriptEditor(QWidget* parent)
     : QPlainTextEdit(parent),
       margin_(new LineNumberMargin(*this)),
+      fold_margin_(new FoldMargin(*this)),
       highlighter_(new ScriptHighlighter(ScriptColoursFor(palette()), document())),
       live_check_(std::make_unique<LiveCheck>(*document())) {
   CreateGoToErrorAction();
@@ -76,12 +78,14 @@ void ScriptEditor::CreateGoToErrorAction() {
   connect(go_to_error_action_, &QAction::triggered, this, &ScriptEditor::GoToError);
 }
 
+ScriptFolds& ScriptEditor::Folds() const { return fold_margin_->Folds(); }
+
 int ScriptEditor::TopOfBlock(const QTextBlock& block) const {
   return qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
 }
 
 void ScriptEditor::UpdateMarginWidth() {
-  setViewportMargins(margin_->WidthForLines(), 0, 0, 0);
+  setViewportMargins(margin_->WidthForLines() + fold_margin_->MarginWidth(), 0, 0, 0);
   PlaceMargin();
 }
 
@@ -97,6 +101,8 @@ void ScriptEditor::PlaceMargin() {
   const QRect contents = contentsRect();
   margin_->setGeometry(contents.left(), contents.top(), margin_->WidthForLines(),
                        viewport()->height());
+  fold_margin_->setGeometry(contents.left() + margin_->WidthForLines(), contents.top(),
+                            fold_margin_->MarginWidth(), viewport()->height());
 }
 
 void ScriptEditor::resizeEvent(QResizeEvent* event) {

@@ -15,7 +15,9 @@ class QAction;
 
 namespace compiler_window {
 
+class FoldMargin;
 class LineNumberMargin;
+class ScriptFolds;
 class ScriptHighlighter;
 
 class ScriptEditor final : public QPlainTextEdit {
@@ -27,6 +29,9 @@ class ScriptEditor final : public QPlainTextEdit {
 
   // F8 and Ctrl+.: the caret to the marked line, its message in a tooltip there.
   [[nodiscard]] QAction* GoToErrorAction() const { return go_to_error_action_; }
+
+  // The sections and frames that fold, and their markers beside the line numbers.
+  [[nodiscard]] ScriptFolds& Folds() const;
 
   // For the margin, which draws each number level with its line.
   [[nodiscard]] QTextBlock FirstVisibleBlock() const { return firstVisibleBlock(); }
@@ -53,6 +58,7 @@ class ScriptEditor final : public QPlainTextEdit {
   [[nodiscard]] QString ToolTipOf(const QTextCursor& cursor) const;
 
   LineNumberMargin* margin_ = nullptr;
+  FoldMargin* fold_margin_ = nullptr;
   ScriptHighlighter* highlighter_ = nullptr;
   QAction* go_to_error_action_ = nullptr;
   // Selects the faulty line; moves with the text as the user edits until the next check.
