@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "compiler_window/dropped_file_script.h"
+#include "compiler_window/editor_tools.h"
 #include "compiler_window/file_drop_filter.h"
 #include "compiler_window/form1_layout.h"
 #include "compiler_window/output_file_name.h"
@@ -134,6 +135,8 @@ void Form1::CreateActions() {
   // The way to the marked error is the box's own: its key works wherever the window has focus.
   AddToContextMenu(*Text1_, edit.InMenuOrder() + QList<QAction*>{nullptr} + file_actions +
                                 QList<QAction*>{nullptr, Text1_->GoToErrorAction()});
+
+  editor_tools_ = new EditorTools(*Text1_, *this, frame_);
 }
 
 void Form1::CreateMenus() {
@@ -164,6 +167,7 @@ void Form1::CreateMenus() {
   }
   edit->addSeparator();
   edit->addAction(Text1_->GoToErrorAction());
+  editor_tools_->AddToMenus(bar, *edit);
 
   window_common::AddHelpMenu(
       bar, *this,

@@ -75,8 +75,22 @@ class Form1MenusTest : public QObject {
                                          "",
                                          "E&xit"};
     QTest::newRow("Edit") << "editMenu"
-                          << QStringList{"&Undo",  "&Redo", "", "Cu&t", "&Copy", "&Paste", "",
-                                         "Select &all", "", "&Go to error"};
+                          << QStringList{"&Undo",
+                                         "&Redo",
+                                         "",
+                                         "Cu&t",
+                                         "&Copy",
+                                         "&Paste",
+                                         "",
+                                         "Select &all",
+                                         "",
+                                         "&Go to error",
+                                         "",
+                                         "&Find...",
+                                         "Rep&lace...",
+                                         "Find &next",
+                                         "Find pre&vious"};
+    QTest::newRow("View") << "viewMenu" << QStringList{"&Fold", "&Unfold"};
     QTest::newRow("Help") << "helpMenu"
                           << QStringList{"&Keyboard shortcuts", "&About Posewright"};
   }

@@ -1,0 +1,73 @@
+// The editor's actions, their keys, their menus, and what each one opens.
+#include "compiler_window/editor_tools.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "compiler_window/find_bar.h"
+#include "compiler_window/script_editor.h"
+#include "compiler_window/script_folds.h"
+
+namespace compiler_window {
+
+namespace {
+
+QAction* NewAction(QWidget& owner, const QString& text, const char* object_name,
+                   const QList<QKeySequence>& shortcuts) {
+  auto* action = new QAction(text, &owner);
+  action->setObjectName(QString::fromUtf8(object_name));
+  action->setShortcuts(shortcuts);
+  action->setShortcutVisibleInContextMenu(true);
+  owner.addAction(action);
+  return action;
+}
+
+}  // namespace
+
+EditorTools::EditorTools(ScriptEditor& editor, QWidget& window,
+                         const window_common::WindowFrame& frame)
+    : QObject(&window),
+      editor_(editor),
+      window_(window),
+      find_bar_(new FindBar(editor, frame, window)) {
+  CreateActions();
+  ConnectActions();
+}
+
+void EditorTools::CreateActions() {
+  find_ = NewAction(window_, tr("&Find..."), "findAction", {QKeySequence::Find});
+  replace_ =
+      NewAction(window_, tr("Rep&lace..."), "replaceAction", {QKeySequence(Qt::CTRL | Qt::Key_H)});
+  find_next_ = NewAction(window_, tr("Find &next"), "findNextAction", {QKeySequence(Qt::Key_F3)});
+  find_previous_ = NewAction(window_, tr("Find pre&vious"), "findPreviousAction",
+                             {QKeySequence(Qt::SHIFT | Qt::Key_F3)});
+  // With Shift, "[" is "{" on most keyboards: both spellings of the key reach the action.
+  fold_ = NewAction(window_, tr("&Fold"), "foldAction",
+                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft),
+                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BraceLeft)});
+  unfold_ = NewAction(window_, tr("&Unfold"), "unfoldAction",
+                      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BraceRight)});
+}
+
+void EditorTools::ConnectActions() {
+  connect(find_, &QAction::triggered, find_bar_, &FindBar::OpenFind);
+  connect(replace_, &QAction::triggered, find_bar_, &FindBar::OpenReplace);
+  connect(find_next_, &QAction::triggered, find_bar_, &FindBar::FindNext);
+  connect(find_previous_, &QAction::triggered, find_bar_, &FindBar::FindPrevious);
+  connect(fold_, &QAction::triggered, this, [this] { editor_.Folds().FoldAtCaret(); });
+  connect(unfold_, &QAction::triggered, this, [this] { editor_.Folds().UnfoldAtCaret(); });
+}
+
+void EditorTools::AddToMenus(QMenuBar& bar, QMenu& edit) const {
+  edit.addSeparator();
+  edit.addActions({find_, replace_, find_next_, find_previous_});
+
+  QMenu* view = bar.addMenu(tr("&View"));
+  view->setObjectName(QStringLiteral("viewMenu"));
+  view->addActions({fold_, unfold_});
+}
+
+}  // namespace compiler_window
