@@ -7,6 +7,8 @@
 #include <QMenuBar>
 
 #include "compiler_window/find_bar.h"
+#include "compiler_window/go_to_line_dialog.h"
+#include "compiler_window/outline_dialog.h"
 #include "compiler_window/script_editor.h"
 #include "compiler_window/script_folds.h"
 
@@ -50,6 +52,10 @@ void EditorTools::CreateActions() {
   unfold_ = NewAction(window_, tr("&Unfold"), "unfoldAction",
                       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight),
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BraceRight)});
+  outline_ = NewAction(window_, tr("&Outline..."), "outlineAction",
+                       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)});
+  go_to_line_ = NewAction(window_, tr("Go to &line..."), "goToLineAction",
+                          {QKeySequence(Qt::CTRL | Qt::Key_G)});
 }
 
 void EditorTools::ConnectActions() {
@@ -59,6 +65,8 @@ void EditorTools::ConnectActions() {
   connect(find_previous_, &QAction::triggered, find_bar_, &FindBar::FindPrevious);
   connect(fold_, &QAction::triggered, this, [this] { editor_.Folds().FoldAtCaret(); });
   connect(unfold_, &QAction::triggered, this, [this] { editor_.Folds().UnfoldAtCaret(); });
+  connect(outline_, &QAction::triggered, this, &EditorTools::OpenOutline);
+  connect(go_to_line_, &QAction::triggered, this, &EditorTools::OpenGoToLine);
 }
 
 void EditorTools::AddToMenus(QMenuBar& bar, QMenu& edit) const {
@@ -68,6 +76,23 @@ void EditorTools::AddToMenus(QMenuBar& bar, QMenu& edit) const {
   QMenu* view = bar.addMenu(tr("&View"));
   view->setObjectName(QStringLiteral("viewMenu"));
   view->addActions({fold_, unfold_});
+
+  QMenu* go = bar.addMenu(tr("&Go"));
+  go->setObjectName(QStringLiteral("goMenu"));
+  go->addActions({outline_, go_to_line_});
+}
+
+// Window-modal and open without waiting, as the window's other boxes are, and gone when closed.
+void EditorTools::OpenOutline() {
+  auto* dialog = new OutlineDialog(editor_, window_);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->open();
+}
+
+void EditorTools::OpenGoToLine() {
+  auto* dialog = new GoToLineDialog(editor_, window_);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->open();
 }
 
 }  // namespace compiler_window

@@ -1,5 +1,5 @@
-// What Text1 offers beyond typing, as actions of the window with their keys and menu items:
-// folding, and find and replace.
+// What Text1 offers beyond typing, as actions of the window with their keys and menu items: the
+// outline and Go to line, folding, and find and replace.
 #pragma once
 
 #include <QObject>
@@ -24,7 +24,7 @@ class EditorTools final : public QObject {
   // wherever the window has the focus.
   EditorTools(ScriptEditor& editor, QWidget& window, const window_common::WindowFrame& frame);
 
-  // Find and replace at the end of `edit`; the View menu after it.
+  // Find and replace at the end of `edit`; the View and Go menus after it.
   void AddToMenus(QMenuBar& bar, QMenu& edit) const;
 
   [[nodiscard]] FindBar& Find() const { return *find_bar_; }
@@ -32,6 +32,8 @@ class EditorTools final : public QObject {
  private:
   void CreateActions();
   void ConnectActions();
+  void OpenOutline();
+  void OpenGoToLine();
 
   ScriptEditor& editor_;
   QWidget& window_;
@@ -43,6 +45,8 @@ class EditorTools final : public QObject {
   QAction* find_previous_ = nullptr;
   QAction* fold_ = nullptr;
   QAction* unfold_ = nullptr;
+  QAction* outline_ = nullptr;
+  QAction* go_to_line_ = nullptr;
 };
 
 }  // namespace compiler_window

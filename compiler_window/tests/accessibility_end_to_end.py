@@ -57,7 +57,7 @@ def main(program, mistake, good, good_chr):
                 said.endswith("(%d bytes)" % len(expected))):
             driver.fail("after the save the status line says %r" % said)
         titles = driver.menu_titles(form)
-        if titles != ["File", "Edit", "View", "Help"]:
+        if titles != ["File", "Edit", "View", "Go", "Help"]:
             driver.fail("the menu bar reads %r" % titles)
     finally:
         process.terminate()

@@ -91,6 +91,7 @@ class Form1MenusTest : public QObject {
                                          "Find &next",
                                          "Find pre&vious"};
     QTest::newRow("View") << "viewMenu" << QStringList{"&Fold", "&Unfold"};
+    QTest::newRow("Go") << "goMenu" << QStringList{"&Outline...", "Go to &line..."};
     QTest::newRow("Help") << "helpMenu"
                           << QStringList{"&Keyboard shortcuts", "&About Posewright"};
   }
