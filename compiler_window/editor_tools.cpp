@@ -9,6 +9,8 @@
 #include "compiler_window/find_bar.h"
 #include "compiler_window/go_to_line_dialog.h"
 #include "compiler_window/outline_dialog.h"
+#include "compiler_window/parameter_hint.h"
+#include "compiler_window/script_completer.h"
 #include "compiler_window/script_editor.h"
 #include "compiler_window/script_folds.h"
 
@@ -33,7 +35,9 @@ EditorTools::EditorTools(ScriptEditor& editor, QWidget& window,
     : QObject(&window),
       editor_(editor),
       window_(window),
-      find_bar_(new FindBar(editor, frame, window)) {
+      find_bar_(new FindBar(editor, frame, window)),
+      completer_(new ScriptCompleter(editor)),
+      hint_(new ParameterHint(editor)) {
   CreateActions();
   ConnectActions();
 }
@@ -45,6 +49,13 @@ void EditorTools::CreateActions() {
   find_next_ = NewAction(window_, tr("Find &next"), "findNextAction", {QKeySequence(Qt::Key_F3)});
   find_previous_ = NewAction(window_, tr("Find pre&vious"), "findPreviousAction",
                              {QKeySequence(Qt::SHIFT | Qt::Key_F3)});
+  // The editor's own: in the find bar's text, Ctrl+Space is no request to complete the script.
+  complete_ = NewAction(editor_, tr("Co&mplete"), "completeAction",
+                        {QKeySequence(Qt::CTRL | Qt::Key_Space)});
+  complete_->setShortcutContext(Qt::WidgetShortcut);
+  show_parameters_ = NewAction(editor_, tr("Show param&eters"), "showParametersAction",
+                               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Space)});
+  show_parameters_->setShortcutContext(Qt::WidgetShortcut);
   // With Shift, "[" is "{" on most keyboards: both spellings of the key reach the action.
   fold_ = NewAction(window_, tr("&Fold"), "foldAction",
                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft),
@@ -63,6 +74,18 @@ void EditorTools::ConnectActions() {
   connect(replace_, &QAction::triggered, find_bar_, &FindBar::OpenReplace);
   connect(find_next_, &QAction::triggered, find_bar_, &FindBar::FindNext);
   connect(find_previous_, &QAction::triggered, find_bar_, &FindBar::FindPrevious);
+  connect(complete_, &QAction::triggered, this, [this] {
+    editor_.setFocus();
+    const CaretLine line = LineAtCaret(editor_.textCursor());
+    // Among the parameters there is no word to complete, but there is what they are.
+    if (CommandAround(line.text, line.caret) != nullptr) {
+      hint_->ShowAtCaret();
+    } else {
+      completer_->Complete();
+    }
+  });
+  connect(show_parameters_, &QAction::triggered, hint_, &ParameterHint::ShowAtCaret);
+  connect(completer_, &ScriptCompleter::KeywordInserted, hint_, &ParameterHint::ShowAtCaret);
   connect(fold_, &QAction::triggered, this, [this] { editor_.Folds().FoldAtCaret(); });
   connect(unfold_, &QAction::triggered, this, [this] { editor_.Folds().UnfoldAtCaret(); });
   connect(outline_, &QAction::triggered, this, &EditorTools::OpenOutline);
@@ -72,6 +95,8 @@ void EditorTools::ConnectActions() {
 void EditorTools::AddToMenus(QMenuBar& bar, QMenu& edit) const {
   edit.addSeparator();
   edit.addActions({find_, replace_, find_next_, find_previous_});
+  edit.addSeparator();
+  edit.addActions({complete_, show_parameters_});
 
   QMenu* view = bar.addMenu(tr("&View"));
   view->setObjectName(QStringLiteral("viewMenu"));

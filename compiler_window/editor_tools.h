@@ -1,5 +1,5 @@
 // What Text1 offers beyond typing, as actions of the window with their keys and menu items: the
-// outline and Go to line, folding, and find and replace.
+// outline and Go to line, completion and parameter hints, folding, and find and replace.
 #pragma once
 
 #include <QObject>
@@ -14,6 +14,8 @@ class QWidget;
 namespace compiler_window {
 
 class FindBar;
+class ParameterHint;
+class ScriptCompleter;
 class ScriptEditor;
 
 class EditorTools final : public QObject {
@@ -21,10 +23,10 @@ class EditorTools final : public QObject {
 
  public:
   // Owned by `window`, whose frame `frame` is and which holds `editor`; the actions' keys work
-  // wherever the window has the focus.
+  // wherever the window has the focus, completion's and the hint's in the editor.
   EditorTools(ScriptEditor& editor, QWidget& window, const window_common::WindowFrame& frame);
 
-  // Find and replace at the end of `edit`; the View and Go menus after it.
+  // Find and replace and completion at the end of `edit`; the View and Go menus after it.
   void AddToMenus(QMenuBar& bar, QMenu& edit) const;
 
   [[nodiscard]] FindBar& Find() const { return *find_bar_; }
@@ -38,11 +40,15 @@ class EditorTools final : public QObject {
   ScriptEditor& editor_;
   QWidget& window_;
   FindBar* find_bar_ = nullptr;
+  ScriptCompleter* completer_ = nullptr;
+  ParameterHint* hint_ = nullptr;
 
   QAction* find_ = nullptr;
   QAction* replace_ = nullptr;
   QAction* find_next_ = nullptr;
   QAction* find_previous_ = nullptr;
+  QAction* complete_ = nullptr;
+  QAction* show_parameters_ = nullptr;
   QAction* fold_ = nullptr;
   QAction* unfold_ = nullptr;
   QAction* outline_ = nullptr;

@@ -89,7 +89,10 @@ class Form1MenusTest : public QObject {
                                          "&Find...",
                                          "Rep&lace...",
                                          "Find &next",
-                                         "Find pre&vious"};
+                                         "Find pre&vious",
+                                         "",
+                                         "Co&mplete",
+                                         "Show param&eters"};
     QTest::newRow("View") << "viewMenu" << QStringList{"&Fold", "&Unfold"};
     QTest::newRow("Go") << "goMenu" << QStringList{"&Outline...", "Go to &line..."};
     QTest::newRow("Help") << "helpMenu"
