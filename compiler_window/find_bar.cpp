@@ -3,29 +3,35 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolButton>
+#include <algorithm>
 
+#include "window_common/enter_presses_button.h"
 #include "window_common/status_line.h"
 
 namespace compiler_window {
 
 namespace {
 
-QPushButton* NewButton(const QString& text, const QString& name, const QString& description,
+// Tool buttons, as narrow as their words, so that the find text keeps its room in a window of
+// Form1's width.
+QToolButton* NewButton(const QString& text, const QString& name, const QString& description,
                        QWidget& parent) {
-  auto* button = new QPushButton(text, &parent);
+  auto* button = new QToolButton(&parent);
+  button->setText(text);
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
   button->setAccessibleName(name);
   button->setAccessibleDescription(description);
-  // Enter belongs to the text fields: in the find text it is Next, in the replacement Replace.
-  button->setAutoDefault(false);
+  button->setToolTip(description);
+  button->setFocusPolicy(Qt::StrongFocus);
+  window_common::MakeEnterPressButton(*button);
   return button;
 }
 
@@ -94,25 +100,33 @@ void FindBar::CreateControls() {
   whole_words_->setAccessibleDescription(
       tr("Finds the text only where no letter, digit or _ stands right before or after it"));
 
-  close_ = NewButton(tr("Close"), tr("Close find bar"),
+  close_ = NewButton(QStringLiteral("\u00D7"), tr("Close find bar"),
                      tr("Closes the bar and returns to the script (Escape)"), *this);
   close_->setObjectName(QStringLiteral("closeFindBar"));
 
-  auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(4, 2, 4, 2);
-  grid->setVerticalSpacing(2);
-  grid->addWidget(find_label, 0, 0);
-  grid->addWidget(find_text_, 0, 1);
-  grid->addWidget(previous_, 0, 2);
-  grid->addWidget(next_, 0, 3);
-  grid->addWidget(match_case_, 0, 4);
-  grid->addWidget(whole_words_, 0, 5);
-  grid->addWidget(close_, 0, 6);
-  grid->addWidget(replace_label_, 1, 0);
-  grid->addWidget(replacement_, 1, 1);
-  grid->addWidget(replace_, 1, 2);
-  grid->addWidget(replace_all_, 1, 3);
-  grid->setColumnStretch(1, 1);
+  // The two fields start level with each other.
+  const int label_width =
+      std::max(find_label->sizeHint().width(), replace_label_->sizeHint().width());
+  find_label->setMinimumWidth(label_width);
+  replace_label_->setMinimumWidth(label_width);
+  auto* rows = new QVBoxLayout(this);
+  rows->setContentsMargins(4, 2, 4, 2);
+  rows->setSpacing(2);
+  auto* find_row = new QHBoxLayout;
+  find_row->addWidget(find_label);
+  find_row->addWidget(find_text_, 1);
+  find_row->addWidget(previous_);
+  find_row->addWidget(next_);
+  find_row->addWidget(match_case_);
+  find_row->addWidget(whole_words_);
+  find_row->addWidget(close_);
+  rows->addLayout(find_row);
+  auto* replace_row = new QHBoxLayout;
+  replace_row->addWidget(replace_label_);
+  replace_row->addWidget(replacement_, 1);
+  replace_row->addWidget(replace_);
+  replace_row->addWidget(replace_all_);
+  rows->addLayout(replace_row);
 
   setTabOrder(find_text_, replacement_);
   setTabOrder(replacement_, previous_);
@@ -127,11 +141,11 @@ void FindBar::CreateControls() {
 void FindBar::ConnectSignals() {
   connect(find_text_, &QLineEdit::returnPressed, this, &FindBar::FindNext);
   connect(replacement_, &QLineEdit::returnPressed, this, &FindBar::ReplaceOne);
-  connect(previous_, &QPushButton::clicked, this, &FindBar::FindPrevious);
-  connect(next_, &QPushButton::clicked, this, &FindBar::FindNext);
-  connect(replace_, &QPushButton::clicked, this, &FindBar::ReplaceOne);
-  connect(replace_all_, &QPushButton::clicked, this, &FindBar::ReplaceEverything);
-  connect(close_, &QPushButton::clicked, this, &FindBar::Close);
+  connect(previous_, &QToolButton::clicked, this, &FindBar::FindPrevious);
+  connect(next_, &QToolButton::clicked, this, &FindBar::FindNext);
+  connect(replace_, &QToolButton::clicked, this, &FindBar::ReplaceOne);
+  connect(replace_all_, &QToolButton::clicked, this, &FindBar::ReplaceEverything);
+  connect(close_, &QToolButton::clicked, this, &FindBar::Close);
   // As the text is typed, the first match from where the search began is selected.
   connect(find_text_, &QLineEdit::textEdited, this,
           [this] { Find(SearchDirection::kForward, box_.textCursor().selectionStart()); });

@@ -16,7 +16,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
+class QToolButton;
 
 namespace compiler_window {
 
@@ -72,13 +72,13 @@ class FindBar final : public QWidget {
   QLineEdit* find_text_ = nullptr;
   QLineEdit* replacement_ = nullptr;
   QLabel* replace_label_ = nullptr;
-  QPushButton* previous_ = nullptr;
-  QPushButton* next_ = nullptr;
-  QPushButton* replace_ = nullptr;
-  QPushButton* replace_all_ = nullptr;
+  QToolButton* previous_ = nullptr;
+  QToolButton* next_ = nullptr;
+  QToolButton* replace_ = nullptr;
+  QToolButton* replace_all_ = nullptr;
   QCheckBox* match_case_ = nullptr;
   QCheckBox* whole_words_ = nullptr;
-  QPushButton* close_ = nullptr;
+  QToolButton* close_ = nullptr;
   // What the window has grown by for the bar.
   int grown_by_ = 0;
   QString text_;

@@ -1,12 +1,12 @@
 // The find and replace bar: where it opens and what it leaves in place, its keys, its searches and
 // replacements in Text1, and what the status line says of each.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -150,7 +150,7 @@ class FindBarTest : public QObject {
     QTest::keyClick(replacement, Qt::Key_Return);
     QCOMPARE(text1_->toPlainText(), QString("rotate 1\nMove 2\nrotate 3"));
     QCOMPARE(SelectedLine(), 2);
-    bar_->findChild<QPushButton*>("replaceButton")->click();
+    bar_->findChild<QAbstractButton*>("replaceButton")->click();
     QCOMPARE(text1_->toPlainText(), QString("rotate 1\nrotate 2\nrotate 3"));
     QCOMPARE(Status(), QString("\"move\" is not in the script."));
     text1_->undo();
@@ -164,7 +164,7 @@ class FindBarTest : public QObject {
     bar_->findChild<QCheckBox*>("wholeWords")->setChecked(true);
     FindText()->setText("MOVE");
     bar_->findChild<QLineEdit*>("replacementText")->setText("rotate");
-    bar_->findChild<QPushButton*>("replaceAllButton")->click();
+    bar_->findChild<QAbstractButton*>("replaceAllButton")->click();
     QCOMPARE(text1_->toPlainText(),
              QString("[normal]\nrotate 1, 2, 3, 4, 5\nrotate 5, 4, 3, 2, 1\nmoves 1"));
     QCOMPARE(Status(), QString("Replaced 2 matches of \"MOVE\"."));
@@ -186,7 +186,7 @@ class FindBarTest : public QObject {
     QVERIFY(bar_->findChild<QLineEdit*>("replacementText")->isVisible());
     find->trigger();
     QVERIFY(bar_->findChild<QLineEdit*>("replacementText")->isHidden());
-    bar_->findChild<QPushButton*>("closeFindBar")->click();
+    bar_->findChild<QAbstractButton*>("closeFindBar")->click();
     QVERIFY(bar_->isHidden());
     QCOMPARE(QApplication::focusWidget(), text1_);
   }
