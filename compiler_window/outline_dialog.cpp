@@ -128,6 +128,9 @@ void OutlineDialog::Filter(const QString& text) {
     state_->setText(tr("The script has no labels and no frames."));
   } else if (first_shown == nullptr) {
     state_->setText(tr("No label or frame holds \"%1\".").arg(wanted));
+  } else if (watch_.Current().outline_cut) {
+    state_->setText(
+        tr("The first %1 labels and frames of the script.").arg(entries_->topLevelItemCount()));
   } else {
     state_->clear();
   }

@@ -191,9 +191,11 @@ void ScriptFolds::Apply(const std::vector<BlockSpan>& touched,
   for (const BlockSpan& span : Merged(touched)) {
     int dirty_from = -1;
     int dirty_to = -1;
+    // Numbers counted along, not asked of each block: that would walk the document's tree once
+    // per hidden line.
+    int number = span.first;
     for (QTextBlock block = document.findBlockByNumber(span.first);
-         block.isValid() && block.blockNumber() <= span.second; block = block.next()) {
-      const int number = block.blockNumber();
+         block.isValid() && number <= span.second; block = block.next(), ++number) {
       while (next_hidden != hidden.end() && next_hidden->second < number) {
         ++next_hidden;
       }

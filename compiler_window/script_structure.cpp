@@ -3,6 +3,8 @@
 
 #include <QMetaObject>
 #include <QTextDocument>
+#include <algorithm>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -32,11 +34,16 @@ ScriptStructure StructureOfRawText(const QString& raw_text) {
   const std::vector<int> starts = LineStarts(raw_text);
   const auto start_of = [&starts](std::size_t line) { return starts[line - 1]; };
   ScriptStructure structure;
-  for (script_compiler::OutlineEntry& entry : script_compiler::ScriptOutline(script)) {
+  const std::vector<script_compiler::OutlineEntry> entries = script_compiler::ScriptOutline(script);
+  structure.outline_cut = entries.size() > kMostStructureEntries;
+  for (const script_compiler::OutlineEntry& entry :
+       std::span(entries).first(std::min(entries.size(), kMostStructureEntries))) {
     structure.outline.push_back(
         {entry.kind, entry.line, QString::fromStdString(entry.text), start_of(entry.line)});
   }
-  for (const script_compiler::FoldRange& range : script_compiler::FoldRanges(script)) {
+  const std::vector<script_compiler::FoldRange> ranges = script_compiler::FoldRanges(script);
+  for (const script_compiler::FoldRange& range :
+       std::span(ranges).first(std::min(ranges.size(), kMostStructureEntries))) {
     structure.folds.push_back({range.kind, start_of(range.first_line), start_of(range.last_line)});
   }
   return structure;
@@ -61,10 +68,10 @@ ScriptStructureWatch::ScriptStructureWatch(QTextDocument& document)
     copy_.reset();
     pause_.start();
   });
-  // A document that already holds text is looked at as soon as the window's loop runs.
+  // A document that already holds text is looked at as if it had just been typed.
   if (!document_.isEmpty()) {
     ++generation_;
-    pause_.start(0);
+    pause_.start();
   }
 }
 

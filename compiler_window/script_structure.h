@@ -39,9 +39,16 @@ struct FoldPlace {
   friend bool operator==(const FoldPlace&, const FoldPlace&) = default;
 };
 
+// A script that compiles holds at most 16383 labels and frames, each two bytes or more of a file
+// of 32767; a longer list or more ranges serve no one, and would cost the window's thread a
+// cursor, a row or a marker each.
+inline constexpr std::size_t kMostStructureEntries = std::size_t{1} << 15;
+
 struct ScriptStructure {
+  // The first kMostStructureEntries of each, in the order of their lines.
   std::vector<OutlinePlace> outline;
-  std::vector<FoldPlace> folds;  // ordered by their first lines
+  bool outline_cut = false;  // the script holds more labels and frames
+  std::vector<FoldPlace> folds;
 
   friend bool operator==(const ScriptStructure&, const ScriptStructure&) = default;
 };

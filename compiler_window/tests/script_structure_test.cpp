@@ -61,6 +61,18 @@ class ScriptStructureTest : public QObject {
     QCOMPARE(structure.outline[1].line, 3U);
   }
 
+  // One more label than the list holds: the first ones are listed and folded, and the cut said.
+  void ListsNoMoreThanItsLimit() {
+    const QString section = QStringLiteral("[die]\u2029drawrect 1\u2029");
+    const ScriptStructure structure =
+        StructureOfRawText(section.repeated(static_cast<qsizetype>(kMostStructureEntries) + 1));
+    QCOMPARE(structure.outline.size(), kMostStructureEntries);
+    QVERIFY(structure.outline_cut);
+    QCOMPARE(structure.outline.back().line, 2 * kMostStructureEntries - 1);
+    QCOMPARE(structure.folds.size(), kMostStructureEntries);
+    QVERIFY(!StructureOfRawText(section.repeated(3)).outline_cut);
+  }
+
   // Whenever the watch says it has found the structure, it is that of the text as it then
   // stands, however the edits fell between its copy and its look.
   void FoundIsAlwaysOfTheTextAsItStands() {
@@ -93,6 +105,16 @@ class ScriptStructureTest : public QObject {
     QVERIFY(found >= 1);
     QVERIFY(agreed);
     QCOMPARE(watch.Current(), StructureOfRawText(document.toRawText()));
+  }
+
+  // Made for a document that already holds a script, it looks at it unasked.
+  void AWatchLooksAtTheTextAlreadyThere() {
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("[normal]\nframe 1 {\n}"));
+    ScriptStructureWatch& watch = ScriptStructureWatch::Of(document);
+    QVERIFY(!watch.IsCurrent());
+    QTRY_VERIFY(watch.IsCurrent());
+    QCOMPARE(watch.Current().outline.size(), 2U);
   }
 
   // Asked for, the look starts without the pause; asked again meanwhile, it does not start twice.
