@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextEdit>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include "compiler_window/form1.h"
 #include "compiler_window/message_box_dialog.h"
 #include "compiler_window/script_file_dialog.h"
+#include "compiler_window/script_structure.h"
 #include "compiler_window/unsaved_script_question.h"
 
 namespace compiler_window {
@@ -127,6 +129,22 @@ class WindowScreenshotTest : public QObject {
     const QImage image = ScreenImageOf(*form_);
     QCOMPARE(image.size(), form_->size() * form_->devicePixelRatio());
     QVERIFY(SaveArtifact(image, ArtifactName("posewright-editor")));
+  }
+
+  // A frame folded beside its marker, and the find bar below the client area with a match.
+  void EditorToolsShowAFoldAndTheFindBar() {
+    text1_->setPlainText(kSampleScript);
+    QTRY_VERIFY(ScriptStructureWatch::Of(*text1_->document()).IsCurrent());
+    text1_->setTextCursor(QTextCursor(text1_->document()->findBlockByNumber(3)));
+    QTest::keyClick(text1_, Qt::Key_BracketLeft, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!text1_->document()->findBlockByNumber(4).isVisible());
+    QTest::keyClick(text1_, Qt::Key_H, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "[die]");
+    QTest::qWait(200);
+
+    const QImage image = ScreenImageOf(*form_);
+    QCOMPARE(image.size(), form_->size() * form_->devicePixelRatio());
+    QVERIFY(SaveArtifact(image, ArtifactName("posewright-editor-tools")));
   }
 
   void ScriptErrorShowsTheRealMessageBox() {
