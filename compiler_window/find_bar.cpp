@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -174,10 +175,23 @@ void FindBar::Open(Mode mode) {
   replacement_->setVisible(replacing);
   replace_->setVisible(replacing);
   replace_all_->setVisible(replacing);
+  KeepMatchesMarked();
   show();
   FitWindow();
   find_text_->selectAll();
   find_text_->setFocus();
+}
+
+// The focus is in the bar while the user finds, and Windows draws a selection without the focus
+// in a grey that hardly shows: the box's selection keeps its own colours meanwhile.
+void FindBar::KeepMatchesMarked() {
+  QPalette palette = box_.palette();
+  for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+    palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+  }
+  if (palette != box_.palette()) {
+    box_.setPalette(palette);
+  }
 }
 
 void FindBar::Close() {

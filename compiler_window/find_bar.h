@@ -55,6 +55,7 @@ class FindBar final : public QWidget {
   void CreateControls();
   void ConnectSignals();
   void Open(Mode mode);
+  void KeepMatchesMarked();
   // The window as much taller as the bar, whatever it now holds.
   void FitWindow();
   bool Find(SearchDirection direction, qsizetype from);
