@@ -423,6 +423,7 @@ class ScriptEditorTest : public QObject {
     QTRY_COMPARE(FirstErrorLine(*editor_), 2);
     QTest::keySequence(text1_, QKeySequence(Qt::CTRL | Qt::Key_Period));
     QCOMPARE(text1_->textCursor().blockNumber(), 0);
+    QTRY_COMPARE(QToolTip::text(), QString("No quick fix for this line."));
   }
 
   void KeysWithoutProblemsSaySo() {
