@@ -37,27 +37,41 @@ std::optional<int> ProblemMarks::FirstError() const {
 }
 
 std::optional<int> ProblemMarks::At(int position) const {
-  const auto found = std::ranges::lower_bound(ranges_, position, {}, &ScriptLineRange::end);
-  if (found == ranges_.end() || found->start > position) {
-    return std::nullopt;
+  for (auto found = std::ranges::lower_bound(ranges_, position, {}, &ScriptLineRange::end);
+       found != ranges_.end() && found->start <= position; ++found) {
+    if (found->start != found->end) {
+      return static_cast<int>(found - ranges_.begin());
+    }
   }
-  return static_cast<int>(found - ranges_.begin());
+  return std::nullopt;
 }
 
 std::optional<int> ProblemMarks::Next(int position) const {
-  if (ranges_.empty()) {
-    return std::nullopt;
+  // From the first mark that starts after `position`, round to the top, past deleted lines.
+  const int first = static_cast<int>(
+      std::ranges::upper_bound(ranges_, position, {}, &ScriptLineRange::start) - ranges_.begin());
+  for (int step = 0; step < Count(); ++step) {
+    const int index = (first + step) % Count();
+    if (!Deleted(index)) {
+      return index;
+    }
   }
-  const auto found = std::ranges::upper_bound(ranges_, position, {}, &ScriptLineRange::start);
-  return found == ranges_.end() ? 0 : static_cast<int>(found - ranges_.begin());
+  return std::nullopt;
 }
 
 std::optional<int> ProblemMarks::Previous(int position) const {
-  if (ranges_.empty()) {
-    return std::nullopt;
+  // From the last mark that starts before `position`, round to the bottom, past deleted lines.
+  const int last =
+      static_cast<int>(std::ranges::lower_bound(ranges_, position, {}, &ScriptLineRange::start) -
+                       ranges_.begin()) -
+      1;
+  for (int step = 0; step < Count(); ++step) {
+    const int index = ((last - step) % Count() + Count()) % Count();
+    if (!Deleted(index)) {
+      return index;
+    }
   }
-  const auto found = std::ranges::lower_bound(ranges_, position, {}, &ScriptLineRange::start);
-  return found == ranges_.begin() ? Count() - 1 : static_cast<int>(found - ranges_.begin()) - 1;
+  return std::nullopt;
 }
 
 std::pair<int, int> ProblemMarks::Between(int from, int to) const {

@@ -29,9 +29,13 @@ class ProblemMarks final : public QObject {
   [[nodiscard]] int ErrorCount() const;
   [[nodiscard]] int WarningCount() const { return Count() - ErrorCount(); }
   [[nodiscard]] const script_compiler::ScriptProblem& Problem(int index) const;
-  // Where the line of mark `index` stands now: edits since the check move it with the text, and
-  // a mark whose line is deleted shrinks to where it stood.
+  // Where the line of mark `index` stands now: edits since the check move it with the text. A
+  // problem's line is never empty, so an empty range is a line deleted since: such a mark is
+  // neither drawn nor found by At, Next or Previous until the next check.
   [[nodiscard]] ScriptLineRange Range(int index) const { return ranges_[Index(index)]; }
+  [[nodiscard]] bool Deleted(int index) const {
+    return ranges_[Index(index)].start == ranges_[Index(index)].end;
+  }
   // The first error, the one Save shows.
   [[nodiscard]] std::optional<int> FirstError() const;
 

@@ -154,6 +154,9 @@ void ScriptEditor::PaintMarks(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing, false);
   const auto [first_mark, last_mark] = marks_->Between(first.position(), last_position);
   for (int index = first_mark; index < last_mark; ++index) {
+    if (marks_->Deleted(index)) {
+      continue;
+    }
     const bool error =
         marks_->Problem(index).Severity() == script_compiler::ProblemSeverity::kError;
     PaintMark(painter, marks_->Range(index), error ? colours.error : colours.warning);

@@ -310,6 +310,24 @@ class ScriptEditorTest : public QObject {
     QCOMPARE(MarkedLines(*editor_, ProblemSeverity::kWarning), QList<int>{4});
   }
 
+  // A line deleted since the check has no mark left to show or to go to.
+  void DeletedLineLosesItsMarkAtOnce() {
+    text1_->setPlainText("[die]\ndrawrect x\nsetrec 1");
+    QTRY_COMPARE(editor_->Marks().Count(), 2);
+    QTextCursor line(text1_->document()->findBlockByNumber(1));
+    line.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    line.removeSelectedText();
+
+    QVERIFY(editor_->Marks().Deleted(0));
+    QVERIFY(!editor_->Marks().Deleted(1));
+    QCOMPARE(editor_->Marks().At(line.position()), std::optional<int>(1));
+    text1_->moveCursor(QTextCursor::End);
+    QTest::keySequence(text1_, QKeySequence(Qt::Key_F8));
+    QCOMPARE(text1_->textCursor().blockNumber() + 1, 2);
+    QTRY_COMPARE(QToolTip::text(),
+                 QString("This line is ignored: its keyword \"setrec\" is not a command."));
+  }
+
   void IgnoredLineIsDimmedAndSaysWhy_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("tooltip");
