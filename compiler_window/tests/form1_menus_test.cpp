@@ -75,8 +75,21 @@ class Form1MenusTest : public QObject {
                                          "",
                                          "E&xit"};
     QTest::newRow("Edit") << "editMenu"
-                          << QStringList{"&Undo",  "&Redo", "", "Cu&t", "&Copy", "&Paste", "",
-                                         "Select &all", "", "&Go to error"};
+                          << QStringList{"&Undo",
+                                         "&Redo",
+                                         "",
+                                         "Cu&t",
+                                         "&Copy",
+                                         "&Paste",
+                                         "",
+                                         "Select &all",
+                                         "",
+                                         "&Go to error",
+                                         "&Next problem",
+                                         "Pre&vious problem",
+                                         "&Quick fix...",
+                                         "",
+                                         "Pro&blems"};
     QTest::newRow("Help") << "helpMenu"
                           << QStringList{"&Keyboard shortcuts", "&About Posewright"};
   }
