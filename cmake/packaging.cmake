@@ -14,6 +14,15 @@ endif()
 
 install(TARGETS posewright bundlesmith RUNTIME DESTINATION ${program_destination})
 install(FILES README.md DESTINATION ${document_destination})
+# The editors' syntax definitions, which script_compiler/ writes from the compiler's tables.
+if(WIN32)
+  install(FILES ${PLUMORA_SYNTAX_FILES} DESTINATION syntax)
+else()
+  install(FILES ${PLUMORA_SYNTAX_FILES} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/plumora/syntax)
+  # Where KSyntaxHighlighting looks of itself, so that Kate, KDevelop and Qt Creator offer it.
+  install(FILES ${PLUMORA_SYNTAX_FOLDER}/posewright.xml
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/org.kde.syntax-highlighting/syntax)
+endif()
 if(NOT WIN32)
   include(desktop_files)
 endif()

@@ -46,8 +46,8 @@ void EditorTools::CreateActions() {
   find_ = NewAction(window_, tr("&Find..."), "findAction", {QKeySequence::Find});
   replace_ =
       NewAction(window_, tr("Rep&lace..."), "replaceAction", {QKeySequence(Qt::CTRL | Qt::Key_H)});
-  find_next_ = NewAction(window_, tr("Find &next"), "findNextAction", {QKeySequence(Qt::Key_F3)});
-  find_previous_ = NewAction(window_, tr("Find pre&vious"), "findPreviousAction",
+  find_next_ = NewAction(window_, tr("Find ne&xt"), "findNextAction", {QKeySequence(Qt::Key_F3)});
+  find_previous_ = NewAction(window_, tr("Find previ&ous"), "findPreviousAction",
                              {QKeySequence(Qt::SHIFT | Qt::Key_F3)});
   // The editor's own: in the find bar's text, Ctrl+Space is no request to complete the script.
   complete_ = NewAction(editor_, tr("Co&mplete"), "completeAction",

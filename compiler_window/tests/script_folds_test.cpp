@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "compiler_window/form1.h"
+#include "compiler_window/problem_marks.h"
 #include "compiler_window/script_editor.h"
 #include "compiler_window/script_structure.h"
 #include "compiler_window/tests/fake_dialogs.h"
@@ -224,14 +225,7 @@ class ScriptFoldsTest : public QObject {
     }
     return hidden;
   }
-  bool Marked() const {
-    for (const QTextEdit::ExtraSelection& selection : text1_->extraSelections()) {
-      if (selection.format.underlineStyle() == QTextCharFormat::WaveUnderline) {
-        return true;
-      }
-    }
-    return false;
-  }
+  bool Marked() const { return text1_->Marks().FirstError().has_value(); }
 
   QTemporaryDir folder_;
   QList<ShownMessage> shown_;

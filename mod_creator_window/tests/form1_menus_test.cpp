@@ -209,7 +209,8 @@ class Form1MenusTest : public QObject {
 
     const QString damaged = directory_->filePath("damaged.dat");
     QVERIFY(QFile::copy(archive_, damaged));
-    under_test_.dlgMain->Choose(damaged);
+    // As the dialog gives it, in the system's separators.
+    under_test_.dlgMain->Choose(QDir::toNativeSeparators(damaged));
     MenuItem(Form(), "fileMenu", "Open archive...")->trigger();
     QVERIFY(WorkEnds(Form()));
     QFile file(damaged);
