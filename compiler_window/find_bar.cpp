@@ -202,14 +202,16 @@ void FindBar::Close() {
 
 void FindBar::FitWindow() {
   const int height = isHidden() ? 0 : sizeHint().height();
-  if (height == grown_by_) {
+  // A maximised window keeps its size, its client area giving the room; what it grew by before
+  // stays with its normal size.
+  if (window_.isMaximized() || window_.isFullScreen()) {
+    grown_by_ = std::min(grown_by_, height);
     return;
   }
-  // A maximised window keeps its size; its client area gives the room.
-  if (!window_.isMaximized() && !window_.isFullScreen()) {
+  if (height != grown_by_) {
     window_.resize(window_.width(), window_.height() + height - grown_by_);
+    grown_by_ = height;
   }
-  grown_by_ = height;
 }
 
 void FindBar::keyPressEvent(QKeyEvent* event) {

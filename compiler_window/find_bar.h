@@ -80,7 +80,7 @@ class FindBar final : public QWidget {
   QCheckBox* match_case_ = nullptr;
   QCheckBox* whole_words_ = nullptr;
   QToolButton* close_ = nullptr;
-  // What the window has grown by for the bar.
+  // What the window has grown by for the bar, at its normal size.
   int grown_by_ = 0;
   QString text_;
   bool text_is_current_ = false;

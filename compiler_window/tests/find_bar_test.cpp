@@ -63,6 +63,29 @@ class FindBarTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), text1_);
   }
 
+  // Maximised, the window cannot grow: the bar takes its room from the client area.
+  void AMaximisedWindowKeepsItsSize() {
+    const QSize normal = form_->size();
+    form_->showMaximized();
+    QTRY_VERIFY(form_->isMaximized());
+    QTRY_VERIFY(form_->size() != normal);
+    const QSize maximised = form_->size();
+    QTest::keyClick(text1_, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(bar_->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(form_->size(), maximised);
+    // Closed once back at its normal size, the bar takes nothing from a window it never grew.
+    form_->showNormal();
+    QTRY_COMPARE(form_->size(), normal);
+    QTest::keyClick(FindText(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QCOMPARE(form_->size(), normal);
+    QTest::keyClick(text1_, Qt::Key_F, Qt::ControlModifier);
+    QTRY_COMPARE(form_->height(), normal.height() + bar_->height());
+    QTest::keyClick(FindText(), Qt::Key_Escape);
+    QTRY_COMPARE(form_->size(), normal);
+  }
+
   // The replace row shows only for Ctrl+H, and the window grows by it too.
   void ReplaceOpensTheReplaceRow() {
     QTest::keyClick(text1_, Qt::Key_F, Qt::ControlModifier);
