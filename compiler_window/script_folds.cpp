@@ -1,7 +1,9 @@
-// Folds kept by cursors that move with the text, their hidden blocks, and the caret kept in sight.
+// Folds kept at positions that move with the text, their hidden blocks, and the caret kept in
+// sight.
 #include "compiler_window/script_folds.h"
 
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -26,10 +28,16 @@ std::vector<BlockSpan> Merged(std::vector<BlockSpan> spans) {
   return merged;
 }
 
-QTextCursor CursorAt(QTextDocument& document, int position) {
-  QTextCursor cursor(&document);
-  cursor.setPosition(std::clamp(position, 0, document.characterCount() - 1));
-  return cursor;
+// As a cursor at `position` moves: on past a change before it, to the change's end when the
+// change took the text it stood in. Order is kept, so the folds stay sorted.
+int Moved(int position, int changed_at, int removed, int added) {
+  if (position < changed_at) {
+    return position;
+  }
+  if (position >= changed_at + removed) {
+    return position + added - removed;
+  }
+  return changed_at + added;
 }
 
 }  // namespace
@@ -37,6 +45,7 @@ QTextCursor CursorAt(QTextDocument& document, int position) {
 ScriptFolds::ScriptFolds(QPlainTextEdit& box) : QObject(&box), box_(box) {
   ScriptStructureWatch& watch = ScriptStructureWatch::Of(*box_.document());
   connect(&watch, &ScriptStructureWatch::Found, this, [this, &watch] { Take(watch.Current()); });
+  connect(box_.document(), &QTextDocument::contentsChange, this, &ScriptFolds::Move);
   connect(&box_, &QPlainTextEdit::cursorPositionChanged, this, [this] {
     const QTextBlock block = box_.textCursor().block();
     if (!block.isVisible()) {
@@ -51,25 +60,39 @@ std::optional<FoldView> ScriptFolds::FoldStartingAt(const QTextBlock& block) con
     return std::nullopt;
   }
   const Fold& fold = folds_[*index];
-  return FoldView{fold.kind, fold.first.block(), fold.last.block(), fold.folded};
+  return FoldView{fold.kind, BlockAt(fold.first), BlockAt(fold.last), fold.folded};
+}
+
+QTextBlock ScriptFolds::BlockAt(int position) const { return box_.document()->findBlock(position); }
+
+ScriptFolds::BlockSpan ScriptFolds::HiddenBy(const Fold& fold) const {
+  return {BlockAt(fold.first).blockNumber() + 1, BlockAt(fold.last).blockNumber()};
+}
+
+void ScriptFolds::Move(int position, int removed, int added) {
+  for (Fold& fold : folds_) {
+    fold.first = Moved(fold.first, position, removed, added);
+    fold.last = Moved(fold.last, position, removed, added);
+  }
 }
 
 std::optional<std::size_t> ScriptFolds::IndexStartingAt(const QTextBlock& block) const {
-  const auto found = std::ranges::lower_bound(
-      folds_, block.position(), {}, [](const Fold& fold) { return fold.first.position(); });
-  if (found == folds_.end() || found->first.block() != block) {
+  const auto found = std::ranges::lower_bound(folds_, block.position(), {}, &Fold::first);
+  if (found == folds_.end() || found->first >= block.position() + block.length()) {
     return std::nullopt;
   }
   return static_cast<std::size_t>(found - folds_.begin());
 }
 
 std::optional<std::size_t> ScriptFolds::InnermostOpenAround(const QTextBlock& block) const {
+  // By positions alone: a range holds the block when its first line starts before the block ends
+  // and its last line ends after the block starts.
+  const int start = block.position();
+  const int end = start + block.length() - 1;
   std::optional<std::size_t> innermost;
-  const int number = block.blockNumber();
-  for (std::size_t index = 0; index < folds_.size(); ++index) {
+  for (std::size_t index = 0; index < folds_.size() && folds_[index].first <= end; ++index) {
     const Fold& fold = folds_[index];
-    if (!fold.folded && fold.first.block().blockNumber() <= number &&
-        number <= fold.last.block().blockNumber()) {
+    if (!fold.folded && fold.last >= start) {
       // Ranges in the order of their first lines: the latest to start is the innermost.
       innermost = index;
     }
@@ -107,16 +130,16 @@ bool ScriptFolds::UnfoldAtCaret() {
 
 void ScriptFolds::SetFolded(std::size_t index, bool folded) {
   Fold& fold = folds_[index];
-  const BlockSpan span{fold.first.block().blockNumber() + 1, fold.last.block().blockNumber()};
+  const BlockSpan span = HiddenBy(fold);
   const int caret = box_.textCursor().blockNumber();
   if (folded && span.first <= caret && caret <= span.second) {
     // Before the lines hide, so that the caret never stands in one.
     QTextCursor cursor = box_.textCursor();
-    cursor.setPosition(fold.first.block().position());
+    cursor.setPosition(BlockAt(fold.first).position());
     box_.setTextCursor(cursor);
   }
   fold.folded = folded;
-  Apply({span}, HiddenSpans(folds_));
+  Apply({span}, HiddenSpans());
   emit Changed();
 }
 
@@ -124,13 +147,16 @@ void ScriptFolds::UnfoldAround(const QTextBlock& hidden) {
   const int number = hidden.blockNumber();
   std::vector<BlockSpan> touched;
   for (Fold& fold : folds_) {
-    const BlockSpan span{fold.first.block().blockNumber() + 1, fold.last.block().blockNumber()};
-    if (fold.folded && span.first <= number && number <= span.second) {
+    if (!fold.folded) {
+      continue;
+    }
+    const BlockSpan span = HiddenBy(fold);
+    if (span.first <= number && number <= span.second) {
       fold.folded = false;
       touched.push_back(span);
     }
   }
-  Apply(touched, HiddenSpans(folds_));
+  Apply(touched, HiddenSpans());
   emit Changed();
 }
 
@@ -138,21 +164,19 @@ void ScriptFolds::Take(const ScriptStructure& structure) {
   std::vector<int> folded_firsts;
   for (const Fold& fold : folds_) {
     if (fold.folded) {
-      folded_firsts.push_back(fold.first.block().blockNumber());
+      folded_firsts.push_back(BlockAt(fold.first).blockNumber());
     }
   }
   std::ranges::sort(folded_firsts);
-  const std::vector<BlockSpan> hidden_before = HiddenSpans(folds_);
+  const std::vector<BlockSpan> hidden_before = HiddenSpans();
 
-  QTextDocument& document = *box_.document();
   const int caret = box_.textCursor().blockNumber();
   std::vector<Fold> folds;
   folds.reserve(structure.folds.size());
   for (const FoldPlace& place : structure.folds) {
-    Fold fold{place.kind, CursorAt(document, place.first_line_start),
-              CursorAt(document, place.last_line_start), false};
-    const int first = fold.first.blockNumber();
-    const int last = fold.last.blockNumber();
+    Fold fold{place.kind, place.first_line_start, place.last_line_start, false};
+    const int first = BlockAt(fold.first).blockNumber();
+    const int last = BlockAt(fold.last).blockNumber();
     // Lines that a pasted U+2028 put in one block cannot hide apart from it.
     if (last <= first) {
       continue;
@@ -161,22 +185,25 @@ void ScriptFolds::Take(const ScriptStructure& structure) {
     // typed, opens rather than hide it.
     fold.folded =
         std::ranges::binary_search(folded_firsts, first) && !(first < caret && caret <= last);
-    folds.push_back(std::move(fold));
+    folds.push_back(fold);
   }
   folds_ = std::move(folds);
 
-  const std::vector<BlockSpan> hidden = HiddenSpans(folds_);
+  const std::vector<BlockSpan> hidden = HiddenSpans();
   std::vector<BlockSpan> touched = hidden_before;
   touched.insert(touched.end(), hidden.begin(), hidden.end());
   Apply(Merged(std::move(touched)), hidden);
   emit Changed();
 }
 
-std::vector<BlockSpan> ScriptFolds::HiddenSpans(const std::vector<Fold>& folds) {
+std::vector<BlockSpan> ScriptFolds::HiddenSpans() const {
   std::vector<BlockSpan> spans;
-  for (const Fold& fold : folds) {
-    const BlockSpan span{fold.first.blockNumber() + 1, fold.last.blockNumber()};
-    if (fold.folded && span.first <= span.second) {
+  for (const Fold& fold : folds_) {
+    if (!fold.folded) {
+      continue;
+    }
+    const BlockSpan span = HiddenBy(fold);
+    if (span.first <= span.second) {
       spans.push_back(span);
     }
   }

@@ -6,7 +6,6 @@
 
 #include <QObject>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -51,21 +50,28 @@ class ScriptFolds final : public QObject {
  private:
   struct Fold {
     script_compiler::FoldKind kind;
-    // At the starts of its first and last lines; they move with the text as the user edits,
-    // until the next look at the script places them anew.
-    QTextCursor first;
-    QTextCursor last;
+    // Document positions in its first and last lines, placed at their starts by a look at the
+    // script and moved with the text as the user edits until the next look. Plain numbers, not
+    // cursors: the document walks its list of cursors for each one it lets go, so tens of
+    // thousands of them would cost the window's thread seconds at every look.
+    int first = 0;
+    int last = 0;
     bool folded = false;
   };
   using BlockSpan = std::pair<int, int>;  // first and last block numbers
 
   void Take(const ScriptStructure& structure);
+  // The text from `position` on lost `removed` characters and gained `added`.
+  void Move(int position, int removed, int added);
+  [[nodiscard]] QTextBlock BlockAt(int position) const;
+  // The blocks a folded range hides: those after its first line's, to its last line's.
+  [[nodiscard]] BlockSpan HiddenBy(const Fold& fold) const;
   [[nodiscard]] std::optional<std::size_t> IndexStartingAt(const QTextBlock& block) const;
   [[nodiscard]] std::optional<std::size_t> InnermostOpenAround(const QTextBlock& block) const;
   void SetFolded(std::size_t index, bool folded);
   void UnfoldAround(const QTextBlock& hidden);
   // The block numbers that folded ranges hide, merged and in order.
-  [[nodiscard]] static std::vector<BlockSpan> HiddenSpans(const std::vector<Fold>& folds);
+  [[nodiscard]] std::vector<BlockSpan> HiddenSpans() const;
   // Each block of `touched` shown or hidden as `hidden` says, and laid out again where it changed.
   void Apply(const std::vector<BlockSpan>& touched, const std::vector<BlockSpan>& hidden);
 
