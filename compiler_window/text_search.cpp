@@ -24,35 +24,49 @@ Qt::CaseSensitivity SensitivityOf(LetterCase letter_case) {
   return letter_case == LetterCase::kMatched ? Qt::CaseSensitive : Qt::CaseInsensitive;
 }
 
-}  // namespace
-
-std::optional<TextMatch> FindIn(QStringView text, qsizetype from, const SearchOptions& options,
-                                SearchDirection direction) {
+// Matches that start in [begin, end) of `text`, the first (forward) or the last (backward). The
+// search reads only as far as such a match can reach, so that going on from the other end costs
+// the part of the text not yet searched, not all of it again; whole words are still judged by
+// the characters around them in all of `text`.
+std::optional<TextMatch> FindBetween(QStringView text, qsizetype begin, qsizetype end,
+                                     const SearchOptions& options, SearchDirection direction) {
   const QStringView needle(options.text);
-  if (needle.isEmpty()) {
+  begin = std::max<qsizetype>(begin, 0);
+  end = std::min(end, text.size());
+  if (needle.isEmpty() || begin >= end) {
     return std::nullopt;
   }
+  const QStringView reach =
+      text.sliced(begin, std::min(text.size(), end + needle.size() - 1) - begin);
   const Qt::CaseSensitivity sensitivity = SensitivityOf(options.letter_case);
-  const bool whole_words = options.words == WordMatch::kWholeWords;
+  const auto fits = [&](qsizetype at) {
+    return options.words == WordMatch::kAnywhere || IsWholeWord(text, begin + at, needle.size());
+  };
   if (direction == SearchDirection::kForward) {
-    for (qsizetype at = text.indexOf(needle, std::max<qsizetype>(from, 0), sensitivity); at >= 0;
-         at = text.indexOf(needle, at + 1, sensitivity)) {
-      if (!whole_words || IsWholeWord(text, at, needle.size())) {
-        return TextMatch{at, needle.size()};
+    for (qsizetype at = reach.indexOf(needle, 0, sensitivity); at >= 0;
+         at = reach.indexOf(needle, at + 1, sensitivity)) {
+      if (fits(at)) {
+        return TextMatch{begin + at, needle.size()};
       }
     }
     return std::nullopt;
   }
-  if (from <= 0) {
-    return std::nullopt;
-  }
-  for (qsizetype at = text.lastIndexOf(needle, std::min(from, text.size()) - 1, sensitivity);
-       at >= 0; at = at == 0 ? -1 : text.lastIndexOf(needle, at - 1, sensitivity)) {
-    if (!whole_words || IsWholeWord(text, at, needle.size())) {
-      return TextMatch{at, needle.size()};
+  for (qsizetype at = reach.lastIndexOf(needle, end - begin - 1, sensitivity); at >= 0;
+       at = at == 0 ? -1 : reach.lastIndexOf(needle, at - 1, sensitivity)) {
+    if (fits(at)) {
+      return TextMatch{begin + at, needle.size()};
     }
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<TextMatch> FindIn(QStringView text, qsizetype from, const SearchOptions& options,
+                                SearchDirection direction) {
+  return direction == SearchDirection::kForward
+             ? FindBetween(text, from, text.size(), options, direction)
+             : FindBetween(text, 0, from, options, direction);
 }
 
 std::optional<WrappedMatch> FindWrapping(QStringView text, qsizetype from,
@@ -60,8 +74,12 @@ std::optional<WrappedMatch> FindWrapping(QStringView text, qsizetype from,
   if (const std::optional<TextMatch> match = FindIn(text, from, options, direction)) {
     return WrappedMatch{*match, false};
   }
-  const qsizetype other_end = direction == SearchDirection::kForward ? 0 : text.size() + 1;
-  if (const std::optional<TextMatch> match = FindIn(text, other_end, options, direction)) {
+  // From the other end only as far as the first search began.
+  const std::optional<TextMatch> match =
+      direction == SearchDirection::kForward
+          ? FindBetween(text, 0, from, options, direction)
+          : FindBetween(text, from, text.size(), options, direction);
+  if (match) {
     return WrappedMatch{*match, true};
   }
   return std::nullopt;

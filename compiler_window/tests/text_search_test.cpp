@@ -97,6 +97,25 @@ class TextSearchTest : public QObject {
     QCOMPARE(ahead->match.start, 18);
     QVERIFY(!ahead->wrapped);
     QVERIFY(!FindWrapping(text, 0, Options("rotate", false, false), SearchDirection::kForward));
+    // Going on from the top finds a match that the first search's start cut in two, and whole
+    // words are judged by what lies past the part searched again.
+    const auto straddling =
+        FindWrapping(u"frame 3 {", 2, Options("frame", false, false), SearchDirection::kForward);
+    QVERIFY(straddling.has_value());
+    QCOMPARE(straddling->match.start, 0);
+    QVERIFY(straddling->wrapped);
+    QVERIFY(
+        !FindWrapping(u"frames 3", 1, Options("frame", false, true), SearchDirection::kForward));
+    const auto last_word = FindWrapping(u"move 1\u2029move", 3, Options("move", false, true),
+                                        SearchDirection::kBackward);
+    QVERIFY(last_word.has_value());
+    QCOMPARE(last_word->match.start, 0);
+    QVERIFY(!last_word->wrapped);
+    const auto from_the_bottom =
+        FindWrapping(u"x move", 1, Options("move", false, true), SearchDirection::kBackward);
+    QVERIFY(from_the_bottom.has_value());
+    QCOMPARE(from_the_bottom->match.start, 2);
+    QVERIFY(from_the_bottom->wrapped);
   }
 
   void ReplacesAllAsAsked_data() {
