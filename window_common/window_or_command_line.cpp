@@ -23,9 +23,10 @@ Launch LaunchOfArguments(platform::Utf8Arguments& arguments,
   return LaunchOf(given, command_names);
 }
 
-// The file as the user gave it, and why no window opens on it.
+// The file as the user gave it, which LaunchOf names for either refusal, and why no window opens
+// on it.
 std::string LoneFileRefusal(const Launch& launch) {
-  return platform::Utf8FromPath(*launch.file) +
+  return platform::Utf8FromPath(launch.file.value_or(std::filesystem::path())) +
          (launch.kind == Launch::Kind::kFolder ? ": is a folder" : ": no such file");
 }
 
