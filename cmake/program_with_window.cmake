@@ -6,10 +6,11 @@
 # entry), which the executable loads only when the window opens: the executable links the command
 # line and no Qt, so that a command-line run maps no library of the toolkit and starts as fast as
 # a build without the windows (bench/start_time.sh). On Windows Qt is linked in statically and a
-# command-line run loads none of it anyway: one .exe holds both, as users know it.
+# command-line run loads none of it anyway: one .exe holds both, as users know it. WINDOW_MODULES
+# off links the window into the executable on Linux too, as before (bench/start_time.sh compares).
 include(GNUInstallDirs)
 
-if(WITH_GUI AND NOT WIN32)
+if(WITH_GUI AND WINDOW_MODULES AND NOT WIN32)
   set(PLUMORA_WINDOW_MODULES ON)
   # Where the modules are installed; the executable looks for them at the same place relative to
   # its own folder, which the build tree mirrors.
