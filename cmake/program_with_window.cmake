@@ -5,9 +5,10 @@
 # On Linux the window is a module of its own (<program>-window.so, with window_module.cpp as its
 # entry), which the executable loads only when the window opens: the executable links the command
 # line and no Qt, so that a command-line run maps no library of the toolkit and starts as fast as
-# a build without the windows (bench/start_time.sh). On Windows Qt is linked in statically and a
-# command-line run loads none of it anyway: one .exe holds both, as users know it. WINDOW_MODULES
-# off links the window into the executable on Linux too, as before (bench/start_time.sh compares).
+# a build without the windows (bench/start_time.sh). On Windows, where Qt is linked in statically
+# and a command-line run loads no DLL of it (only the system's DLLs that Qt imports), one .exe
+# holds both, as before; the README's Windows build says what a module would gain there.
+# WINDOW_MODULES off links the window into the executable on Linux too, as before.
 include(GNUInstallDirs)
 
 if(WITH_GUI AND WINDOW_MODULES AND NOT WIN32)

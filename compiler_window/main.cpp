@@ -28,7 +28,7 @@ int OpenWindow(int argc, char** argv, const std::optional<std::filesystem::path>
                                            argv, file);
 }
 #else
-// Windows: linked in, with Qt linked in statically, so a command-line run loads no DLL of it.
+// Windows: linked in, with Qt linked in statically, one .exe as before.
 constexpr window_common::OpenWindow OpenWindow = compiler_window::OpenWindow;
 #endif
 

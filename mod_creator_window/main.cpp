@@ -32,7 +32,7 @@ int OpenWindow(int argc, char** argv, const std::optional<std::filesystem::path>
                                            argc, argv, file);
 }
 #else
-// Windows: linked in, with Qt linked in statically, so a command-line run loads no DLL of it.
+// Windows: linked in, with Qt linked in statically, one .exe as before.
 constexpr window_common::OpenWindow OpenWindow = mod_creator_window::OpenWindow;
 #endif
 
