@@ -13,6 +13,11 @@ else()
 endif()
 
 install(TARGETS posewright bundlesmith RUNTIME DESTINATION ${program_destination})
+if(PLUMORA_WINDOW_MODULES)
+  # The windows, where the programs look for them (cmake/program_with_window.cmake).
+  install(TARGETS posewright_window_module bundlesmith_window_module
+          LIBRARY DESTINATION ${PLUMORA_WINDOW_MODULE_DESTINATION})
+endif()
 install(FILES README.md DESTINATION ${document_destination})
 # The editors' syntax definitions, which script_compiler/ writes from the compiler's tables.
 if(WIN32)

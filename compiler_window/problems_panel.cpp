@@ -9,7 +9,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QListView>
-#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
@@ -20,14 +19,13 @@
 #include "compiler_window/problem_text.h"
 #include "compiler_window/script_editor.h"
 #include "window_common/status_line.h"
+#include "window_common/place_beside.h"
 
 namespace compiler_window {
 
 namespace {
 
 constexpr QSize kFirstSize{480, 320};
-constexpr int kMinimumWidth = 240;
-constexpr int kGapToMainWindow = 8;
 
 bool IsError(const script_compiler::ScriptProblem& problem) {
   return problem.Severity() == script_compiler::ProblemSeverity::kError;
@@ -157,21 +155,7 @@ void ProblemsPanel::GoToRow(const QModelIndex& index) {
 
 void ProblemsPanel::Open() {
   if (!isVisible()) {
-    const QRect main = main_window_.frameGeometry();
-    const QScreen* screen = main_window_.screen();
-    const QRect room = screen != nullptr ? screen->availableGeometry() : QRect();
-    // Before the first show the frame is not known yet; afterwards its width counts.
-    const int frame = frameGeometry().width() - width();
-    const int right_room = room.right() - main.right() - kGapToMainWindow - frame;
-    const int left_room = main.left() - room.left() - kGapToMainWindow - frame;
-    const bool right = !room.isValid() || right_room >= width() || right_room >= left_room;
-    const int fitting = std::max(kMinimumWidth, right ? right_room : left_room);
-    if (room.isValid() && width() > fitting) {
-      resize(fitting, height());
-    }
-    move(right ? main.right() + 1 + kGapToMainWindow
-               : main.left() - kGapToMainWindow - frame - width(),
-         main.top());
+    window_common::PlaceBeside(*this, main_window_);
   }
   show();
   raise();
