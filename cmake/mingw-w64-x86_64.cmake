@@ -32,6 +32,9 @@ set(CLI11_DIR ${CMAKE_CURRENT_LIST_DIR}/mingw-cli11 CACHE PATH "CLI11 for the cr
 
 # The .exe files must run on a bare Windows (and Wine) without MinGW's runtime DLLs beside them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# Without its symbol table a statically linked program is half the size: 20 MB instead of 40, in
+# the ZIP and the installer, and for each of the tests on the disk.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
 
 get_filename_component(kWineRun ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/wine-run ABSOLUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${kWineRun})

@@ -93,12 +93,14 @@ ProblemsPanel::ProblemsPanel(QWidget& main_window, ScriptEditor& editor,
   // Not in the tab order, which the window's description fixes; Ctrl+Shift+M is the key's way.
   status_button_->setFocusPolicy(Qt::NoFocus);
   status_button_->setAccessibleDescription(tr("Opens the problems list"));
+  // With its text, before the status line takes its height from it: a button without text is
+  // taller, and the line would shrink under the client area at the first check.
+  Update();
   status_line.addPermanentWidget(status_button_);
   connect(status_button_, &QToolButton::clicked, this, &ProblemsPanel::Open);
 
   connect(&editor_.Marks(), &ProblemMarks::Changed, this, &ProblemsPanel::Update);
   main_window_.installEventFilter(this);
-  Update();
 }
 
 ProblemsPanel::~ProblemsPanel() = default;

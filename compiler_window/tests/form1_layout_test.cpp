@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "compiler_window/form1.h"
+#include "compiler_window/problem_text.h"
 #include "compiler_window/tests/fake_dialogs.h"
 #include "compiler_window/tests/fake_message_box.h"
 #include "window_common/testing/unnamed_controls.h"
@@ -56,6 +57,33 @@ class Form1LayoutTest : public QObject {
     QVERIFY(!flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
     QCOMPARE(form_->minimumSize(), QSize(0, 0));
     QCOMPARE(form_->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  }
+
+  // The live check's count of problems in the status line must not change the line's height,
+  // or the client area would grow or shrink under the user.
+  void TheLiveCheckKeepsTheWindowsSize() {
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    const auto* client_area = form_->findChild<QWidget*>("clientArea");
+    const auto* status_line = form_->findChild<QStatusBar*>("statusLine");
+    const auto* problems_button = form_->findChild<QWidget*>("problemsButton");
+    QVERIFY(client_area != nullptr && status_line != nullptr && problems_button != nullptr);
+    const QSize window_size = form_->size();
+    const int status_line_height = status_line->height();
+    struct Case {
+      const char* script;
+      int errors;
+      int warnings;
+    };
+    for (const Case& check : {Case{"setrec 1, 2, 3, 4, 5", 0, 1}, Case{"move 1", 1, 0},
+                              Case{" wait 5 5\nsetrec", 0, 2}, Case{"", 0, 0}}) {
+      text1_->setPlainText(QString::fromUtf8(check.script));
+      QTRY_COMPARE(problems_button->accessibleName(),
+                   ProblemCountText(check.errors, check.warnings));
+      QCOMPARE(status_line->height(), status_line_height);
+      QCOMPARE(client_area->size(), QSize(628, 474));
+      QCOMPARE(form_->size(), window_size);
+    }
   }
 
   void Text1IsAnEmptyScrollingBoxWithoutWrap() {

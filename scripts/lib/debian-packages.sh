@@ -29,4 +29,7 @@ InstallMissingPackages() {
   [[ ${#missing[@]} -eq 0 ]] && return 0
   AptGet update -qq
   AptGet install -y -qq --no-install-recommends "${missing[@]}"
+  # The downloaded packages serve no one once installed, and on a small disk the builds and the
+  # Wine prefix need their gigabyte and a half more.
+  AptGet clean
 }
