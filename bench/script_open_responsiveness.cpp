@@ -5,13 +5,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "bench/character_scripts.h"
+#include "bench/event_loop_gap.h"
 #include "compiler_window/form1.h"
 #include "compiler_window/script_editor.h"
 #include "compiler_window/tests/fake_dialogs.h"
@@ -35,35 +34,6 @@ std::string ShortLinedScript(std::size_t lines) {
   }
   return script.Text();
 }
-
-// The longest gap between two turns of the window's event loop, in ms.
-class GapMeter {
- public:
-  GapMeter() {
-    clock_.start();
-    QObject::connect(&tick_, &QTimer::timeout, [this] {
-      const qint64 now = clock_.nsecsElapsed();
-      longest_ = std::max(longest_, now - last_);
-      last_ = now;
-    });
-  }
-
-  void Start() {
-    longest_ = 0;
-    last_ = clock_.nsecsElapsed();
-    tick_.start(0);
-  }
-  double Stop() {
-    tick_.stop();
-    return static_cast<double>(std::max(longest_, clock_.nsecsElapsed() - last_)) / 1e6;
-  }
-
- private:
-  QElapsedTimer clock_;
-  QTimer tick_;
-  qint64 last_ = 0;
-  qint64 longest_ = 0;
-};
 
 // Turns the event loop for `ms` so that the live check and the editor's tools finish.
 void Settle(int ms) {
@@ -107,11 +77,12 @@ int main(int argc, char** argv) {
     QList<std::optional<QString>> answers;
     int asked = 0;
     auto answer = compiler_window::UnsavedScriptAnswer::kDiscard;
-    Form1 form(compiler_window::Form1Dialogs{
-                   std::make_unique<compiler_window::FakeMessageBox>(shown),
-                   std::make_unique<compiler_window::FakeScriptFileDialog>(record, answers),
-                   std::make_unique<compiler_window::FakeUnsavedScriptQuestion>(asked, answer)},
-               folder.filePath(QStringLiteral("char.chr")).toStdString());
+    Form1 form(
+        compiler_window::Form1Dialogs{
+            std::make_unique<compiler_window::FakeMessageBox>(shown),
+            std::make_unique<compiler_window::FakeScriptFileDialog>(record, answers),
+            std::make_unique<compiler_window::FakeUnsavedScriptQuestion>(asked, answer)},
+        folder.filePath(QStringLiteral("char.chr")).toStdString());
     form.show();
     Settle(200);
     auto& text = *form.findChild<compiler_window::ScriptEditor*>(QStringLiteral("Text1"));

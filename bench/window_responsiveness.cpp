@@ -8,13 +8,13 @@
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTimer>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
+#include "bench/event_loop_gap.h"
 #include "bench/source_files.h"
 #include "mod_archive/random_source.h"
 #include "mod_creator_window/drop_file_list.h"
@@ -65,35 +65,6 @@ class ReplaceEverything final : public mod_creator_window::ReplaceQuestion {
       const mod_archive::ExistingFileQuestion& /*question*/) override {
     return mod_archive::ExistingFileAnswer::kReplaceAll;
   }
-};
-
-// The longest gap between two turns of the window's event loop, in ms, nested loops included.
-class GapMeter {
- public:
-  GapMeter() {
-    clock_.start();
-    QObject::connect(&tick_, &QTimer::timeout, [this] {
-      const qint64 now = clock_.nsecsElapsed();
-      longest_ = std::max(longest_, now - last_);
-      last_ = now;
-    });
-  }
-
-  void Start() {
-    longest_ = 0;
-    last_ = clock_.nsecsElapsed();
-    tick_.start(0);
-  }
-  double Stop() {
-    tick_.stop();
-    return static_cast<double>(std::max(longest_, clock_.nsecsElapsed() - last_)) / 1e6;
-  }
-
- private:
-  QElapsedTimer clock_;
-  QTimer tick_;
-  qint64 last_ = 0;
-  qint64 longest_ = 0;
 };
 
 void WaitForWork(const Form1& form) {

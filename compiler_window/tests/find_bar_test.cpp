@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "compiler_window/form1.h"
+#include "compiler_window/tests/active_form1.h"
 #include "compiler_window/tests/fake_dialogs.h"
 #include "compiler_window/tests/fake_message_box.h"
 #include "window_common/status_line.h"
@@ -25,14 +26,11 @@ class FindBarTest : public QObject {
 
  private slots:
   void init() {
-    form_ = std::make_unique<Form1>(DialogsWithMessageBox(std::make_unique<FakeMessageBox>(shown_)),
-                                    folder_.filePath("char.chr").toStdString());
+    form_ = ActiveForm1(shown_, folder_.filePath("char.chr"));
+    QVERIFY(form_ != nullptr);
     text1_ = form_->findChild<QPlainTextEdit*>("Text1");
     bar_ = form_->findChild<QWidget*>("findBar");
     QVERIFY(text1_ != nullptr && bar_ != nullptr);
-    form_->show();
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   }
   void cleanup() { form_.reset(); }
 

@@ -13,6 +13,7 @@
 
 #include "compiler_window/form1.h"
 #include "compiler_window/script_editor.h"
+#include "compiler_window/tests/active_form1.h"
 #include "compiler_window/tests/fake_dialogs.h"
 #include "compiler_window/tests/fake_message_box.h"
 #include "window_common/testing/unnamed_controls.h"
@@ -73,12 +74,9 @@ class GoToLineDialogTest : public QObject {
   }
 
   void init() {
-    form_ = std::make_unique<Form1>(DialogsWithMessageBox(std::make_unique<FakeMessageBox>(shown_)),
-                                    folder_.filePath("char.chr").toStdString());
+    form_ = ActiveForm1(shown_, folder_.filePath("char.chr"));
+    QVERIFY(form_ != nullptr);
     text1_ = form_->findChild<ScriptEditor*>("Text1");
-    form_->show();
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     QString script;
     for (int line = 1; line <= 150; ++line) {
       script += QStringLiteral("drawrect %1\n").arg(line);

@@ -15,6 +15,7 @@
 #include "compiler_window/script_editor.h"
 #include "compiler_window/script_folds.h"
 #include "compiler_window/script_structure.h"
+#include "compiler_window/tests/active_form1.h"
 #include "compiler_window/tests/fake_dialogs.h"
 #include "compiler_window/tests/fake_message_box.h"
 #include "window_common/testing/unnamed_controls.h"
@@ -47,12 +48,9 @@ class OutlineDialogTest : public QObject {
 
  private slots:
   void init() {
-    form_ = std::make_unique<Form1>(DialogsWithMessageBox(std::make_unique<FakeMessageBox>(shown_)),
-                                    folder_.filePath("char.chr").toStdString());
+    form_ = ActiveForm1(shown_, folder_.filePath("char.chr"));
+    QVERIFY(form_ != nullptr);
     text1_ = form_->findChild<ScriptEditor*>("Text1");
-    form_->show();
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     text1_->setPlainText(LongScript());
   }
   void cleanup() { form_.reset(); }

@@ -11,6 +11,7 @@
 
 #include "compiler_window/form1.h"
 #include "compiler_window/script_editor.h"
+#include "compiler_window/tests/active_form1.h"
 #include "compiler_window/tests/fake_dialogs.h"
 #include "compiler_window/tests/fake_message_box.h"
 #include "script_compiler/script_vocabulary.h"
@@ -72,12 +73,9 @@ class ParameterHintTest : public QObject {
   }
 
   void init() {
-    form_ = std::make_unique<Form1>(DialogsWithMessageBox(std::make_unique<FakeMessageBox>(shown_)),
-                                    folder_.filePath("char.chr").toStdString());
+    form_ = ActiveForm1(shown_, folder_.filePath("char.chr"));
+    QVERIFY(form_ != nullptr);
     text1_ = form_->findChild<ScriptEditor*>("Text1");
-    form_->show();
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     hint_ = form_->findChild<ParameterHint*>();
     QVERIFY(hint_ != nullptr);
   }

@@ -22,6 +22,7 @@
 #include "compiler_window/form1_layout.h"
 #include "compiler_window/problem_marks.h"
 #include "compiler_window/script_editor.h"
+#include "compiler_window/tests/active_form1.h"
 #include "compiler_window/tests/fake_dialogs.h"
 #include "compiler_window/tests/fake_message_box.h"
 #include "window_common/testing/unnamed_controls.h"
@@ -87,16 +88,13 @@ class ProblemsWindowTest : public QObject {
 
  private slots:
   void init() {
-    form_ = std::make_unique<Form1>(DialogsWithMessageBox(std::make_unique<FakeMessageBox>(shown_)),
-                                    folder_.filePath("char.chr").toStdString());
+    form_ = ActiveForm1(shown_, folder_.filePath("char.chr"));
+    QVERIFY(form_ != nullptr);
     editor_ = form_->findChild<ScriptEditor*>("Text1");
     panel_ = form_->findChild<QWidget*>("problemsWindow");
     list_ = form_->findChild<QListView*>("problemsList");
     button_ = form_->findChild<QToolButton*>("problemsButton");
     QVERIFY(editor_ != nullptr && panel_ != nullptr && list_ != nullptr && button_ != nullptr);
-    form_->show();
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   }
 
   void cleanup() { form_.reset(); }

@@ -24,6 +24,7 @@
 #include "compiler_window/form1_layout.h"
 #include "compiler_window/problem_marks.h"
 #include "compiler_window/script_colours.h"
+#include "compiler_window/tests/active_form1.h"
 #include "compiler_window/tests/fake_dialogs.h"
 #include "compiler_window/tests/fake_message_box.h"
 #include "compiler_window/tests/file_bytes.h"
@@ -131,14 +132,11 @@ class ScriptEditorTest : public QObject {
     QVERIFY(folder_->isValid());
     output_ = folder_->filePath("char.chr");
     shown_.clear();
-    form_ = std::make_unique<Form1>(DialogsWithMessageBox(std::make_unique<FakeMessageBox>(shown_)),
-                                    output_.toStdString());
+    form_ = ActiveForm1(shown_, output_);
+    QVERIFY(form_ != nullptr);
     editor_ = form_->findChild<ScriptEditor*>("Text1");
     text1_ = editor_;
     QVERIFY(text1_ != nullptr);
-    form_->show();
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   }
 
   void cleanup() {

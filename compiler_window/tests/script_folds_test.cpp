@@ -16,6 +16,7 @@
 #include "compiler_window/problem_marks.h"
 #include "compiler_window/script_editor.h"
 #include "compiler_window/script_structure.h"
+#include "compiler_window/tests/active_form1.h"
 #include "compiler_window/tests/fake_dialogs.h"
 #include "compiler_window/tests/fake_message_box.h"
 #include "compiler_window/text_box_editing.h"
@@ -47,13 +48,10 @@ class ScriptFoldsTest : public QObject {
 
  private slots:
   void init() {
-    form_ = std::make_unique<Form1>(DialogsWithMessageBox(std::make_unique<FakeMessageBox>(shown_)),
-                                    folder_.filePath("char.chr").toStdString());
+    form_ = ActiveForm1(shown_, folder_.filePath("char.chr"));
+    QVERIFY(form_ != nullptr);
     text1_ = form_->findChild<ScriptEditor*>("Text1");
     QVERIFY(text1_ != nullptr);
-    form_->show();
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     SetScript(kScript);
   }
   void cleanup() { form_.reset(); }

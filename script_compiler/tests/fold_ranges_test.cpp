@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "script_compiler/tests/script_text.h"
+
 namespace script_compiler {
 
 void PrintTo(const FoldRange& range, std::ostream* out) {
@@ -18,19 +20,6 @@ namespace {
 
 constexpr FoldKind kSection = FoldKind::kSection;
 constexpr FoldKind kFrame = FoldKind::kFrame;
-
-std::string Script(std::initializer_list<std::string_view> lines) {
-  std::string script;
-  bool first = true;
-  for (std::string_view line : lines) {
-    if (!first) {
-      script += "\r\n";
-    }
-    script += line;
-    first = false;
-  }
-  return script;
-}
 
 struct FoldCase {
   const char* name;
