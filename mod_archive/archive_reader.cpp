@@ -55,6 +55,16 @@ std::expected<ArchiveReader, ArchiveError> ArchiveReader::Open(
 ArchiveReader::ArchiveReader(std::filesystem::path archive, BufferedReader reader)
     : archive_(std::move(archive)), reader_(std::move(reader)) {}
 
+ArchiveReader ArchiveReader::ContentReader() const {
+  ArchiveReader content(archive_, BufferedReader(reader_.File(), reader_.Offset()));
+  // The last entry as far as the copy knows: NextEntry there reads no further.
+  content.entry_count_ = entry_.index;
+  content.entry_ = entry_;
+  content.next_ = next_;
+  content.left_in_chunk_ = left_in_chunk_;
+  return content;
+}
+
 std::expected<bool, ArchiveError> ArchiveReader::NextEntry() {
   if (const auto skipped = SkipContent(); !skipped) {
     return std::unexpected(skipped.error());

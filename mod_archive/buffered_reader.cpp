@@ -8,7 +8,12 @@
 namespace mod_archive {
 
 BufferedReader::BufferedReader(platform::FileHandle file)
-    : file_(std::move(file)), storage_(kStorageSize) {}
+    : file_(std::make_shared<const platform::FileHandle>(std::move(file))),
+      storage_(kStorageSize) {}
+
+BufferedReader::BufferedReader(std::shared_ptr<const platform::FileHandle> file,
+                               std::uint64_t offset)
+    : file_(std::move(file)), storage_(kStorageSize), offset_(offset), position_(offset) {}
 
 std::expected<std::span<const char>, std::error_code> BufferedReader::ReadAcrossBlocks(
     std::size_t count) {
@@ -33,12 +38,14 @@ std::expected<void, std::error_code> BufferedReader::Refill(std::size_t count) {
   begin_ = kCarryRoom - left;
   end_ = kCarryRoom;
   while (end_ - begin_ < count && !at_end_) {
-    const auto read = file_.ReadSome(std::span<char>(storage_.Data() + end_, kStorageSize - end_));
+    const auto read =
+        file_->ReadSomeAt(std::span<char>(storage_.Data() + end_, kStorageSize - end_), position_);
     if (!read) {
       return std::unexpected(read.error());
     }
     at_end_ = *read == 0;
     end_ += *read;
+    position_ += *read;
   }
   return {};
 }

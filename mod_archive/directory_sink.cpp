@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/long_file_name.h"
+#include "platform/processors.h"
 #include "platform/same_file.h"
 #include "platform/utf8_path.h"
 
@@ -61,13 +62,32 @@ bool MayMeet(const std::string& folded_name, const std::vector<std::string>& fin
          std::ranges::find(finished, folded_name) != finished.end();
 }
 
+std::size_t WritersFor(unsigned processors) {
+  return processors < 2 ? 0 : std::min<std::size_t>(processors - 1, DirectorySink::kMostWriters);
+}
+
+// The temporary file goes in the folder, so the folder is what refuses it.
+ArchiveError OpenFailed(const std::filesystem::path& directory, const std::filesystem::path& target,
+                        const platform::WriteError& failure) {
+  if (failure.step == platform::WriteStep::kCreate) {
+    return CannotCreateIn(directory, failure.reason);
+  }
+  return WriteFailed(target, failure.step, failure.reason);
+}
+
 }  // namespace
 
 DirectorySink::DirectorySink(std::filesystem::path archive, std::filesystem::path directory)
-    : archive_(std::move(archive)), directory_(std::move(directory)) {}
+    : archive_(std::move(archive)),
+      directory_(std::move(directory)),
+      writers_(WritersFor(platform::ProcessorsToRunOn())) {}
 
 DirectorySink::~DirectorySink() {
-  // The entry being written is abandoned, and its file goes: no write may still be on its way.
+  // The entries not committed are abandoned, and their files go: no write may still be on its way.
+  for (const std::unique_ptr<Slot>& slot : slots_) {
+    slot->abandoned = true;
+  }
+  crew_.reset();
   std::ignore = behind_.Drain();
 }
 
@@ -75,9 +95,14 @@ std::expected<void, ArchiveError> DirectorySink::BeginArchive() {
   return CheckTargetFolder(directory_);
 }
 
-std::expected<void, ArchiveError> DirectorySink::BeginEntry(const EntryHeader& entry) {
+std::expected<EntryCopier, ArchiveError> DirectorySink::BeginEntry(const EntryHeader& entry,
+                                                                   const ArchiveReader* content) {
+  // A failure on the crew comes before this entry: nothing after it would appear anyway.
+  if (const auto moved = MoveWritten(); !moved) {
+    return std::unexpected(moved.error());
+  }
   if (const auto settled = SettleBefore(entry); !settled) {
-    return settled;
+    return std::unexpected(settled.error());
   }
   const std::filesystem::path target = TargetOf(entry);
   // Replacing through a short name would destroy a file that the archive never named.
@@ -88,17 +113,81 @@ std::expected<void, ArchiveError> DirectorySink::BeginEntry(const EntryHeader& e
     error.name_refusal = EntryNameRefusal::kOtherFilesShortName;
     return std::unexpected(error);
   }
+  entry_name_ = FoldedCase(entry.name);
+  // Entries written here wait behind one still on the crew, each with its file open: so that
+  // descriptors stay few, they wait for the crew once there are a few of them.
+  if (slots_.size() >= 2 * kMostWriters && crew_) {
+    crew_->Wait();
+    if (const auto moved = MoveWritten(); !moved) {
+      return std::unexpected(moved.error());
+    }
+  }
+  if (content != nullptr && HasFreeWriter()) {
+    Slot& slot = *slots_.emplace_back(std::make_unique<Slot>(target));
+    slot.content.emplace(content->ContentReader());
+    {
+      const std::lock_guard lock(mutex_);
+      ++busy_;
+      most_busy_ = std::max(most_busy_, busy_);
+    }
+    if (!crew_) {
+      crew_.emplace(writers_);
+    }
+    crew_->Post([this, &slot] { CopyOnCrew(slot); });
+    on_crew_ = &slot;
+    return EntryCopier::kCrew;
+  }
   auto created = platform::WholeFileWriter::Open(target, platform::ExistingTarget::kReplace);
   if (!created) {
-    // The temporary file goes in the folder, so the folder is what refuses it.
-    if (created.error().step == platform::WriteStep::kCreate) {
-      return std::unexpected(CannotCreateIn(directory_, created.error().reason));
-    }
-    return std::unexpected(WriteFailed(target, created.error().step, created.error().reason));
+    return std::unexpected(OpenFailed(directory_, target, created.error()));
   }
   entry_ = std::make_unique<OpenEntry>(std::move(*created), target, behind_);
-  entry_name_ = FoldedCase(entry.name);
-  return {};
+  return EntryCopier::kCaller;
+}
+
+bool DirectorySink::HasFreeWriter() {
+  const std::lock_guard lock(mutex_);
+  return busy_ < writers_;
+}
+
+// On a writer of the crew: the same steps as the caller's, in the same order, each failure kept
+// for its turn.
+void DirectorySink::CopyOnCrew(Slot& slot) {
+  {
+    std::optional<ArchiveReader> content = std::move(slot.content);
+    slot.content.reset();
+    auto created = platform::WholeFileWriter::Open(slot.target, platform::ExistingTarget::kReplace);
+    if (!created) {
+      slot.failure = OpenFailed(directory_, slot.target, created.error());
+    } else {
+      WriteBehind in_turn(WriteBehind::Mode::kInTurn);
+      BufferedWriter writer(created->File(), in_turn);
+      while (!slot.abandoned.load(std::memory_order_relaxed)) {
+        const auto piece = content->ReadContent();
+        if (!piece) {
+          slot.read_failure = piece.error();
+          break;
+        }
+        if (piece->empty()) {
+          if (const auto flushed = writer.Flush(); !flushed) {
+            slot.failure = WriteFailed(slot.target, platform::WriteStep::kWrite, flushed.error());
+            break;
+          }
+          // The disk takes this file's bytes while the next entries are read and written.
+          created->StartWriteback();
+          slot.file.emplace(std::move(*created));
+          break;
+        }
+        if (const auto written = writer.Write(*piece); !written) {
+          slot.failure = WriteFailed(slot.target, platform::WriteStep::kWrite, written.error());
+          break;
+        }
+      }
+    }
+  }  // the archive's file closes with its last reader, before the entry is done
+  const std::lock_guard lock(mutex_);
+  slot.done = true;
+  --busy_;
 }
 
 std::expected<void, ArchiveError> DirectorySink::WriteData(std::span<const char> data) {
@@ -111,41 +200,85 @@ std::expected<void, ArchiveError> DirectorySink::WriteData(std::span<const char>
 }
 
 std::expected<void, ArchiveError> DirectorySink::EndEntry() {
-  const std::unique_ptr<OpenEntry> entry = std::move(entry_);
-  const auto flushed = entry->writer.Flush();
-  if (!flushed) {
-    return std::unexpected(
-        WriteFailed(entry->target, platform::WriteStep::kWrite, flushed.error()));
+  Slot* slot = std::exchange(on_crew_, nullptr);
+  if (slot == nullptr) {
+    const std::unique_ptr<OpenEntry> entry = std::move(entry_);
+    const auto flushed = entry->writer.Flush();
+    if (!flushed) {
+      return std::unexpected(
+          WriteFailed(entry->target, platform::WriteStep::kWrite, flushed.error()));
+    }
+    entry->output.StartWriteback();
+    slot = slots_.emplace_back(std::make_unique<Slot>(entry->target)).get();
+    slot->file.emplace(std::move(entry->output));
+    slot->done = true;
   }
-  if (MustWaitForArchive(*entry)) {
-    waiting_.push_back(std::move(entry->output));
-    waiting_names_.push_back(std::move(entry_name_));
-    ++finished_count_;
-    return {};
-  }
-  const auto added = finished_.Add(std::move(entry->output));
-  if (!added) {
-    finished_names_.clear();
-    return std::unexpected(
-        WriteFailed(added.error().file, added.error().step, added.error().reason));
-  }
-  // The batch commits the files it held when it was full.
-  if (finished_.Held() == 1) {
-    finished_names_.clear();
+  slot->ended = true;
+  slot->waits_for_archive = MustWaitForArchive(slot->target);
+  if (slot->waits_for_archive) {
+    waiting_names_.push_back(entry_name_);
   }
   finished_names_.push_back(std::move(entry_name_));
   ++finished_count_;
+  return MoveWritten();
+}
+
+std::expected<void, ArchiveError> DirectorySink::MoveWritten() {
+  while (!slots_.empty()) {
+    Slot& slot = *slots_.front();
+    {
+      const std::lock_guard lock(mutex_);
+      if (!slot.done || !slot.ended) {
+        break;
+      }
+    }
+    const std::unique_ptr<Slot> moved = std::move(slots_.front());
+    slots_.pop_front();
+    // After the first failure nothing appears: the slot's file goes with it.
+    if (failure_) {
+      continue;
+    }
+    if (slot.failure || slot.read_failure) {
+      failure_ = slot.failure ? *slot.failure : *slot.read_failure;
+    } else if (slot.waits_for_archive) {
+      waiting_.push_back(std::move(*slot.file));
+    } else if (const auto added = finished_.Add(std::move(*slot.file)); !added) {
+      failure_ = WriteFailed(added.error().file, added.error().step, added.error().reason);
+    }
+  }
+  if (failure_) {
+    return std::unexpected(*failure_);
+  }
   return {};
+}
+
+void DirectorySink::WaitForCrew() {
+  if (on_crew_ != nullptr) {
+    on_crew_->abandoned = true;
+  }
+  if (crew_) {
+    crew_->Wait();
+  }
 }
 
 // The batch may commit while the archive is still read, and Windows cannot replace an open file.
 // A later entry of a waiting one's name waits too, so that the later one still wins.
-bool DirectorySink::MustWaitForArchive(const OpenEntry& entry) const {
+bool DirectorySink::MustWaitForArchive(const std::filesystem::path& target) const {
   return std::ranges::find(waiting_names_, entry_name_) != waiting_names_.end() ||
-         platform::IsSameFile(entry.target, archive_);
+         platform::IsSameFile(target, archive_);
 }
 
 std::expected<void, ArchiveError> DirectorySink::Settle() {
+  if (on_crew_ != nullptr) {
+    // The crew's copy stops at the same fault, unless its own write failed first.
+    if (crew_) {
+      crew_->Wait();
+    }
+    if (on_crew_->failure) {
+      return std::unexpected(*on_crew_->failure);
+    }
+    return {};
+  }
   const auto drained = behind_.Drain();
   if (!drained && entry_) {
     return std::unexpected(
@@ -155,6 +288,13 @@ std::expected<void, ArchiveError> DirectorySink::Settle() {
 }
 
 std::expected<void, ArchiveError> DirectorySink::Commit() {
+  WaitForCrew();
+  std::ignore = MoveWritten();
+  // An entry begun and not ended never appears.
+  if (on_crew_ != nullptr) {
+    slots_.pop_back();
+    on_crew_ = nullptr;
+  }
   finished_names_.clear();
   const auto committed = finished_.Commit();
   if (!committed) {
@@ -172,12 +312,16 @@ std::expected<void, ArchiveError> DirectorySink::Commit() {
           WriteFailed(replaced.error().file, replaced.error().step, replaced.error().reason));
     }
   }
+  if (failure_) {
+    return std::unexpected(*failure_);
+  }
   return {};
 }
 
 std::expected<void, ArchiveError> DirectorySink::SettleBefore(const EntryHeader& entry) {
   // A waiting entry needs no commit here: its name is the archive's, whose file stands under it.
-  if (finished_.Held() == 0 || !MayMeet(FoldedCase(entry.name), finished_names_)) {
+  if ((finished_.Held() == 0 && slots_.empty()) ||
+      !MayMeet(FoldedCase(entry.name), finished_names_)) {
     return {};
   }
   return Commit();
@@ -185,6 +329,11 @@ std::expected<void, ArchiveError> DirectorySink::SettleBefore(const EntryHeader&
 
 std::filesystem::path DirectorySink::TargetOf(const EntryHeader& entry) const {
   return directory_ / platform::PathFromUtf8(entry.name);
+}
+
+std::size_t DirectorySink::MostEntriesOnCrew() const {
+  const std::lock_guard lock(mutex_);
+  return most_busy_;
 }
 
 }  // namespace mod_archive

@@ -27,8 +27,10 @@ class DragFolders final : public EntryCopyTarget {
     }
   }
 
-  std::expected<EntryTaken, ArchiveError> BeginEntry(const ArchiveEntrySource& entry,
-                                                     std::size_t position) override {
+  // Each entry is committed as soon as it ends, so it is written here, as it is read.
+  std::expected<EntryTaken, ArchiveError> BeginEntry(
+      const ArchiveEntrySource& entry, std::size_t position,
+      const ArchiveReader& /*content*/) override {
     const std::filesystem::path folder = directory_ / std::to_string(position + 1);
     std::error_code error;
     std::filesystem::create_directory(folder, error);

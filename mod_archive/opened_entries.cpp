@@ -70,12 +70,15 @@ class EntryCopy {
     if (!reader) {
       return std::unexpected(reader.error());
     }
-    const auto taken = target_.BeginEntry(entry, position);
+    const auto taken = target_.BeginEntry(entry, position, **reader);
     if (!taken) {
       return std::unexpected(taken.error());
     }
     if (*taken == EntryTaken::kSkipped) {
       return {};
+    }
+    if (*taken == EntryTaken::kCopiedByTarget) {
+      return PassContent(**reader, entry);
     }
     // A target that wants the whole entry reads on to its end, where its size is checked.
     const std::uint64_t wanted = target_.ContentWanted();
@@ -113,6 +116,35 @@ class EntryCopy {
     }
     if (const auto written = WriteGathered(); !written) {
       return written;
+    }
+    return target_.EndEntry();
+  }
+
+  // The content that the target copies itself, read past with the same checks as a copy's.
+  std::expected<void, ArchiveError> PassContent(ArchiveReader& reader,
+                                                const ArchiveEntrySource& entry) {
+    std::uint64_t passed = 0;
+    while (true) {
+      const auto skipped = reader.SkipContent(kReadPastStep);
+      if (!skipped) {
+        if (const auto settled = target_.Settle(); !settled) {
+          return settled;
+        }
+        return std::unexpected(AboutEntry(skipped.error(), entry));
+      }
+      if (*skipped == 0) {
+        break;
+      }
+      passed += *skipped;
+      if (passed > entry.size) {
+        return std::unexpected(Changed(entry));
+      }
+      if (const auto answered = target_.ContentPassed(*skipped); !answered) {
+        return answered;
+      }
+    }
+    if (passed != entry.size) {
+      return std::unexpected(Changed(entry));
     }
     return target_.EndEntry();
   }

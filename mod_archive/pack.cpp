@@ -293,8 +293,9 @@ class NewArchiveTarget final : public EntryCopyTarget {
                    std::vector<std::size_t> positions_of_entries)
       : writer_(writer), sources_(sources), positions_(std::move(positions_of_entries)) {}
 
-  std::expected<EntryTaken, ArchiveError> BeginEntry(const ArchiveEntrySource& /*entry*/,
-                                                     std::size_t position) override {
+  std::expected<EntryTaken, ArchiveError> BeginEntry(
+      const ArchiveEntrySource& /*entry*/, std::size_t position,
+      const ArchiveReader& /*content*/) override {
     const std::size_t listed = positions_[position];
     if (const auto files = WriteFilesBefore(listed); !files) {
       return std::unexpected(files.error());

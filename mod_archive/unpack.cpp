@@ -40,10 +40,14 @@ class ArchiveUnpack {
 
  private:
   std::expected<void, ArchiveError> CopyEntry() {
-    if (const auto begun = folder_.BeginEntry(reader_.Current()); !begun) {
-      return begun;
+    const auto begun = folder_.BeginEntry(reader_.Current(), &reader_);
+    if (!begun) {
+      return std::unexpected(begun.error());
     }
     target_ = folder_.TargetOf(reader_.Current());
+    if (*begun == EntryCopier::kCrew) {
+      return PassEntry();
+    }
     while (true) {
       const auto piece = reader_.ReadContent();
       if (!piece) {
@@ -59,12 +63,35 @@ class ArchiveUnpack {
         return written;
       }
       if (reader_.Offset() - reported_ >= kProgressInterval && Cancelled()) {
-        ArchiveError cancelled{ArchiveErrorCode::kCancelled, directory_};
-        cancelled.entry_use = EntryUse::kUnpack;
-        cancelled.kept_count = folder_.Finished();
-        return std::unexpected(cancelled);
+        return std::unexpected(CancelledError());
       }
     }
+  }
+
+  // The crew copies the content; its structure is checked here, in turn, as the copy would.
+  std::expected<void, ArchiveError> PassEntry() {
+    while (true) {
+      const auto passed = reader_.SkipContent(kProgressInterval);
+      if (!passed) {
+        if (const auto settled = folder_.Settle(); !settled) {
+          return settled;
+        }
+        return std::unexpected(passed.error());
+      }
+      if (*passed == 0) {
+        return folder_.EndEntry();
+      }
+      if (reader_.Offset() - reported_ >= kProgressInterval && Cancelled()) {
+        return std::unexpected(CancelledError());
+      }
+    }
+  }
+
+  ArchiveError CancelledError() const {
+    ArchiveError cancelled{ArchiveErrorCode::kCancelled, directory_};
+    cancelled.entry_use = EntryUse::kUnpack;
+    cancelled.kept_count = folder_.Finished();
+    return cancelled;
   }
 
   bool Cancelled() {

@@ -57,7 +57,8 @@ class FolderTarget final : public EntryCopyTarget {
   }
 
   std::expected<EntryTaken, ArchiveError> BeginEntry(const ArchiveEntrySource& entry,
-                                                     std::size_t /*position*/) override {
+                                                     std::size_t /*position*/,
+                                                     const ArchiveReader& content) override {
     if (!folder_checked_) {
       if (const auto ready = folder_.BeginArchive(); !ready) {
         return std::unexpected(ready.error());
@@ -93,10 +94,11 @@ class FolderTarget final : public EntryCopyTarget {
       case ExistingFileAnswer::kReplaceAll:
         break;
     }
-    if (const auto begun = folder_.BeginEntry(header); !begun) {
+    const auto begun = folder_.BeginEntry(header, &content);
+    if (!begun) {
       return std::unexpected(begun.error());
     }
-    return EntryTaken::kTaken;
+    return *begun == EntryCopier::kCrew ? EntryTaken::kCopiedByTarget : EntryTaken::kTaken;
   }
 
   std::expected<void, ArchiveError> WriteContent(std::span<const char> data) override {
@@ -113,6 +115,11 @@ class FolderTarget final : public EntryCopyTarget {
     }
     kept_both_ += std::exchange(keeping_both_, false) ? 1 : 0;
     return {};
+  }
+
+  std::expected<void, ArchiveError> ContentPassed(std::uint64_t bytes) override {
+    done_ += bytes;
+    return Read(bytes);
   }
 
   // The entries read past count for Cancel too: a long one would keep it waiting.

@@ -7,7 +7,8 @@
 
 namespace mod_archive {
 
-WriteBehind::WriteBehind() : inline_(platform::ProcessorsToRunOn() < 2) {
+WriteBehind::WriteBehind(Mode mode)
+    : inline_(mode == Mode::kInTurn || platform::ProcessorsToRunOn() < 2) {
   // The writing thread gives the blocks back without allocating, which would give it a heap
   // arena of its own: a tenth of a 1 MiB unpack's memory.
   spare_.reserve(kMostInFlight + 1);

@@ -396,7 +396,7 @@ void WholeFileWriter::Abandon() noexcept {
 
 void WholeFileWriter::StartWriteback() noexcept {
 #ifdef __linux__
-  if (!temporary_name_.empty()) {
+  if (!temporary_name_.empty() && !std::exchange(writeback_started_, true)) {
     // Only a request: a failure shows in the sync that follows.
     sync_file_range(file_.Descriptor(), 0, 0, SYNC_FILE_RANGE_WRITE);
   }
@@ -410,6 +410,7 @@ WholeFileWriter::WholeFileWriter(WholeFileWriter&& other) noexcept
       renamed_(std::exchange(other.renamed_, false)),
       folder_(std::exchange(other.folder_, -1)),
       folder_syncs_(other.folder_syncs_),
+      writeback_started_(other.writeback_started_),
       file_system_(std::exchange(other.file_system_, -1)),
       cleanup_(std::move(other.cleanup_)) {}
 

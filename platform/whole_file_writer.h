@@ -74,7 +74,8 @@ class WholeFileWriter {
   [[nodiscard]] std::expected<void, WriteError> Commit();
 
   // Once the last byte is written: the disk starts taking the bytes now, so that a later sync
-  // (one for many files, in WholeFileBatch) mostly finds them there already.
+  // (one for many files, in WholeFileBatch) mostly finds them there already. Once per file: a
+  // second call asks nothing more.
   void StartWriteback() noexcept;
 
  private:
@@ -104,6 +105,7 @@ class WholeFileWriter {
 #else
   int folder_ = -1;  // the target's folder, the base of every call on the names in it
   bool folder_syncs_ = false;
+  bool writeback_started_ = false;
   // Where the folder cannot be opened for reading, fsync cannot make the rename durable: a second
   // descriptor of the new file lets syncfs do it for the file system that holds both.
   int file_system_ = -1;

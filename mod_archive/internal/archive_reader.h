@@ -69,6 +69,11 @@ class ArchiveReader {
     return ReadContentAcrossBlocks();
   }
 
+  // A reader of its own for the rest of the current entry's content, from where this one stands,
+  // sharing the archive's open file, so that another thread may copy the content while this
+  // reader passes over it. It reads nothing beyond this entry.
+  [[nodiscard]] ArchiveReader ContentReader() const;
+
   // Passes over the current entry's content, whole chunks at a time, until at least `at_least`
   // bytes of it are passed or it ends: the bytes passed, 0 once it has ended.
   [[nodiscard]] std::expected<std::uint64_t, ArchiveError> SkipContent(

@@ -1,10 +1,15 @@
 // Recreates entries of archives as files in one folder.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <expected>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -14,10 +19,18 @@
 #include "mod_archive/internal/archive_reader.h"
 #include "mod_archive/internal/buffered_writer.h"
 #include "mod_archive/internal/write_behind.h"
+#include "platform/internal/thread_crew.h"
 #include "platform/whole_file_batch.h"
 #include "platform/whole_file_writer.h"
 
 namespace mod_archive {
+
+// Who copies an entry's content into its file.
+enum class EntryCopier : std::uint8_t {
+  kCaller,  // the caller hands it over through WriteData
+  kCrew,    // a writer of the sink's crew reads it from the archive itself; the caller only passes
+            // over it, so that its checks are made, and then ends the entry
+};
 
 // The file under the entry's name appears only once it is complete, so a
 // failure leaves no half-written file; whatever stands under that name, a link
@@ -25,6 +38,12 @@ namespace mod_archive {
 // nothing outside the folder. Finished entries wait in a batch and get their
 // names together at Commit, after one wait for the disk; a sink dropped
 // without Commit leaves none of them.
+//
+// Entries are written on a crew of writers, each creating, filling and starting the writeback of
+// files of its own, while the caller reads on: one thread's reading of the archive outruns any one
+// thread's writing of files. Whatever thread wrote them, the entries reach the batch in archive
+// order, and a failure is the one that came first in that order, as if every file had been
+// written in turn: the entries before it get their names, it and the later ones never appear.
 class DirectorySink {
  public:
   // `archive` is the archive read from, which a refused entry names.
@@ -37,7 +56,11 @@ class DirectorySink {
   [[nodiscard]] std::expected<void, ArchiveError> BeginArchive();
   // For the entries to come, of another archive than the one before.
   void ReadFrom(const std::filesystem::path& archive) { archive_ = archive; }
-  [[nodiscard]] std::expected<void, ArchiveError> BeginEntry(const EntryHeader& entry);
+  // `content`, where given, stands at the start of the entry's content: while a writer of the crew
+  // is free, the entry goes to it (kCrew). Also the first failure of an entry before this one,
+  // written on the crew.
+  [[nodiscard]] std::expected<EntryCopier, ArchiveError> BeginEntry(
+      const EntryHeader& entry, const ArchiveReader* content = nullptr);
   [[nodiscard]] std::expected<void, ArchiveError> WriteData(std::span<const char> data);
   [[nodiscard]] std::expected<void, ArchiveError> EndEntry();
   // Once reading has failed inside an entry: a failed write of the entry being written.
@@ -59,6 +82,15 @@ class DirectorySink {
   // Entries ended, whose files stay once committed.
   [[nodiscard]] std::size_t Finished() const { return finished_count_; }
 
+  // The most entries the crew has held at once: never more than its writers, whatever the
+  // entries' sizes, so that memory stays flat (each writer holds one block to read and one to
+  // write).
+  [[nodiscard]] std::size_t MostEntriesOnCrew() const;
+
+  // Writers of the crew: one fewer than the processors to run on, up to this; none on one
+  // processor, where every entry is written by the caller as it reads.
+  static constexpr std::size_t kMostWriters = 8;
+
  private:
   struct OpenEntry {
     OpenEntry(platform::WholeFileWriter file, std::filesystem::path name, WriteBehind& behind)
@@ -69,22 +101,58 @@ class DirectorySink {
     std::filesystem::path target;
   };
 
+  // An entry on its way to the batch, in archive order: written here, or on the crew.
+  struct Slot {
+    explicit Slot(std::filesystem::path name) : target(std::move(name)) {}
+
+    std::filesystem::path target;
+    std::optional<ArchiveReader> content;           // for the crew's writer, which takes it
+    std::optional<platform::WholeFileWriter> file;  // once written whole
+    // The writer's own failure: creating the file or writing it.
+    std::optional<ArchiveError> failure;
+    // The writer's reading of an archive that the caller's reading found whole: it changed since.
+    std::optional<ArchiveError> read_failure;
+    bool done = false;   // the writer is through with it; under mutex_ while on the crew
+    bool ended = false;  // the caller passed over its whole content and ended it
+    bool waits_for_archive = false;
+    std::atomic<bool> abandoned{false};  // its writer may stop: the entry will never appear
+  };
+
+  [[nodiscard]] bool HasFreeWriter();
+  void CopyOnCrew(Slot& slot);
+  // The written entries at the front, to the batch or to the archive's wait; the first failure.
+  [[nodiscard]] std::expected<void, ArchiveError> MoveWritten();
+  // Every writer of the crew through with its entry; an entry not ended is dropped.
+  void WaitForCrew();
   // Whether the finished entry must wait for the archive to be closed before it gets its name.
-  [[nodiscard]] bool MustWaitForArchive(const OpenEntry& entry) const;
+  [[nodiscard]] bool MustWaitForArchive(const std::filesystem::path& target) const;
 
   std::filesystem::path archive_;
   std::filesystem::path directory_;
-  // One writing thread for every entry. The destructor waits for it before entry_'s file closes.
+  // One writing thread for every entry the caller writes. The destructor waits for it before
+  // entry_'s file closes.
   WriteBehind behind_;
-  std::unique_ptr<OpenEntry> entry_;  // the entry begun and not yet ended
-  std::string entry_name_;            // entry_'s name, folded to lower case
+  std::unique_ptr<OpenEntry> entry_;  // the entry begun here and not yet ended
+  Slot* on_crew_ = nullptr;           // the entry begun on the crew and not yet ended
+  std::string entry_name_;            // the entry begun, its name folded to lower case
   platform::WholeFileBatch finished_;
-  std::vector<std::string> finished_names_;  // of the entries in finished_, folded to lower case
+  // Of the entries ended since the last commit, folded to lower case.
+  std::vector<std::string> finished_names_;
   // Entries that replace the archive being read, which Windows refuses while it is open, and the
   // later ones of their names, each committed on its own once the archives are closed, in order.
   std::vector<platform::WholeFileWriter> waiting_;
   std::vector<std::string> waiting_names_;  // folded to lower case
   std::size_t finished_count_ = 0;
+  // The first failure in archive order, once every entry before it was passed to the batch.
+  std::optional<ArchiveError> failure_;
+
+  std::deque<std::unique_ptr<Slot>> slots_;  // not yet in the batch, in archive order
+  std::size_t writers_;
+  mutable std::mutex mutex_;  // over the slots' `done` and the counts below
+  std::size_t busy_ = 0;      // entries on the crew
+  std::size_t most_busy_ = 0;
+  // Started at the first entry given to it; last, so that its tasks end before what they use.
+  std::optional<platform::ThreadCrew> crew_;
 };
 
 }  // namespace mod_archive

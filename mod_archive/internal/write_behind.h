@@ -3,6 +3,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <expected>
 #include <mutex>
@@ -22,7 +23,10 @@ namespace mod_archive {
 // caller's thread, since handing it over would cost time and overlap nothing.
 class WriteBehind {
  public:
-  WriteBehind();
+  // kInTurn for a caller that is itself one of several writing threads.
+  enum class Mode : std::uint8_t { kBehind, kInTurn };
+
+  explicit WriteBehind(Mode mode = Mode::kBehind);
   WriteBehind(const WriteBehind&) = delete;
   WriteBehind& operator=(const WriteBehind&) = delete;
   // Waits for the blocks handed over, so no write runs on after the files' owners are gone.
