@@ -160,7 +160,7 @@ void DirectorySink::CopyOnCrew(Slot& slot) {
     if (!created) {
       slot.failure = OpenFailed(directory_, slot.target, created.error());
     } else {
-      WriteBehind in_turn(WriteBehind::Mode::kInTurn);
+      WriteBehind in_turn(WriteBehind::Mode::kInTurnBesideOthers);
       BufferedWriter writer(created->File(), in_turn);
       while (!slot.abandoned.load(std::memory_order_relaxed)) {
         const auto piece = content->ReadContent();

@@ -8,7 +8,8 @@
 namespace mod_archive {
 
 WriteBehind::WriteBehind(Mode mode)
-    : inline_(mode == Mode::kInTurn || platform::ProcessorsToRunOn() < 2) {
+    : inline_(mode == Mode::kInTurnBesideOthers || platform::ProcessorsToRunOn() < 2),
+      block_size_(mode == Mode::kBehind && inline_ ? kBlockWrittenInTurn : kBlockWrittenBehind) {
   // The writing thread gives the blocks back without allocating, which would give it a heap
   // arena of its own: a tenth of a 1 MiB unpack's memory.
   spare_.reserve(kMostInFlight + 1);

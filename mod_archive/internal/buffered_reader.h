@@ -23,7 +23,8 @@ class BufferedReader {
  public:
   explicit BufferedReader(platform::FileHandle file);
   // Another reader of the same open file, from `offset`: each reads where it stands, so readers on
-  // several threads may share one file.
+  // several threads may share one file. Its blocks are a quarter of the size: such readers are
+  // many at once, each often after one small entry.
   BufferedReader(std::shared_ptr<const platform::FileHandle> file, std::uint64_t offset);
 
   // The next `count` bytes (at most kLargestPiece), fewer only where the file
@@ -62,7 +63,7 @@ class BufferedReader {
   // unread bytes of the previous block move to the room in front of it, so a piece never
   // straddles two blocks.
   static constexpr std::size_t kCarryRoom = kLargestPiece;
-  static constexpr std::size_t kStorageSize = kCarryRoom + kReadBlockSize;
+  static constexpr std::size_t kSharedBlockSize = kReadBlockSize / 4;
 
   [[nodiscard]] std::expected<std::span<const char>, std::error_code> ReadAcrossBlocks(
       std::size_t count);
@@ -75,6 +76,10 @@ class BufferedReader {
   bool at_end_ = false;
   std::uint64_t offset_ = 0;
   std::uint64_t position_ = 0;  // in the file, of the next byte to read into the block
+  std::size_t storage_size_;  // kCarryRoom and the block
+  // Bytes of the first block read that come before the first one handed out: a reader that starts
+  // inside a page reads from the page's start, so that file and block share their offset in it.
+  std::size_t skip_ = 0;
 };
 
 }  // namespace mod_archive
