@@ -44,7 +44,7 @@ void WholeFileBatch::SyncTogether(std::vector<std::expected<void, WriteError>>& 
     return;
   }
   if (!crew_) {
-    crew_.emplace(kSyncsAtOnce - 1);
+    crew_.emplace(std::min(held_.size(), kSyncsAtOnce) - 1);
   }
   for (std::size_t index = 0; index < held_.size(); ++index) {
     crew_->Post([this, &results, index] { results[index] = held_[index].SyncAndClose(); });

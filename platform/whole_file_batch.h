@@ -41,8 +41,11 @@ class WholeFileBatch {
   static_assert(kMostHeld < kMostRegisteredFiles, "every held file is removed on a signal");
 
  private:
-  // Enough syncs at once for the disk to take their waits together; more only cost threads.
-  static constexpr std::size_t kSyncsAtOnce = 8;
+  // Syncs waiting at once are served by one flush of the disk's cache, which the block layer
+  // issues for all the flushes pending when it starts: for 255 files of 4 KiB on ext4, 8 at once
+  // cost 75 flushes, 32 at once 27, and 128 at once 24, whose threads cost more time than that
+  // saved (bench/batch_flushes.cpp).
+  static constexpr std::size_t kSyncsAtOnce = 32;
 
   // Syncs and closes every held file, their results in `results`.
   void SyncTogether(std::vector<std::expected<void, WriteError>>& results);
