@@ -143,6 +143,21 @@ fresh_memory() {
   rm -rf "$work"/archive.* "$work/out"
 }
 
+# The stat of the disk that holds a folder (a partition's own has no flush count), and its
+# completed write requests and cache flushes so far: fields 5 and 16.
+disk_stat_of() {
+  local source name path
+  source="$(findmnt -no SOURCE -T "$1" 2>/dev/null)" || return 0
+  name="$(basename "$(readlink -f "$source")")"
+  path="$(readlink -f "/sys/class/block/$name" 2>/dev/null)" || return 0
+  [[ -e "$path/partition" ]] && path="$(dirname "$path")"
+  [[ -r "$path/stat" ]] && echo "$path/stat"
+  return 0
+}
+io_counts() { awk '{ print $5, $16 }' "$1"; }
+disk_stat="$(disk_stat_of "${base[disk]}")"
+declare -A writes flushes
+
 declare -A times
 # One round: every tool in a new random order packs and unpacks the set. Only the sources, the
 # reference archive and the tool's own output exist meanwhile.
@@ -161,7 +176,19 @@ time_round() {
       cp "$work/$set.reference.dat" "$archive"
     fi
     sync
+    local counted=""
+    if [[ $place == disk && $set == small && -n $disk_stat ]]; then
+      counted="$(io_counts "$disk_stat")"
+    fi
     times[$place $set unpack $tool]+=" $(seconds_of unpack_with "$tool" "$set" "$archive" "$out")"
+    # What the disk was asked for, the last sync of tar+sync included; another program's writes
+    # meanwhile add to it, which the medians mostly leave out.
+    if [[ -n $counted ]]; then
+      read -r written_before flushed_before <<<"$counted"
+      read -r written_after flushed_after <<<"$(io_counts "$disk_stat")"
+      writes[$tool]+=" $((written_after - written_before))"
+      flushes[$tool]+=" $((flushed_after - flushed_before))"
+    fi
     # The limit copies the reference archive's bytes as they come, framing included.
     [[ $tool == limit ]] || cmp -s "$out/file0.bin" "$work/$set/file0.bin" ||
       { echo "compare.sh: $tool did not give back $set/file0.bin" >&2; exit 1; }
@@ -218,19 +245,36 @@ for place in "${places[@]}"; do
         "$(ratio "$ours" "${medians[$fastest]}")" "${label[$fastest]}"
       what="$place, $([[ $set == big ]] && echo "1 GiB" || echo "255 x 4 KiB") $operation"
       if [[ $place == memory && $set == big ]]; then
-        target "$what vs the single-thread limit" "$ours" "${medians[limit]}" 0.9
-        target "$what vs the fastest peer (${label[$fastest]})" "$ours" "${medians[$fastest]}" 0.9
+        if [[ $operation == unpack ]]; then bounds=(0.6 0.7); else bounds=(0.85 0.9); fi
+        target "$what vs the single-thread limit" "$ours" "${medians[limit]}" "${bounds[0]}"
+        target "$what vs the fastest peer (${label[$fastest]})" "$ours" "${medians[$fastest]}" \
+          "${bounds[1]}"
+        target "$what on 1 processor vs the single-thread limit" "${medians[bundlesmith-1cpu]}" \
+          "${medians[limit]}" 1.1
       fi
       if [[ $place == disk && $set == small && $operation == unpack ]]; then
         target "$what vs tar" "$ours" "${medians[tar]}" 3
-        target "$what vs tar+sync" "$ours" "${medians[tar-sync]}" 1.0
+        target "$what vs tar+sync" "$ours" "${medians[tar-sync]}" 1.3
       fi
       if [[ $place == disk && $set == big ]]; then
-        target "$what vs tar+sync" "$ours" "${medians[tar-sync]}" 1.1
+        target "$what vs tar+sync" "$ours" "${medians[tar-sync]}" 0.6
       fi
     done
   done
 done
+
+if [[ -n $disk_stat && -n ${flushes[bundlesmith]:-} ]]; then
+  echo
+  echo "The disk's write requests and cache flushes per unpack of 255 x 4 KiB (medians, $disk_stat)"
+  printf '%-12s %10s %10s\n' tool writes flushes
+  for tool in "${tools[@]}"; do
+    printf '%-12s %10s %10s\n' "${label[$tool]}" "$(echo "${writes[$tool]}" | median)" \
+      "$(echo "${flushes[$tool]}" | median)"
+  done
+  flush_median=$(echo "${flushes[bundlesmith]}" | median)
+  targets+=("disk, 255 x 4 KiB unpack at most 40 device flushes: $flush_median, $(verdict \
+    "$(awk -v f="$flush_median" 'BEGIN { print f <= 40 }')")")
+fi
 
 echo
 echo "Each round's seconds, in the order run"

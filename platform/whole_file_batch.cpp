@@ -36,6 +36,14 @@ std::expected<void, WriteError> WholeFileBatch::Commit() {
 // the syncs that wait at once are served by one flush of that cache, where one after another
 // they wait once each.
 void WholeFileBatch::SyncTogether(std::vector<std::expected<void, WriteError>>& results) {
+#ifdef _WIN32
+  if (held_.size() >= 2) {
+    if (const internal::FlushBuffersFileEx flush = internal::FlushWithoutDeviceFlush()) {
+      WriteOutTogether(flush, results);
+      return;
+    }
+  }
+#endif
   if (!crew_ && held_.size() < 2) {
     // A lone file is not worth a thread.
     for (std::size_t index = 0; index < held_.size(); ++index) {
@@ -51,6 +59,31 @@ void WholeFileBatch::SyncTogether(std::vector<std::expected<void, WriteError>>& 
   }
   crew_->Wait();
 }
+
+#ifdef _WIN32
+// As git's batched fsync on NTFS: each file but the last handed to the disk without a flush of
+// its cache, then the last one synced in full, which flushes the cache for them all. Where that
+// fails, or a file system takes no such flush, each of the others is synced in full after all.
+void WholeFileBatch::WriteOutTogether(internal::FlushBuffersFileEx flush,
+                                      std::vector<std::expected<void, WriteError>>& results) {
+  const std::size_t last = held_.size() - 1;
+  std::vector<char> written_out(last, 0);
+  if (!crew_) {
+    crew_.emplace(std::min(last, kSyncsAtOnce) - 1);
+  }
+  for (std::size_t index = 0; index < last; ++index) {
+    crew_->Post([this, &written_out, flush, index] {
+      written_out[index] = held_[index].WriteOut(flush) ? 1 : 0;
+    });
+  }
+  crew_->Wait();
+  results[last] = held_[last].SyncAndClose();
+  for (std::size_t index = 0; index < last; ++index) {
+    results[index] = written_out[index] != 0 && results[last] ? held_[index].CloseWrittenOut()
+                                                              : held_[index].SyncAndClose();
+  }
+}
+#endif
 
 std::expected<void, WriteError> WholeFileBatch::Publish(std::size_t count) {
   std::expected<void, WriteError> result;

@@ -49,6 +49,10 @@ class WholeFileBatch {
 
   // Syncs and closes every held file, their results in `results`.
   void SyncTogether(std::vector<std::expected<void, WriteError>>& results);
+#ifdef _WIN32
+  void WriteOutTogether(internal::FlushBuffersFileEx flush,
+                        std::vector<std::expected<void, WriteError>>& results);
+#endif
   // Renames the first `count` files, syncs their folders, and drops the rest.
   [[nodiscard]] std::expected<void, WriteError> Publish(std::size_t count);
 

@@ -11,12 +11,15 @@
 #include <utility>
 #include <vector>
 
+#include "platform/internal/durable_steps.h"
 #include "platform/internal/random_name.h"
 #include "platform/internal/write_target.h"
 #include "platform/windows_error.h"
 
 #ifdef _WIN32
+#include <io.h>
 #include <windows.h>
+#include <winternl.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -118,6 +121,28 @@ std::expected<void, WriteError> WholeFileWriter::RenameOntoTarget() {
   cleanup_.End();
   temporary_name_.clear();
   temporary_path_.clear();
+  internal::TellDurableStep(internal::DurableStep::kRenamed, target_);
+  return {};
+}
+
+bool WholeFileWriter::WriteOut(internal::FlushBuffersFileEx flush) {
+  constexpr unsigned long kNoSync = 0x2;  // FLUSH_FLAGS_NO_SYNC
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file_.Descriptor()));
+  IO_STATUS_BLOCK status{};
+  // A file system that takes no such flush (FAT before Windows 10, a share) has the full one.
+  if (temporary_name_.empty() || handle == INVALID_HANDLE_VALUE ||
+      flush(handle, kNoSync, nullptr, 0, &status) < 0) {
+    return false;
+  }
+  internal::TellDurableStep(internal::DurableStep::kFileWrittenOut, target_);
+  return true;
+}
+
+std::expected<void, WriteError> WholeFileWriter::CloseWrittenOut() {
+  if (const auto closed = file_.Close(); !closed) {
+    Abandon();
+    return std::unexpected(Failed(WriteStep::kWrite, closed.error()));
+  }
   return {};
 }
 
@@ -367,6 +392,7 @@ std::expected<void, WriteError> WholeFileWriter::RenameOntoTarget() {
   cleanup_.End();
   temporary_name_.clear();
   renamed_ = true;
+  internal::TellDurableStep(internal::DurableStep::kRenamed, target_);
   return {};
 }
 
@@ -381,6 +407,7 @@ std::expected<void, WriteError> WholeFileWriter::SyncFolder() {
   if (!folder_syncs_ && !SyncFileSystem(file_system_)) {
     return std::unexpected(Failed(WriteStep::kSyncFolder, LastError()));
   }
+  internal::TellDurableStep(internal::DurableStep::kFolderSynced, target_);
   return {};
 }
 
@@ -477,6 +504,7 @@ std::expected<void, WriteError> WholeFileWriter::SyncAndClose() {
     Abandon();
     return std::unexpected(Failed(WriteStep::kSync, synced.error()));
   }
+  internal::TellDurableStep(internal::DurableStep::kFileSynced, target_);
   if (const auto closed = file_.Close(); !closed) {
     Abandon();
     return std::unexpected(Failed(WriteStep::kWrite, closed.error()));

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/file_handle.h"
+#include "platform/internal/durable_steps.h"
 #include "platform/temporary_file_cleanup.h"
 
 namespace platform {
@@ -85,6 +86,13 @@ class WholeFileWriter {
   [[nodiscard]] std::expected<void, WriteError> SyncAndClose();
   [[nodiscard]] std::expected<void, WriteError> RenameOntoTarget();
   [[nodiscard]] std::expected<void, WriteError> SyncFolder();
+#ifdef _WIN32
+  // The sync without its flush of the disk's cache, which a later full sync of another file on
+  // the same disk makes for both: false where the file system takes no such flush.
+  [[nodiscard]] bool WriteOut(internal::FlushBuffersFileEx flush);
+  // Once that later sync is made.
+  [[nodiscard]] std::expected<void, WriteError> CloseWrittenOut();
+#endif
 
   WholeFileWriter(std::filesystem::path target, FileHandle file);
 

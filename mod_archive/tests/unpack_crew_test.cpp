@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mod_archive/archive_entries.h"
@@ -15,6 +17,7 @@
 #include "mod_archive/tests/test_support.h"
 #include "mod_archive/unpack.h"
 #include "mod_archive/unpack_entries.h"
+#include "platform/internal/durable_steps.h"
 #include "platform/processors.h"
 
 #ifdef __linux__
@@ -155,6 +158,60 @@ TEST_P(UnpackCrewTest, AnArchiveCutInsideAnEntryOnTheCrewKeepsTheEntriesBeforeIt
   EXPECT_EQ(unpacked.error().code, ArchiveErrorCode::kTruncated);
   EXPECT_EQ(unpacked.error().entry_index, 13);
   ExpectOnly({files.begin(), files.begin() + 12});
+}
+
+std::mutex g_steps_mutex;
+std::vector<std::pair<platform::internal::DurableStep, std::filesystem::path>> g_steps;
+
+void Record(platform::internal::DurableStep step, const std::filesystem::path& target) {
+  const std::lock_guard lock(g_steps_mutex);
+  g_steps.emplace_back(step, target);
+}
+
+// Whatever thread wrote each entry: every entry's bytes on the disk before the first rename, the
+// renames in archive order, the folder synced once after them.
+TEST_P(UnpackCrewTest, MakesTheEntriesDurableBeforeRenamingThemInArchiveOrder) {
+  using platform::internal::DurableStep;
+  const std::vector<NamedContent> files = ManyEntries();
+  const std::filesystem::path archive = PackFiles(folder_.Path(), "mod.dat", files);
+  g_steps.clear();
+  platform::internal::ObserveDurableSteps(Record);
+  const auto unpacked = UnpackArchive(archive, out_);
+  platform::internal::ObserveDurableSteps(nullptr);
+  ASSERT_TRUE(unpacked.has_value()) << ArchiveErrorText(unpacked.error());
+
+  std::vector<std::filesystem::path> synced;
+  std::vector<std::filesystem::path> renamed;
+  std::size_t folder_syncs = 0;
+  for (const auto& [step, target] : g_steps) {
+    switch (step) {
+      case DurableStep::kFileSynced:
+      case DurableStep::kFileWrittenOut:
+        EXPECT_TRUE(renamed.empty()) << target << " synced after a rename";
+        synced.push_back(target);
+        break;
+      case DurableStep::kRenamed:
+        EXPECT_EQ(folder_syncs, 0U) << target << " renamed after the folder was synced";
+        renamed.push_back(target);
+        break;
+      case DurableStep::kFolderSynced:
+        ++folder_syncs;
+        break;
+    }
+  }
+  std::vector<std::filesystem::path> in_order;
+  for (const auto& [name, content] : files) {
+    in_order.push_back(out_ / name);
+  }
+  EXPECT_EQ(renamed, in_order);
+  std::ranges::sort(synced);
+  std::ranges::sort(in_order);
+  EXPECT_EQ(synced, in_order);
+#ifdef _WIN32
+  EXPECT_EQ(folder_syncs, 0U);  // the write-through moves are durable themselves
+#else
+  EXPECT_EQ(folder_syncs, 1U);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Processors, UnpackCrewTest, ::testing::Values(1U, 2U, 0U),
