@@ -95,14 +95,14 @@ std::expected<void, ArchiveError> DirectorySink::BeginArchive() {
   return CheckTargetFolder(directory_);
 }
 
-std::expected<EntryCopier, ArchiveError> DirectorySink::BeginEntry(const EntryHeader& entry,
-                                                                   const ArchiveReader* content) {
+std::expected<void, ArchiveError> DirectorySink::BeginEntry(const EntryHeader& entry,
+                                                            const ArchiveReader* content) {
   // A failure on the crew comes before this entry: nothing after it would appear anyway.
   if (const auto moved = MoveWritten(); !moved) {
-    return std::unexpected(moved.error());
+    return moved;
   }
   if (const auto settled = SettleBefore(entry); !settled) {
-    return std::unexpected(settled.error());
+    return settled;
   }
   const std::filesystem::path target = TargetOf(entry);
   // Replacing through a short name would destroy a file that the archive never named.
@@ -115,39 +115,50 @@ std::expected<EntryCopier, ArchiveError> DirectorySink::BeginEntry(const EntryHe
   }
   entry_name_ = FoldedCase(entry.name);
   // Entries written here wait behind one still on the crew, each with its file open: so that
-  // descriptors stay few, they wait for the crew once there are a few of them.
-  if (slots_.size() >= 2 * kMostWriters && crew_) {
-    crew_->Wait();
+  // descriptors stay few, they wait for the first of them once there are a few.
+  if (slots_.size() >= kMostWaiting) {
+    WaitForFirst();
     if (const auto moved = MoveWritten(); !moved) {
-      return std::unexpected(moved.error());
+      return moved;
     }
-  }
-  if (content != nullptr && HasFreeWriter()) {
-    Slot& slot = *slots_.emplace_back(std::make_unique<Slot>(target));
-    slot.content.emplace(content->ContentReader());
-    {
-      const std::lock_guard lock(mutex_);
-      ++busy_;
-      most_busy_ = std::max(most_busy_, busy_);
-    }
-    if (!crew_) {
-      crew_.emplace(writers_);
-    }
-    crew_->Post([this, &slot] { CopyOnCrew(slot); });
-    on_crew_ = &slot;
-    return EntryCopier::kCrew;
   }
   auto created = platform::WholeFileWriter::Open(target, platform::ExistingTarget::kReplace);
   if (!created) {
     return std::unexpected(OpenFailed(directory_, target, created.error()));
   }
   entry_ = std::make_unique<OpenEntry>(std::move(*created), target, behind_);
-  return EntryCopier::kCaller;
+  // An entry that lies whole in the bytes read already, and is small, stays here.
+  content_ = writers_ > 0 && content != nullptr && !content->BufferedContentSize(kWrittenHereUpTo)
+                 ? content
+                 : nullptr;
+  written_here_ = 0;
+  return {};
 }
 
-bool DirectorySink::HasFreeWriter() {
+// Twice as many entries as writers: a writer that ends its entry finds the next one waiting,
+// rather than sleeping until it is handed one, and each wakeup costs about as much as writing a
+// small file.
+bool DirectorySink::HasRoomOnCrew() {
+  if (writers_ == 0) {
+    return false;
+  }
+  if (!crew_) {
+    crew_.emplace(writers_);
+    // Short of threads, the caller writes every entry itself.
+    if (crew_->Threads() == 0) {
+      writers_ = 0;
+      return false;
+    }
+  }
   const std::lock_guard lock(mutex_);
-  return busy_ < writers_;
+  return busy_ < 2 * writers_;
+}
+
+void DirectorySink::WaitForFirst() {
+  std::unique_lock lock(mutex_);
+  first_waited_ = slots_.front().get();
+  slot_done_.wait(lock, [this] { return first_waited_->done; });
+  first_waited_ = nullptr;
 }
 
 // On a writer of the crew: the same steps as the caller's, in the same order, each failure kept
@@ -156,51 +167,80 @@ void DirectorySink::CopyOnCrew(Slot& slot) {
   {
     std::optional<ArchiveReader> content = std::move(slot.content);
     slot.content.reset();
-    auto created = platform::WholeFileWriter::Open(slot.target, platform::ExistingTarget::kReplace);
-    if (!created) {
-      slot.failure = OpenFailed(directory_, slot.target, created.error());
-    } else {
-      WriteBehind in_turn(WriteBehind::Mode::kInTurnBesideOthers);
-      BufferedWriter writer(created->File(), in_turn);
-      while (!slot.abandoned.load(std::memory_order_relaxed)) {
-        const auto piece = content->ReadContent();
-        if (!piece) {
-          slot.read_failure = piece.error();
+    platform::WholeFileWriter file = std::move(*slot.file);
+    slot.file.reset();
+    WriteBehind in_turn(WriteBehind::Mode::kInTurnBesideOthers);
+    BufferedWriter writer(file.File(), in_turn);
+    while (!slot.abandoned.load(std::memory_order_relaxed)) {
+      const auto piece = content->ReadContent();
+      if (!piece) {
+        slot.read_failure = piece.error();
+        break;
+      }
+      if (piece->empty()) {
+        if (const auto flushed = writer.Flush(); !flushed) {
+          slot.failure = WriteFailed(slot.target, platform::WriteStep::kWrite, flushed.error());
           break;
         }
-        if (piece->empty()) {
-          if (const auto flushed = writer.Flush(); !flushed) {
-            slot.failure = WriteFailed(slot.target, platform::WriteStep::kWrite, flushed.error());
-            break;
-          }
-          // The disk takes this file's bytes while the next entries are read and written.
-          created->StartWriteback();
-          slot.file.emplace(std::move(*created));
-          break;
-        }
-        if (const auto written = writer.Write(*piece); !written) {
-          slot.failure = WriteFailed(slot.target, platform::WriteStep::kWrite, written.error());
-          break;
-        }
+        // The disk takes this file's bytes while the next entries are read and written.
+        file.StartWriteback();
+        slot.file.emplace(std::move(file));
+        break;
+      }
+      if (const auto written = writer.Write(*piece); !written) {
+        slot.failure = WriteFailed(slot.target, platform::WriteStep::kWrite, written.error());
+        break;
       }
     }
   }  // the archive's file closes with its last reader, before the entry is done
   const std::lock_guard lock(mutex_);
   slot.done = true;
   --busy_;
+  if (first_waited_ == &slot) {
+    slot_done_.notify_one();
+  }
 }
 
-std::expected<void, ArchiveError> DirectorySink::WriteData(std::span<const char> data) {
+std::expected<EntryCopier, ArchiveError> DirectorySink::WriteData(std::span<const char> data) {
   const auto written = entry_->writer.Write(data);
   if (!written) {
     return std::unexpected(
         WriteFailed(entry_->target, platform::WriteStep::kWrite, written.error()));
   }
+  written_here_ += data.size();
+  if (content_ == nullptr || written_here_ < kWrittenHereUpTo || !HasRoomOnCrew()) {
+    return EntryCopier::kCaller;
+  }
+  if (const auto handed = HandRestToCrew(); !handed) {
+    return std::unexpected(handed.error());
+  }
+  return EntryCopier::kCrew;
+}
+
+// The bytes written so far go into the file first, so that the crew's writer appends the rest.
+std::expected<void, ArchiveError> DirectorySink::HandRestToCrew() {
+  const std::unique_ptr<OpenEntry> entry = std::move(entry_);
+  if (const auto flushed = entry->writer.Flush(); !flushed) {
+    return std::unexpected(
+        WriteFailed(entry->target, platform::WriteStep::kWrite, flushed.error()));
+  }
+  Slot& slot = *slots_.emplace_back(std::make_unique<Slot>(entry->target));
+  slot.file.emplace(std::move(entry->output));
+  slot.content.emplace(content_->ContentReader());
+  content_ = nullptr;
+  {
+    const std::lock_guard lock(mutex_);
+    ++busy_;
+    most_busy_ = std::max(most_busy_, busy_);
+  }
+  crew_->Post([this, &slot] { CopyOnCrew(slot); });
+  on_crew_ = &slot;
   return {};
 }
 
 std::expected<void, ArchiveError> DirectorySink::EndEntry() {
   Slot* slot = std::exchange(on_crew_, nullptr);
+  content_ = nullptr;
   if (slot == nullptr) {
     const std::unique_ptr<OpenEntry> entry = std::move(entry_);
     const auto flushed = entry->writer.Flush();

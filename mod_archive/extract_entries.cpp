@@ -27,7 +27,6 @@ class DragFolders final : public EntryCopyTarget {
     }
   }
 
-  // Each entry is committed as soon as it ends, so it is written here, as it is read.
   std::expected<EntryTaken, ArchiveError> BeginEntry(
       const ArchiveEntrySource& entry, std::size_t position,
       const ArchiveReader& /*content*/) override {
@@ -57,7 +56,11 @@ class DragFolders final : public EntryCopyTarget {
     if (const auto answered = Read(data.size()); !answered) {
       return answered;
     }
-    return sink_->WriteData(data);
+    // Without a reader given at its beginning, the entry is written here whole.
+    if (const auto written = sink_->WriteData(data); !written) {
+      return std::unexpected(written.error());
+    }
+    return {};
   }
 
   // The entry's archive is still open, but its file is in a new folder of its own.

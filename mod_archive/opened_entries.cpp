@@ -77,9 +77,6 @@ class EntryCopy {
     if (*taken == EntryTaken::kSkipped) {
       return {};
     }
-    if (*taken == EntryTaken::kCopiedByTarget) {
-      return PassContent(**reader, entry);
-    }
     // A target that wants the whole entry reads on to its end, where its size is checked.
     const std::uint64_t wanted = target_.ContentWanted();
     const bool whole = wanted >= entry.size;
@@ -112,6 +109,9 @@ class EntryCopy {
         if (const auto written = WriteGathered(); !written) {
           return written;
         }
+        if (whole && target_.CopiesTheRest()) {
+          return PassContent(**reader, entry, copied);
+        }
       }
     }
     if (const auto written = WriteGathered(); !written) {
@@ -120,10 +120,11 @@ class EntryCopy {
     return target_.EndEntry();
   }
 
-  // The content that the target copies itself, read past with the same checks as a copy's.
+  // The rest of the content, which the target copies itself, read past with the same checks as a
+  // copy's; `passed` bytes of it were copied before.
   std::expected<void, ArchiveError> PassContent(ArchiveReader& reader,
-                                                const ArchiveEntrySource& entry) {
-    std::uint64_t passed = 0;
+                                                const ArchiveEntrySource& entry,
+                                                std::uint64_t passed) {
     while (true) {
       const auto skipped = reader.SkipContent(kReadPastStep);
       if (!skipped) {

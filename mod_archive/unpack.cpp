@@ -40,14 +40,10 @@ class ArchiveUnpack {
 
  private:
   std::expected<void, ArchiveError> CopyEntry() {
-    const auto begun = folder_.BeginEntry(reader_.Current(), &reader_);
-    if (!begun) {
-      return std::unexpected(begun.error());
+    if (const auto begun = folder_.BeginEntry(reader_.Current(), &reader_); !begun) {
+      return begun;
     }
     target_ = folder_.TargetOf(reader_.Current());
-    if (*begun == EntryCopier::kCrew) {
-      return PassEntry();
-    }
     while (true) {
       const auto piece = reader_.ReadContent();
       if (!piece) {
@@ -59,8 +55,12 @@ class ArchiveUnpack {
       if (piece->empty()) {
         return folder_.EndEntry();
       }
-      if (const auto written = folder_.WriteData(*piece); !written) {
-        return written;
+      const auto written = folder_.WriteData(*piece);
+      if (!written) {
+        return std::unexpected(written.error());
+      }
+      if (*written == EntryCopier::kCrew) {
+        return PassEntry();
       }
       if (reader_.Offset() - reported_ >= kProgressInterval && Cancelled()) {
         return std::unexpected(CancelledError());
@@ -68,7 +68,8 @@ class ArchiveUnpack {
     }
   }
 
-  // The crew copies the content; its structure is checked here, in turn, as the copy would.
+  // The crew copies the rest of the content; its structure is checked here, in turn, as the copy
+  // would.
   std::expected<void, ArchiveError> PassEntry() {
     while (true) {
       const auto passed = reader_.SkipContent(kProgressInterval);

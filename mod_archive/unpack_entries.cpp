@@ -94,11 +94,11 @@ class FolderTarget final : public EntryCopyTarget {
       case ExistingFileAnswer::kReplaceAll:
         break;
     }
-    const auto begun = folder_.BeginEntry(header, &content);
-    if (!begun) {
+    if (const auto begun = folder_.BeginEntry(header, &content); !begun) {
       return std::unexpected(begun.error());
     }
-    return *begun == EntryCopier::kCrew ? EntryTaken::kCopiedByTarget : EntryTaken::kTaken;
+    rest_on_crew_ = false;
+    return EntryTaken::kTaken;
   }
 
   std::expected<void, ArchiveError> WriteContent(std::span<const char> data) override {
@@ -106,8 +106,15 @@ class FolderTarget final : public EntryCopyTarget {
     if (const auto answered = Read(data.size()); !answered) {
       return answered;
     }
-    return folder_.WriteData(data);
+    const auto written = folder_.WriteData(data);
+    if (!written) {
+      return std::unexpected(written.error());
+    }
+    rest_on_crew_ = *written == EntryCopier::kCrew;
+    return {};
   }
+
+  bool CopiesTheRest() const override { return rest_on_crew_; }
 
   std::expected<void, ArchiveError> EndEntry() override {
     if (const auto ended = folder_.EndEntry(); !ended) {
@@ -215,6 +222,7 @@ class FolderTarget final : public EntryCopyTarget {
   // After Replace all or Skip all: for every later existing file, without asking.
   std::optional<ExistingFileAnswer> answer_for_the_rest_;
   bool keeping_both_ = false;  // the entry begun goes beside an existing file
+  bool rest_on_crew_ = false;  // the entry begun is written on by the folder's crew
   std::size_t skipped_ = 0;
   std::size_t kept_both_ = 0;
   std::uint64_t done_ = 0;  // of the chosen entries' content, skipped ones included

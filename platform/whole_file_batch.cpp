@@ -2,6 +2,7 @@
 #include "platform/whole_file_batch.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <tuple>
 #include <utility>
@@ -44,17 +45,25 @@ void WholeFileBatch::SyncTogether(std::vector<std::expected<void, WriteError>>& 
     }
   }
 #endif
-  if (!crew_ && held_.size() < 2) {
-    // A lone file is not worth a thread.
-    for (std::size_t index = 0; index < held_.size(); ++index) {
-      results[index] = held_[index].SyncAndClose();
-    }
-    return;
-  }
+  // Where a sync returns at once (a file system in memory, a disk without a cache of its own), the
+  // files are synced here in turn: threads would only cost their start. The first sync that waits
+  // for the disk hands the rest to the crew.
+  std::size_t index = 0;
   if (!crew_) {
-    crew_.emplace(std::min(held_.size(), kSyncsAtOnce) - 1);
+    for (; index < held_.size(); ++index) {
+      const auto start = std::chrono::steady_clock::now();
+      results[index] = held_[index].SyncAndClose();
+      if (std::chrono::steady_clock::now() - start >= kSyncThatWaits) {
+        ++index;
+        break;
+      }
+    }
+    if (index == held_.size()) {
+      return;
+    }
+    crew_.emplace(std::min(held_.size() - index, kSyncsAtOnce) - 1);
   }
-  for (std::size_t index = 0; index < held_.size(); ++index) {
+  for (; index < held_.size(); ++index) {
     crew_->Post([this, &results, index] { results[index] = held_[index].SyncAndClose(); });
   }
   crew_->Wait();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -25,11 +26,11 @@
 
 namespace mod_archive {
 
-// Who copies an entry's content into its file.
+// Who copies the rest of an entry's content into its file.
 enum class EntryCopier : std::uint8_t {
-  kCaller,  // the caller hands it over through WriteData
-  kCrew,    // a writer of the sink's crew reads it from the archive itself; the caller only passes
-            // over it, so that its checks are made, and then ends the entry
+  kCaller,  // the caller, through WriteData
+  kCrew,    // a writer of the sink's crew, which reads it from the archive itself; the caller only
+            // passes over it, so that its checks are made, and then ends the entry
 };
 
 // The file under the entry's name appears only once it is complete, so a
@@ -39,8 +40,8 @@ enum class EntryCopier : std::uint8_t {
 // names together at Commit, after one wait for the disk; a sink dropped
 // without Commit leaves none of them.
 //
-// Entries are written on a crew of writers, each creating, filling and starting the writeback of
-// files of its own, while the caller reads on: one thread's reading of the archive outruns any one
+// Large entries are written on a crew of writers, each filling and starting the writeback of files
+// of its own, while the caller reads on: one thread's reading of the archive outruns any one
 // thread's writing of files. Whatever thread wrote them, the entries reach the batch in archive
 // order, and a failure is the one that came first in that order, as if every file had been
 // written in turn: the entries before it get their names, it and the later ones never appear.
@@ -56,12 +57,14 @@ class DirectorySink {
   [[nodiscard]] std::expected<void, ArchiveError> BeginArchive();
   // For the entries to come, of another archive than the one before.
   void ReadFrom(const std::filesystem::path& archive) { archive_ = archive; }
-  // `content`, where given, stands at the start of the entry's content: while a writer of the crew
-  // is free, the entry goes to it (kCrew). Also the first failure of an entry before this one,
-  // written on the crew.
-  [[nodiscard]] std::expected<EntryCopier, ArchiveError> BeginEntry(
-      const EntryHeader& entry, const ArchiveReader* content = nullptr);
-  [[nodiscard]] std::expected<void, ArchiveError> WriteData(std::span<const char> data);
+  // `content`, where given, stands at the start of the entry's content, and stands after each
+  // piece handed to WriteData when it is called: past the first kWrittenHereUpTo bytes, while the
+  // crew has room, the rest of the entry goes to a writer of the crew. Also the first failure of
+  // an entry before this one, written on the crew.
+  [[nodiscard]] std::expected<void, ArchiveError> BeginEntry(const EntryHeader& entry,
+                                                             const ArchiveReader* content = nullptr);
+  // kCrew once the rest of the entry has gone to the crew.
+  [[nodiscard]] std::expected<EntryCopier, ArchiveError> WriteData(std::span<const char> data);
   [[nodiscard]] std::expected<void, ArchiveError> EndEntry();
   // Once reading has failed inside an entry: a failed write of the entry being written.
   [[nodiscard]] std::expected<void, ArchiveError> Settle();
@@ -82,14 +85,21 @@ class DirectorySink {
   // Entries ended, whose files stay once committed.
   [[nodiscard]] std::size_t Finished() const { return finished_count_; }
 
-  // The most entries the crew has held at once: never more than its writers, whatever the
-  // entries' sizes, so that memory stays flat (each writer holds one block to read and one to
-  // write).
+  // The most entries the crew has held at once, being written or waiting for a writer: never
+  // more than twice its writers, whatever the entries' sizes, so that memory stays flat (each
+  // writer holds one block to read and one to write; a waiting entry has touched none).
   [[nodiscard]] std::size_t MostEntriesOnCrew() const;
 
   // Writers of the crew: one fewer than the processors to run on, up to this; none on one
   // processor, where every entry is written by the caller as it reads.
   static constexpr std::size_t kMostWriters = 8;
+  // The first bytes of every entry are written by the caller, and a smaller entry whole: handing
+  // it to a writer cost more than writing it. 255 entries of 4 KiB took four times as long on
+  // the crew from a fresh process, whose every new thread waits for the others' processors to
+  // drop their view of its memory.
+  static constexpr std::uint64_t kWrittenHereUpTo = std::uint64_t{64} << 10;
+  // Entries not yet in the batch, each written one with its file open.
+  static constexpr std::size_t kMostWaiting = 4 * kMostWriters;
 
  private:
   struct OpenEntry {
@@ -107,7 +117,8 @@ class DirectorySink {
 
     std::filesystem::path target;
     std::optional<ArchiveReader> content;           // for the crew's writer, which takes it
-    std::optional<platform::WholeFileWriter> file;  // once written whole
+    // Once written whole; for the crew's writer, with the first part of the content in it.
+  std::optional<platform::WholeFileWriter> file;
     // The writer's own failure: creating the file or writing it.
     std::optional<ArchiveError> failure;
     // The writer's reading of an archive that the caller's reading found whole: it changed since.
@@ -118,7 +129,11 @@ class DirectorySink {
     std::atomic<bool> abandoned{false};  // its writer may stop: the entry will never appear
   };
 
-  [[nodiscard]] bool HasFreeWriter();
+  [[nodiscard]] bool HasRoomOnCrew();
+  // The rest of the entry being written here, to a writer of the crew.
+  [[nodiscard]] std::expected<void, ArchiveError> HandRestToCrew();
+  // Until the first entry not yet in the batch is written.
+  void WaitForFirst();
   void CopyOnCrew(Slot& slot);
   // The written entries at the front, to the batch or to the archive's wait; the first failure.
   [[nodiscard]] std::expected<void, ArchiveError> MoveWritten();
@@ -133,6 +148,9 @@ class DirectorySink {
   // entry_'s file closes.
   WriteBehind behind_;
   std::unique_ptr<OpenEntry> entry_;  // the entry begun here and not yet ended
+  // Where entry_'s content is read, while its rest may go to the crew.
+  const ArchiveReader* content_ = nullptr;
+  std::uint64_t written_here_ = 0;  // of entry_'s content
   Slot* on_crew_ = nullptr;           // the entry begun on the crew and not yet ended
   std::string entry_name_;            // the entry begun, its name folded to lower case
   platform::WholeFileBatch finished_;
@@ -151,6 +169,8 @@ class DirectorySink {
   mutable std::mutex mutex_;  // over the slots' `done` and the counts below
   std::size_t busy_ = 0;      // entries on the crew
   std::size_t most_busy_ = 0;
+  std::condition_variable slot_done_;
+  const Slot* first_waited_ = nullptr;
   // Started at the first entry given to it; last, so that its tasks end before what they use.
   std::optional<platform::ThreadCrew> crew_;
 };

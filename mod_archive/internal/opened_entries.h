@@ -15,21 +15,14 @@
 namespace mod_archive {
 
 // Whether the target takes an entry's content.
-enum class EntryTaken : std::uint8_t {
-  kTaken,
-  kSkipped,
-  // The target copies the whole content itself, from a ContentReader of the reader it was given,
-  // on a thread of its own: the copy only passes over the content, checking it and its size, and
-  // ends the entry.
-  kCopiedByTarget,
-};
+enum class EntryTaken : std::uint8_t { kTaken, kSkipped };
 
 // What the copy hands each entry's content to, in the order in which it reads them.
 class EntryCopyTarget {
  public:
   virtual ~EntryCopyTarget() = default;
   // `entry` is entries[position] of the copy, found where it was listed, by its name; `content`
-  // stands at the start of its content.
+  // stands at the start of its content, and after the last byte handed to WriteContent.
   [[nodiscard]] virtual std::expected<EntryTaken, ArchiveError> BeginEntry(
       const ArchiveEntrySource& entry, std::size_t position, const ArchiveReader& content) = 0;
   [[nodiscard]] virtual std::expected<void, ArchiveError> WriteContent(
@@ -47,6 +40,10 @@ class EntryCopyTarget {
   [[nodiscard]] virtual std::expected<void, ArchiveError> ReadPast(std::uint64_t /*bytes*/) {
     return {};
   }
+  // True once the target copies the rest of the entry itself, from a ContentReader of the reader
+  // it was given, on a thread of its own: the copy then only passes over the content, checking it
+  // and its size, and ends the entry.
+  [[nodiscard]] virtual bool CopiesTheRest() const { return false; }
   // Bytes of an entry that the target copies itself, as the copy passes over them.
   [[nodiscard]] virtual std::expected<void, ArchiveError> ContentPassed(std::uint64_t /*bytes*/) {
     return {};

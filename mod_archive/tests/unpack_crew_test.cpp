@@ -220,9 +220,10 @@ INSTANTIATE_TEST_SUITE_P(Processors, UnpackCrewTest, ::testing::Values(1U, 2U, 0
                                                   : std::to_string(info.param);
                          });
 
-// The sink driven as the unpack drives it: the crew never holds more entries than it has writers,
-// so that what is in flight stays a few blocks per writer whatever the entries' sizes.
-TEST(DirectorySinkCrewTest, HoldsNoMoreEntriesThanItHasWriters) {
+// The sink driven as the unpack drives it: the crew never holds more than twice as many entries as
+// it has writers, so that what is in flight stays a few blocks per writer whatever the entries'
+// sizes.
+TEST(DirectorySinkCrewTest, HoldsNoMoreEntriesThanTwiceItsWriters) {
   if (platform::ProcessorsToRunOn() < 2) {
     GTEST_SKIP() << "one processor: every entry is written by the reader";
   }
@@ -244,19 +245,19 @@ TEST(DirectorySinkCrewTest, HoldsNoMoreEntriesThanItHasWriters) {
     if (!*next) {
       break;
     }
-    const auto begun = sink.BeginEntry(reader->Current(), &*reader);
-    ASSERT_TRUE(begun.has_value());
-    if (*begun == EntryCopier::kCrew) {
-      ++on_crew;
-      ASSERT_TRUE(reader->SkipContent().has_value());
-    } else {
-      while (true) {
-        const auto piece = reader->ReadContent();
-        ASSERT_TRUE(piece.has_value());
-        if (piece->empty()) {
-          break;
-        }
-        ASSERT_TRUE(sink.WriteData(*piece).has_value());
+    ASSERT_TRUE(sink.BeginEntry(reader->Current(), &*reader).has_value());
+    while (true) {
+      const auto piece = reader->ReadContent();
+      ASSERT_TRUE(piece.has_value());
+      if (piece->empty()) {
+        break;
+      }
+      const auto written = sink.WriteData(*piece);
+      ASSERT_TRUE(written.has_value());
+      if (*written == EntryCopier::kCrew) {
+        ++on_crew;
+        ASSERT_TRUE(reader->SkipContent().has_value());
+        break;
       }
     }
     ASSERT_TRUE(sink.EndEntry().has_value());
@@ -265,7 +266,8 @@ TEST(DirectorySinkCrewTest, HoldsNoMoreEntriesThanItHasWriters) {
   EXPECT_GT(on_crew, 0U);
   EXPECT_GE(sink.MostEntriesOnCrew(), 1U);
   EXPECT_LE(sink.MostEntriesOnCrew(),
-            std::min<std::size_t>(DirectorySink::kMostWriters, platform::ProcessorsToRunOn() - 1));
+            2 * std::min<std::size_t>(DirectorySink::kMostWriters,
+                                      platform::ProcessorsToRunOn() - 1));
   for (const auto& [name, content] : files) {
     EXPECT_EQ(ReadBytes(folder / "out" / name), content) << name;
   }
