@@ -92,9 +92,9 @@ std::expected<void, ArchiveError> PackedBlocks::Write(std::span<const char> byte
   return {};
 }
 
-std::expected<void, ArchiveError> PackedBlocks::Chunk(const std::shared_ptr<PackedFile>& file,
-                                                      std::uint64_t offset,
-                                                      const mod_archive::Chunk& chunk) {
+std::expected<void, ArchiveError> PackedBlocks::ChunkInNewPiece(
+    const std::shared_ptr<PackedFile>& file, std::uint64_t offset,
+    const mod_archive::Chunk& chunk) {
   const std::size_t data = std::size_t{chunk.length_byte} + 1;
   // A chunk lies whole in one block, so that the framer of that block reads all of it.
   if (job_ == nullptr || kBlockSize - job_->size < data + kFraming) {
@@ -105,16 +105,9 @@ std::expected<void, ArchiveError> PackedBlocks::Chunk(const std::shared_ptr<Pack
     }
     StartJob();
   }
-  Piece* piece = job_->pieces.empty() ? nullptr : &job_->pieces.back();
-  if (piece == nullptr || piece->file != file || piece->offset + piece->data_size != offset ||
-      piece->at + piece->data_size + kFraming * piece->chunk_count != job_->size) {
-    piece = &job_->pieces.emplace_back(
-        Piece{file, offset, job_->size, job_->chunks.size(), 0, 0, false});
-  }
+  job_->pieces.push_back(Piece{file, offset, job_->size, job_->chunks.size(), 1, data,
+                               chunk.continuation == 0});
   job_->chunks.push_back(chunk);
-  ++piece->chunk_count;
-  piece->data_size += data;
-  piece->ends_file = chunk.continuation == 0;
   job_->size += data + kFraming;
   return {};
 }
@@ -193,7 +186,16 @@ void PackedBlocks::Fill(Job& job) {
 std::optional<ArchiveError> PackedBlocks::FillPiece(Job& job, const Piece& piece) {
   const CheckedSource& source = piece.file->source;
   char* const framed = job.block.Data() + piece.at;
-  char* data = framed + kFraming * piece.chunk_count;
+  // Read to where the place in memory has the offset in its page that the bytes have in their
+  // file's: a read to another offset takes half as long again. The room past the block's end
+  // holds the shift, for the last piece of a block only: the bytes after another one are laid
+  // out already.
+  const std::size_t earliest = piece.at + kFraming * piece.chunk_count;
+  const std::size_t page = PageAlignedBlock::kPage;
+  const bool last = earliest + piece.data_size == job.size;
+  char* data = job.block.Data() + earliest +
+               (last ? (static_cast<std::size_t>(piece.offset % page) + page - earliest % page) % page
+                     : 0);
   std::size_t read = 0;
   while (read < piece.data_size) {
     const auto count = piece.file->file.ReadSomeAt(

@@ -78,7 +78,25 @@ class PackedBlocks {
   // The next chunk of `file`, whose data starts at `offset` in it; the last of the file (its
   // continuation byte 0) also has the file checked to end there.
   [[nodiscard]] std::expected<void, ArchiveError> Chunk(const std::shared_ptr<PackedFile>& file,
-                                                        std::uint64_t offset, const Chunk& chunk);
+                                                        std::uint64_t offset,
+                                                        const mod_archive::Chunk& chunk) {
+    // Inline for the usual case, the next chunk of the piece being laid out, with room for it:
+    // a million chunks per 150 MiB made a call per chunk cost a tenth of a pack's time.
+    const std::size_t data = std::size_t{chunk.length_byte} + 1;
+    if (job_ != nullptr && kBlockSize - job_->size >= data + kFraming && !job_->pieces.empty()) {
+      Piece& piece = job_->pieces.back();
+      if (piece.file == file && piece.offset + piece.data_size == offset &&
+          piece.at + piece.data_size + kFraming * piece.chunk_count == job_->size) {
+        job_->chunks.push_back(chunk);
+        ++piece.chunk_count;
+        piece.data_size += data;
+        piece.ends_file = chunk.continuation == 0;
+        job_->size += data + kFraming;
+        return {};
+      }
+    }
+    return ChunkInNewPiece(file, offset, chunk);
+  }
 
   // Returns once every byte laid out is in the file: the first failure.
   [[nodiscard]] std::expected<void, ArchiveError> Finish();
@@ -114,7 +132,7 @@ class PackedBlocks {
   };
 
   struct Job {
-    PageAlignedBlock block{kBlockSize};
+    PageAlignedBlock block{kBlockSize + PageAlignedBlock::kPage};
     std::size_t size = 0;
     std::vector<mod_archive::Chunk> chunks;
     std::vector<Piece> pieces;
@@ -123,6 +141,9 @@ class PackedBlocks {
   };
 
   void StartJob();
+  [[nodiscard]] std::expected<void, ArchiveError> ChunkInNewPiece(
+      const std::shared_ptr<PackedFile>& file, std::uint64_t offset,
+      const mod_archive::Chunk& chunk);
   // Hands the job being laid out over to be filled and written, and waits for room for another.
   [[nodiscard]] std::expected<void, ArchiveError> HandJob();
   static void Fill(Job& job);
