@@ -165,12 +165,13 @@ void DirectorySink::WaitForFirst() {
 // for its turn.
 void DirectorySink::CopyOnCrew(Slot& slot) {
   {
-    std::optional<ArchiveReader> content = std::move(slot.content);
-    slot.content.reset();
-    platform::WholeFileWriter file = std::move(*slot.file);
-    slot.file.reset();
+    std::optional<ArchiveReader> content = std::exchange(slot.content, std::nullopt);
+    std::optional<platform::WholeFileWriter> file = std::exchange(slot.file, std::nullopt);
+    if (!content || !file) {
+      return Done(slot);
+    }
     WriteBehind in_turn(WriteBehind::Mode::kInTurnBesideOthers);
-    BufferedWriter writer(file.File(), in_turn);
+    BufferedWriter writer(file->File(), in_turn);
     while (!slot.abandoned.load(std::memory_order_relaxed)) {
       const auto piece = content->ReadContent();
       if (!piece) {
@@ -183,8 +184,8 @@ void DirectorySink::CopyOnCrew(Slot& slot) {
           break;
         }
         // The disk takes this file's bytes while the next entries are read and written.
-        file.StartWriteback();
-        slot.file.emplace(std::move(file));
+        file->StartWriteback();
+        slot.file.emplace(std::move(*file));
         break;
       }
       if (const auto written = writer.Write(*piece); !written) {
@@ -193,6 +194,10 @@ void DirectorySink::CopyOnCrew(Slot& slot) {
       }
     }
   }  // the archive's file closes with its last reader, before the entry is done
+  Done(slot);
+}
+
+void DirectorySink::Done(Slot& slot) {
   const std::lock_guard lock(mutex_);
   slot.done = true;
   --busy_;
@@ -233,7 +238,11 @@ std::expected<void, ArchiveError> DirectorySink::HandRestToCrew() {
     ++busy_;
     most_busy_ = std::max(most_busy_, busy_);
   }
-  crew_->Post([this, &slot] { CopyOnCrew(slot); });
+  if (!crew_) {  // HasRoomOnCrew started it
+    CopyOnCrew(slot);
+  } else {
+    crew_->Post([this, &slot] { CopyOnCrew(slot); });
+  }
   on_crew_ = &slot;
   return {};
 }
@@ -278,8 +287,12 @@ std::expected<void, ArchiveError> DirectorySink::MoveWritten() {
     if (failure_) {
       continue;
     }
-    if (slot.failure || slot.read_failure) {
-      failure_ = slot.failure ? *slot.failure : *slot.read_failure;
+    if (slot.failure) {
+      failure_ = std::move(slot.failure);
+    } else if (slot.read_failure) {
+      failure_ = std::move(slot.read_failure);
+    } else if (!slot.file) {
+      continue;  // abandoned, as only an entry never ended is: it gets no name
     } else if (slot.waits_for_archive) {
       waiting_.push_back(std::move(*slot.file));
     } else if (const auto added = finished_.Add(std::move(*slot.file)); !added) {

@@ -130,7 +130,10 @@ std::expected<void, ArchiveError> PackedBlocks::HandJob() {
   }
   queue_.push_back(&job);
   most_in_flight_ = std::max(most_in_flight_, queue_.size());
-  if (job.pieces.empty()) {
+  if (job.pieces.empty() || !framers_) {
+    if (!job.pieces.empty()) {
+      Fill(job);
+    }
     job.filled = true;
     WakeWriterFor(job);
   } else {

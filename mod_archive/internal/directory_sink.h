@@ -135,6 +135,7 @@ class DirectorySink {
   // Until the first entry not yet in the batch is written.
   void WaitForFirst();
   void CopyOnCrew(Slot& slot);
+  void Done(Slot& slot);
   // The written entries at the front, to the batch or to the archive's wait; the first failure.
   [[nodiscard]] std::expected<void, ArchiveError> MoveWritten();
   // Every writer of the crew through with its entry; an entry not ended is dropped.
