@@ -2,12 +2,35 @@
 #include "platform/whole_file_batch.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <tuple>
 #include <utility>
 
+#ifdef __linux__
+#include <sys/vfs.h>
+#endif
+
 namespace platform {
+
+namespace {
+
+// tmpfs and ramfs, where a file's bytes are never written anywhere.
+bool KeptInMemory([[maybe_unused]] WholeFileWriter& writer) {
+#ifdef __linux__
+  struct statfs status {};
+  if (fstatfs(writer.File().Descriptor(), &status) != 0) {
+    return false;
+  }
+  constexpr unsigned long kTmpfs = 0x01021994;
+  constexpr unsigned long kRamfs = 0x858458F6;
+  const auto type = static_cast<unsigned long>(status.f_type);
+  return type == kTmpfs || type == kRamfs;
+#else
+  return false;
+#endif
+}
+
+}  // namespace
 
 std::expected<void, WriteError> WholeFileBatch::Add(WholeFileWriter writer) {
   if (held_.size() >= kMostHeld) {
@@ -45,23 +68,16 @@ void WholeFileBatch::SyncTogether(std::vector<std::expected<void, WriteError>>& 
     }
   }
 #endif
-  // Where a sync returns at once (a file system in memory, a disk without a cache of its own), the
-  // files are synced here in turn: threads would only cost their start. The first sync that waits
-  // for the disk hands the rest to the crew.
+  // On a file system in memory a sync returns at once, and threads would only cost their start.
   std::size_t index = 0;
   if (!crew_) {
-    for (; index < held_.size(); ++index) {
-      const auto start = std::chrono::steady_clock::now();
-      results[index] = held_[index].SyncAndClose();
-      if (std::chrono::steady_clock::now() - start >= kSyncThatWaits) {
-        ++index;
-        break;
+    if (held_.size() < 2 || KeptInMemory(held_.front())) {
+      for (; index < held_.size(); ++index) {
+        results[index] = held_[index].SyncAndClose();
       }
-    }
-    if (index == held_.size()) {
       return;
     }
-    crew_.emplace(std::min(held_.size() - index, kSyncsAtOnce) - 1);
+    crew_.emplace(std::min(held_.size(), kSyncsAtOnce) - 1);
   }
   for (; index < held_.size(); ++index) {
     crew_->Post([this, &results, index] { results[index] = held_[index].SyncAndClose(); });

@@ -1,7 +1,6 @@
 // Many whole-file writes made durable together: one wait for the disk instead of one per file.
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <expected>
 #include <optional>
@@ -47,8 +46,6 @@ class WholeFileBatch {
   // cost 75 flushes, 32 at once 27, and 128 at once 24, whose threads cost more time than that
   // saved (bench/batch_flushes.cpp).
   static constexpr std::size_t kSyncsAtOnce = 32;
-  // Longer than a sync that finds nothing to wait for, shorter than one flush of a disk's cache.
-  static constexpr std::chrono::microseconds kSyncThatWaits{200};
 
   // Syncs and closes every held file, their results in `results`.
   void SyncTogether(std::vector<std::expected<void, WriteError>>& results);

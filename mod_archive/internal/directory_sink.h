@@ -95,8 +95,8 @@ class DirectorySink {
   static constexpr std::size_t kMostWriters = 8;
   // The first bytes of every entry are written by the caller, and a smaller entry whole: handing
   // it to a writer cost more than writing it. 255 entries of 4 KiB took four times as long on
-  // the crew from a fresh process, whose every new thread waits for the others' processors to
-  // drop their view of its memory.
+  // the crew from a fresh process, where starting the threads and waking one for each entry cost
+  // more than the entries' writing.
   static constexpr std::uint64_t kWrittenHereUpTo = std::uint64_t{64} << 10;
   // Entries not yet in the batch, each written one with its file open.
   static constexpr std::size_t kMostWaiting = 4 * kMostWriters;
