@@ -1,13 +1,16 @@
-// Benchmarks of PutByte and CompileScript: small, long, frame-heavy scripts, and scaling pairs.
+// Benchmarks of PutByte, CompileScript and FindProblems: small, long, frame-heavy scripts, and
+// scaling pairs.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "bench/character_scripts.h"
 #include "script_compiler/compile_script.h"
 #include "script_compiler/error_text.h"
 #include "script_compiler/file_buffer.h"
+#include "script_compiler/script_problems.h"
 
 namespace {
 
@@ -66,5 +69,21 @@ void CompileLongFrames(benchmark::State& state) {
   Compile(state, LongFramesScript(static_cast<std::size_t>(state.range(0))));
 }
 BENCHMARK(CompileLongFrames)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// The live check's search on the long scripts, three of whose four lines the compiler skips: some
+// 93000 and 745000 problems. Linear as the compile is: the second at most 9 times the first.
+void FindProblemsInLongScript(benchmark::State& state) {
+  const std::string script = LongScript(static_cast<std::size_t>(state.range(0)));
+  std::size_t problems = 0;
+  for ([[maybe_unused]] auto _ : state) {
+    const std::vector<script_compiler::ScriptProblem> found =
+        script_compiler::FindProblems(script);
+    problems = found.size();
+    benchmark::DoNotOptimize(found.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(script.size()));
+  state.counters["problems"] = static_cast<double>(problems);
+}
+BENCHMARK(FindProblemsInLongScript)->Arg(125000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // One check of the script while the user types, on 100,000 and 1,000,000 lines: the longest slice
-// of the copy that the window's thread takes, and the worker's compile of it into a scratch buffer.
+// of the copy that the window's thread takes, the worker's compile of it into a scratch buffer,
+// and its search for every problem.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -65,6 +66,20 @@ void BM_LiveCheckCompile(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_LiveCheckCompile)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// On the worker: every problem found and placed on its line, as the problems list gets them.
+void BM_LiveCheckProblems(benchmark::State& state) {
+  const QString raw_text = RawTextOf(static_cast<std::size_t>(state.range(0)));
+  std::size_t problems = 0;
+  for (auto _ : state) {
+    const compiler_window::CheckedProblems checked = compiler_window::CheckScriptProblems(raw_text);
+    problems = checked.problems.size();
+    benchmark::DoNotOptimize(checked.problems.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.counters["problems"] = static_cast<double>(problems);
+}
+BENCHMARK(BM_LiveCheckProblems)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

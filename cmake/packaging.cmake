@@ -13,7 +13,21 @@ else()
 endif()
 
 install(TARGETS posewright bundlesmith RUNTIME DESTINATION ${program_destination})
+if(PLUMORA_WINDOW_MODULES)
+  # The windows, where the programs look for them (cmake/program_with_window.cmake).
+  install(TARGETS posewright_window_module bundlesmith_window_module
+          LIBRARY DESTINATION ${PLUMORA_WINDOW_MODULE_DESTINATION})
+endif()
 install(FILES README.md DESTINATION ${document_destination})
+# The editors' syntax definitions, which script_compiler/ writes from the compiler's tables.
+if(WIN32)
+  install(FILES ${PLUMORA_SYNTAX_FILES} DESTINATION syntax)
+else()
+  install(FILES ${PLUMORA_SYNTAX_FILES} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/plumora/syntax)
+  # Where KSyntaxHighlighting looks of itself, so that Kate, KDevelop and Qt Creator offer it.
+  install(FILES ${PLUMORA_SYNTAX_FOLDER}/posewright.xml
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/org.kde.syntax-highlighting/syntax)
+endif()
 if(NOT WIN32)
   include(desktop_files)
 endif()

@@ -1,4 +1,4 @@
-// The posewright command line: compile and decompile, with their exit statuses.
+// The posewright command line: compile, decompile and check, with their exit statuses.
 #include "compiler_cli/posewright_command_line.h"
 
 #include <CLI/CLI.hpp>
@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "compiler_cli/internal/check_command.h"
 #include "compiler_cli/internal/commands.h"
 #include "platform/binary_standard_streams.h"
 #include "platform/command_line_interrupt.h"
@@ -23,7 +25,14 @@ namespace {
 struct Arguments {
   std::string input;
   std::optional<std::string> out;
+  std::vector<std::string> scripts;
+  bool warnings_as_errors = false;
 };
+
+// check's, as a compiler's: 1 when a script has an error; 2 when one cannot be read, as diff
+// tells trouble from a difference.
+constexpr int kExitScriptErrors = 1;
+constexpr int kExitTrouble = 2;
 
 void AddCompile(CLI::App& app, Arguments& arguments) {
   CLI::App* compile = app.add_subcommand("compile", "Compile a character script");
@@ -43,6 +52,38 @@ void AddDecompile(CLI::App& app, Arguments& arguments) {
                         "The script file to write (default: standard output)");
 }
 
+void AddCheck(CLI::App& app, Arguments& arguments) {
+  CLI::App* check = app.add_subcommand(
+      "check",
+      "Print every problem of each SCRIPT as FILE:LINE: error: TEXT or FILE:LINE: warning: TEXT, "
+      "which editors and build tools read; exit status 0 without errors, 1 with, 2 when a script "
+      "cannot be read");
+  check->add_option("SCRIPT", arguments.scripts, "The script files, - for standard input")
+      ->required();
+  check->add_flag("--warnings-as-errors", arguments.warnings_as_errors,
+                  "Count warnings as errors: print them as errors, and exit with 1 for them");
+  check->footer(
+      "Errors: the first as compile reports it, with its message unchanged; then those of later "
+      "lines, each checked on its own, except a character file grown past 32767 bytes, which "
+      "depends on every line before it. Warnings: the lines that compile skips without a word, "
+      "and why (a keyword that is no command, a blank before the keyword, blanks outside a "
+      "label's brackets or beside a }).");
+}
+
+int RunCheckCommand(const Arguments& arguments) {
+  switch (RunCheck(arguments.scripts,
+                   arguments.warnings_as_errors ? WarningsAsErrors::kYes : WarningsAsErrors::kNo,
+                   std::cout, std::cerr)) {
+    case CheckOutcome::kNoError:
+      return platform::kExitSuccess;
+    case CheckOutcome::kErrors:
+      return kExitScriptErrors;
+    case CheckOutcome::kUnreadable:
+      break;
+  }
+  return kExitTrouble;
+}
+
 }  // namespace
 
 int RunPosewrightCommandLine(int argc, char** argv, std::string_view help_footer) {
@@ -57,6 +98,7 @@ int RunPosewrightCommandLine(int argc, char** argv, std::string_view help_footer
   Arguments arguments;
   AddCompile(app, arguments);
   AddDecompile(app, arguments);
+  AddCheck(app, arguments);
 
   if (const std::optional<int> ended = platform::ParseArguments<CLI::ParseError>(
           kProgramName, app, argc, argv, std::cout, std::cerr)) {
@@ -67,6 +109,9 @@ int RunPosewrightCommandLine(int argc, char** argv, std::string_view help_footer
   platform::EndCommandLineOnInterrupt();
   const bool compiling = app.got_subcommand("compile");
   try {
+    if (app.got_subcommand("check")) {
+      return RunCheckCommand(arguments);
+    }
     const std::expected<void, CommandError> result =
         compiling ? RunCompile(arguments.input, arguments.out)
                   : RunDecompile(arguments.input, arguments.out);

@@ -19,9 +19,12 @@
 #include <utility>
 
 #include "compiler_window/dropped_file_script.h"
+#include "compiler_window/editor_tools.h"
 #include "compiler_window/file_drop_filter.h"
 #include "compiler_window/form1_layout.h"
 #include "compiler_window/output_file_name.h"
+#include "compiler_window/problems_panel.h"
+#include "compiler_window/quick_fix_menu.h"
 #include "compiler_window/script_editor.h"
 #include "compiler_window/text_box_edit_actions.h"
 #include "compiler_window/text_box_editing.h"
@@ -131,9 +134,17 @@ void Form1::CreateActions() {
 
   const TextBoxEditActions edit = NewTextBoxEditActions(*Text1_, *this);
   addActions({edit.undo, edit.redo, edit.cut, edit.copy, edit.paste, edit.select_all});
-  // The way to the marked error is the box's own: its key works wherever the window has focus.
+  quick_fixes_ = new QuickFixMenu(*Text1_);
+  problems_ = new ProblemsPanel(*this, *Text1_, *frame_.status_line);
+  // The ways to the marked problems are the box's own: their keys work wherever the window has
+  // focus.
   AddToContextMenu(*Text1_, edit.InMenuOrder() + QList<QAction*>{nullptr} + file_actions +
-                                QList<QAction*>{nullptr, Text1_->GoToErrorAction()});
+                                QList<QAction*>{nullptr, quick_fixes_->ContextMenuItem(),
+                                                Text1_->NextProblemAction(),
+                                                Text1_->PreviousProblemAction(),
+                                                Text1_->GoToErrorAction()});
+
+  editor_tools_ = new EditorTools(*Text1_, *this, frame_);
 }
 
 void Form1::CreateMenus() {
@@ -163,7 +174,11 @@ void Form1::CreateMenus() {
     }
   }
   edit->addSeparator();
-  edit->addAction(Text1_->GoToErrorAction());
+  edit->addActions({Text1_->GoToErrorAction(), Text1_->NextProblemAction(),
+                    Text1_->PreviousProblemAction(), quick_fixes_->Action()});
+  edit->addSeparator();
+  edit->addAction(problems_->Action());
+  editor_tools_->AddToMenus(bar, *edit);
 
   window_common::AddHelpMenu(
       bar, *this,

@@ -29,6 +29,9 @@ class RecentFiles;
 
 namespace compiler_window {
 
+class EditorTools;
+class ProblemsPanel;
+class QuickFixMenu;
 class ScriptEditor;
 
 // Everything through which the window asks the user, so that tests can answer in the user's place.
@@ -111,6 +114,9 @@ class Form1 final : public QWidget {
   QAction* save_character_file_as_action_ = nullptr;
   QAction* exit_action_ = nullptr;
   window_common::RecentFiles* recent_files_ = nullptr;
+  QuickFixMenu* quick_fixes_ = nullptr;
+  ProblemsPanel* problems_ = nullptr;
+  EditorTools* editor_tools_ = nullptr;
 };
 
 }  // namespace compiler_window

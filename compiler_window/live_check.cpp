@@ -1,5 +1,5 @@
-// Debouncing, the copy of the text in slices, the worker's compile into a scratch buffer, and
-// dropping stale results.
+// Debouncing, the copy of the text in slices, the worker's compile into a scratch buffer and its
+// search for problems, and dropping stale results.
 #include "compiler_window/live_check.h"
 
 #include <QMetaObject>
@@ -12,6 +12,7 @@
 #include "script_compiler/compile_script.h"
 #include "script_compiler/error_text.h"
 #include "script_compiler/file_buffer.h"
+#include "script_compiler/script_problems.h"
 
 namespace compiler_window {
 
@@ -24,6 +25,56 @@ std::optional<CheckedError> CheckScriptText(QString raw_text) {
   }
   return CheckedError{RangeOfScriptLine(raw_text, compiled.error().line),
                       QString::fromStdString(script_compiler::CompileErrorText(compiled.error()))};
+}
+
+std::vector<ScriptLineRange> RangesOfScriptLines(QStringView raw_text,
+                                                 const std::vector<std::size_t>& line_numbers) {
+  std::vector<ScriptLineRange> ranges;
+  ranges.reserve(line_numbers.size());
+  auto wanted = line_numbers.begin();
+  std::size_t line = 1;
+  qsizetype start = 0;
+  for (qsizetype position = 0; wanted != line_numbers.end() && position <= raw_text.size();
+       ++position) {
+    // U+2028 and U+2029 end a line for the compiler, as ScriptTextOfRawText makes them CR LF.
+    if (position < raw_text.size() && raw_text[position] != QChar::ParagraphSeparator &&
+        raw_text[position] != QChar::LineSeparator) {
+      continue;
+    }
+    for (; wanted != line_numbers.end() && *wanted == line; ++wanted) {
+      ranges.push_back({static_cast<int>(start), static_cast<int>(position)});
+    }
+    ++line;
+    start = position + 1;
+  }
+  // A number past the last line stands for the last, as RangeOfScriptLine has it.
+  for (; wanted != line_numbers.end(); ++wanted) {
+    ranges.push_back(ranges.empty() ? RangeOfScriptLine(raw_text, *wanted) : ranges.back());
+  }
+  return ranges;
+}
+
+CheckedProblems CheckScriptProblems(QString raw_text) {
+  std::vector<script_compiler::ScriptProblem> problems =
+      script_compiler::FindProblems(ScriptTextOfRawText(raw_text));
+  std::vector<std::size_t> lines;
+  lines.reserve(problems.size());
+  for (const script_compiler::ScriptProblem& problem : problems) {
+    lines.push_back(problem.line);
+  }
+  const std::vector<ScriptLineRange> ranges = RangesOfScriptLines(raw_text, lines);
+  CheckedProblems checked;
+  checked.problems.reserve(problems.size());
+  for (std::size_t index = 0; index < problems.size(); ++index) {
+    if (problems[index].Severity() == script_compiler::ProblemSeverity::kError) {
+      if (!checked.first_error) {
+        checked.first_error = index;
+      }
+      ++checked.errors;
+    }
+    checked.problems.push_back({ranges[index], std::move(problems[index])});
+  }
+  return checked;
 }
 
 SlicedCopy::SlicedCopy(QTextDocument& document) : first_(document.begin()), next_(first_) {
@@ -92,26 +143,29 @@ void LiveCheck::CheckPending() {
     return;
   }
   const std::uint64_t generation = pending_generation_;
-  job_.Start<std::optional<CheckedError>>(
+  job_.Start<CheckedProblems>(
       [raw_text = *std::exchange(pending_text_, std::nullopt)](window_common::JobContext&) {
-        return CheckScriptText(raw_text);
+        return CheckScriptProblems(raw_text);
       },
-      [this, generation](const std::optional<CheckedError>& outcome) {
-        Finish(generation, outcome);
+      [this, generation](CheckedProblems outcome) {
+        Finish(generation, std::move(outcome));
         // After Finish: the job has ended, so the next may start now.
         QMetaObject::invokeMethod(this, &LiveCheck::CheckPending, Qt::QueuedConnection);
       });
 }
 
-void LiveCheck::Finish(std::uint64_t generation, const std::optional<CheckedError>& error) {
+void LiveCheck::Finish(std::uint64_t generation, CheckedProblems problems) {
   if (generation != generation_) {
     return;
   }
-  if (error) {
-    emit ErrorFound(*error);
+  if (problems.first_error) {
+    const CheckedProblem& first = problems.problems[*problems.first_error];
+    emit ErrorFound(CheckedError{
+        first.range, QString::fromStdString(script_compiler::ProblemText(first.problem))});
   } else {
     emit NoError();
   }
+  emit ProblemsFound(std::make_shared<const CheckedProblems>(std::move(problems)));
 }
 
 }  // namespace compiler_window

@@ -1,5 +1,6 @@
 // The check while the user types: a short pause after the last change, then a compile of the text
-// off the window's thread into a buffer of its own, whose first error the box then marks.
+// off the window's thread into a buffer of its own, whose first error the box then marks, and the
+// search for every problem of the script, which the box marks and the problems list shows.
 #pragma once
 
 #include <QObject>
@@ -7,10 +8,14 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "compiler_window/text_box_script.h"
+#include "script_compiler/script_problems.h"
 #include "window_common/job.h"
 
 class QTextDocument;
@@ -26,6 +31,29 @@ struct CheckedError {
 // One check, as the worker runs it: `raw_text` is the document's toRawText(), compiled into a
 // scratch buffer of its own. The first error, or nothing for a script that compiles.
 [[nodiscard]] std::optional<CheckedError> CheckScriptText(QString raw_text);
+
+// One problem of a script, as a check found it.
+struct CheckedProblem {
+  ScriptLineRange range;  // document positions of its line
+  script_compiler::ScriptProblem problem;
+};
+
+// Every problem a check found, in the order of their lines.
+struct CheckedProblems {
+  std::vector<CheckedProblem> problems;
+  std::size_t errors = 0;
+  // The index in `problems` of the first error, the one Save shows.
+  std::optional<std::size_t> first_error;
+};
+
+// The whole check on the worker: FindProblems of the text, each problem's line placed in the
+// document in one walk over `raw_text`, whatever the number of problems.
+[[nodiscard]] CheckedProblems CheckScriptProblems(QString raw_text);
+
+// Where lines `line_numbers` (1-based, increasing) of the document whose toRawText() is
+// `raw_text` stand, in one walk.
+[[nodiscard]] std::vector<ScriptLineRange> RangesOfScriptLines(
+    QStringView raw_text, const std::vector<std::size_t>& line_numbers);
 
 // The document's toRawText(), taken a slice at a time so that the window's thread never waits for
 // the whole of a long script at once. Valid only while the document stays as it was.
@@ -58,9 +86,11 @@ class LiveCheck final : public QObject {
                      qsizetype slice_characters = kSliceCharacters);
 
  signals:
-  // The outcome of a check of the document as it now stands.
+  // The outcome of a check of the document as it now stands: its first error, or none, and then
+  // all its problems, shared by whoever shows them.
   void ErrorFound(const CheckedError& error);
   void NoError();
+  void ProblemsFound(const std::shared_ptr<const CheckedProblems>& problems);
   // A slice of the text is copied and more is left for a later turn of the event loop.
   void SliceCopied();
 
@@ -70,7 +100,7 @@ class LiveCheck final : public QObject {
   // The newest whole copy, once the check before it has ended.
   void CheckPending();
   // Drops what a check of an older text found.
-  void Finish(std::uint64_t generation, const std::optional<CheckedError>& error);
+  void Finish(std::uint64_t generation, CheckedProblems problems);
 
   QTextDocument& document_;
   QTimer pause_;

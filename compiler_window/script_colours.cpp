@@ -39,7 +39,8 @@ ScriptColours ScriptColoursFor(const QPalette& palette) {
   colours.number = Tone(25, dark);
   colours.brace = text;
   colours.ignored = Mix(base, text, 0.55);
-  colours.error = Tone(0, dark);
+  colours.error = dark ? QColor(0xFF, 0x50, 0x50) : QColor(0xD0, 0x00, 0x00);
+  colours.warning = dark ? QColor(0xFF, 0xBE, 0x32) : QColor(0xB0, 0x6A, 0x00);
   colours.current_line = Mix(base, palette.color(QPalette::Highlight), 0.15);
   colours.line_number = Mix(base, text, 0.6);
   colours.margin_background = Mix(base, palette.color(QPalette::Window), 0.5);

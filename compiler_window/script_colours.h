@@ -15,8 +15,10 @@ struct ScriptColours {
   QColor brace;
   // Lines that the compiler skips: between the text and the background.
   QColor ignored;
-  // The wavy line under the first error.
+  // The marks under the lines of errors and of warnings: a saturated red and an amber, each
+  // plain to see against the background.
   QColor error;
+  QColor warning;
   // The background of the caret's line.
   QColor current_line;
   QColor line_number;

@@ -3,11 +3,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QHash>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidgetItem>
@@ -23,10 +21,8 @@
 
 #include "mod_archive/archive_entries.h"
 #include "mod_archive/error_text.h"
-#include "mod_archive/escaped_name.h"
 #include "mod_archive/extract_entries.h"
 #include "mod_archive/pack.h"
-#include "mod_archive/test_archive.h"
 #include "mod_archive/unpack_entries.h"
 #include "mod_creator_window/drop_file_list.h"
 #include "mod_creator_window/dropped_entries.h"
@@ -36,6 +32,7 @@
 #include "mod_creator_window/list_preview.h"
 #include "mod_creator_window/opened_sources.h"
 #include "mod_creator_window/selection_moves.h"
+#include "mod_creator_window/source_texts.h"
 #include "platform/fixed_path.h"
 #include "platform/same_file.h"
 #include "platform/utf8_path.h"
@@ -65,18 +62,6 @@ QPushButton* CreateButton(QWidget* parent, const char* object_name, const char* 
   return button;
 }
 
-QString NativeText(const std::filesystem::path& path) {
-  return QDir::toNativeSeparators(window_common::TextFromPath(path));
-}
-
-QString ErrorText(const mod_archive::ArchiveError& error) {
-  return QString::fromStdString(mod_archive::ArchiveErrorText(error));
-}
-
-QString FileNameOf(const std::filesystem::path& path) {
-  return window_common::TextFromPath(path.filename());
-}
-
 // "Unpacked 6 entries into D:\mods\out (2 skipped, 1 kept beside an existing file)".
 QString UnpackedText(const mod_archive::UnpackOutcome& outcome, const QString& folder) {
   QStringList besides;
@@ -91,14 +76,6 @@ QString UnpackedText(const mod_archive::UnpackOutcome& outcome, const QString& f
     text += QStringLiteral(" (") + besides.join(QStringLiteral(", ")) + QStringLiteral(")");
   }
   return text;
-}
-
-// The file that a source other than an archive's entry reads.
-const std::filesystem::path& FileOf(const mod_archive::PackSource& source) {
-  if (const auto* named = std::get_if<mod_archive::NamedFileSource>(&source)) {
-    return named->file;
-  }
-  return std::get<std::filesystem::path>(source);
 }
 
 // The archive that all of `sources` come from, when they are entries of one archive.
@@ -456,157 +433,6 @@ void Form1::Append(const Sources& sources) {
   }
 }
 
-std::optional<Form1::Sources> Form1::PlaceClashingFiles(const Sources& added) {
-  // The archives' entries, replaced or not, by name, letter case aside, as Windows, where the
-  // game runs, takes names. Two listed files of one name are Save's to name, as before.
-  QHash<QString, int> rows;
-  for (int row = 0; row < lstFiles_->count(); ++row) {
-    const mod_archive::PackSource listed = SourceOfItem(*lstFiles_->item(row));
-    if (!std::holds_alternative<std::filesystem::path>(listed)) {
-      rows.insert(StoredNameOf(listed).toLower(), row);
-    }
-  }
-  std::vector<std::pair<int, mod_archive::PackSource>> placed;
-  Sources rest;
-  QStringList names;
-  for (const mod_archive::PackSource& source : added) {
-    const auto* file = std::get_if<std::filesystem::path>(&source);
-    const auto row = file != nullptr ? rows.constFind(StoredNameOf(source).toLower()) : rows.cend();
-    if (row == rows.cend()) {
-      rest.push_back(source);
-      continue;
-    }
-    // The entry's own name, in its own letter case, stays.
-    const QString name = StoredNameOf(SourceOfItem(*lstFiles_->item(*row)));
-    placed.emplace_back(*row, name == StoredNameOf(source)
-                                  ? source
-                                  : mod_archive::NamedFileSource{*file, name.toStdString()});
-    names.append(QString::fromStdString(mod_archive::EscapedName(name.toStdString())));
-  }
-  if (placed.empty()) {
-    return added;
-  }
-  switch (settings_.name_clash_question->Ask(names)) {
-    case NameClashAnswer::kCancel:
-      return std::nullopt;
-    case NameClashAnswer::kAddAnyway:
-      return added;
-    case NameClashAnswer::kReplace:
-      break;
-  }
-  lstFiles_->clearSelection();
-  for (const auto& [row, source] : placed) {
-    ReplaceItem(row, NewListItem(source));
-  }
-  lstFiles_->scrollToItem(lstFiles_->item(placed.front().first));
-  return rest;
-}
-
-// In the list's place `row`, selected and current.
-void Form1::ReplaceItem(int row, QListWidgetItem* item) {
-  delete lstFiles_->takeItem(row);
-  lstFiles_->insertItem(row, item);
-  lstFiles_->setCurrentItem(item, QItemSelectionModel::Select);
-}
-
-void Form1::ReplaceWithFile() {
-  QListWidgetItem* item = lstFiles_->currentItem();
-  if (job_.Busy() || item == nullptr ||
-      !dlgMain_->ShowOpen(memory_.StartFolder(QStringLiteral("files")))) {
-    return;
-  }
-  memory_.RememberFolderOf(QStringLiteral("files"), dlgMain_->FileName());
-  const std::filesystem::path file = window_common::PathFromText(dlgMain_->FileName());
-  const QString name = StoredNameOf(SourceOfItem(*item));
-  const mod_archive::PackSource source =
-      name == StoredNameOf(file) ? mod_archive::PackSource(file)
-                                 : mod_archive::NamedFileSource{file, name.toStdString()};
-  lstFiles_->clearSelection();
-  ReplaceItem(lstFiles_->row(item), NewListItem(source));
-}
-
-// A file is opened itself: Save packs it as it then is. An entry is copied out first, off the
-// window's thread; a copy made before is opened again.
-void Form1::Edit() {
-  QListWidgetItem* item = lstFiles_->currentItem();
-  if (job_.Busy() || item == nullptr) {
-    return;
-  }
-  const mod_archive::PackSource source = SourceOfItem(*item);
-  const auto* entry = std::get_if<mod_archive::ArchiveEntrySource>(&source);
-  if (entry == nullptr) {
-    OpenEditedCopy(window_common::TextFromPath(FileOf(source)));
-    return;
-  }
-  for (const auto& [copy, edited] : edits_) {
-    if (edited == *entry && QFileInfo::exists(copy)) {
-      OpenEditedCopy(copy);
-      return;
-    }
-  }
-  const auto folder = edited_copies_.NewFolder();
-  if (!folder) {
-    message_box_->Show(folder.error());
-    return;
-  }
-  using Copies = std::expected<std::vector<std::filesystem::path>, mod_archive::ArchiveError>;
-  StartJob<Copies>(
-      tr("Copying %1"), NativeText(entry->archive),
-      [this, entries = std::vector{*entry}, folder = *folder](window_common::JobContext& context) {
-        return mod_archive::ExtractEntries(entries, folder, ReportTo(context));
-      },
-      [this, entry = *entry](const Copies& copies) {
-        if (!copies) {
-          if (copies.error().code != mod_archive::ArchiveErrorCode::kCancelled) {
-            message_box_->Show(ErrorText(copies.error()));
-          }
-          return;
-        }
-        const QString copy = window_common::TextFromPath(copies->front());
-        edits_.emplace_back(copy, entry);
-        edited_copies_.Watch(copy);
-        OpenEditedCopy(copy);
-      });
-}
-
-void Form1::OpenEditedCopy(const QString& copy) {
-  const QUrl url = QUrl::fromLocalFile(copy);
-  const bool opened = settings_.open_with_system ? settings_.open_with_system(url)
-                                                 : QDesktopServices::openUrl(url);
-  if (!opened) {
-    message_box_->Show(
-        tr("%1: no program opens this kind of file; open it with a program of your choice.")
-            .arg(QDir::toNativeSeparators(copy)));
-    return;
-  }
-  frame_.status_line->Say(
-      tr("Editing %1: Save packs its changes").arg(QDir::toNativeSeparators(copy)));
-}
-
-// The entry's item becomes the copy's, under the entry's name, wherever the entry has moved.
-void Form1::TakeEditedCopy(const QString& copy) {
-  const auto edit =
-      std::ranges::find_if(edits_, [&copy](const auto& listed) { return listed.first == copy; });
-  if (edit == edits_.end()) {
-    return;
-  }
-  const mod_archive::NamedFileSource edited{window_common::PathFromText(copy), edit->second.name};
-  for (int row = 0; row < lstFiles_->count(); ++row) {
-    const mod_archive::PackSource source = SourceOfItem(*lstFiles_->item(row));
-    if (source != mod_archive::PackSource(edit->second) &&
-        source != mod_archive::PackSource(edited)) {
-      continue;
-    }
-    const bool selected = lstFiles_->item(row)->isSelected();
-    delete lstFiles_->takeItem(row);
-    lstFiles_->insertItem(row, NewEditedItem(edited));
-    lstFiles_->item(row)->setSelected(selected);
-    unsaved_edits_ = true;
-    frame_.status_line->Say(
-        tr("%1 changed: Save packs it").arg(QString::fromStdString(edit->second.name)));
-  }
-}
-
 void Form1::ShowListMenu(const QPoint& position) {
   list_menu_->popup(lstFiles_->viewport()->mapToGlobal(position));
 }
@@ -773,73 +599,6 @@ void Form1::Unpack(const std::vector<mod_archive::ArchiveEntrySource>& entries) 
         frame_.status_line->Say(ErrorText(error));
         if (error.code != mod_archive::ArchiveErrorCode::kCancelled || error.kept_count > 0) {
           message_box_->Show(ErrorText(error));
-        }
-      });
-}
-
-namespace {
-
-using TestResult = std::expected<mod_archive::TestedArchive, mod_archive::ArchiveError>;
-using TestResults = std::vector<std::pair<std::filesystem::path, TestResult>>;
-
-// The status line after a test: one archive's entries, or several's counts.
-QString TestedText(const TestResults& results) {
-  const auto damaged = std::ranges::count_if(
-      results, [](const auto& result) { return !result.second.has_value(); });
-  if (results.size() == 1) {
-    const auto& [archive, tested] = results.front();
-    if (!tested) {
-      return Form1::tr("%1 is damaged").arg(FileNameOf(archive));
-    }
-    return Form1::tr("%1 is sound: %2 entries, %3")
-        .arg(FileNameOf(archive))
-        .arg(tested->entry_count)
-        .arg(window_common::SizeText(tested->total_size));
-  }
-  return Form1::tr("%1 archives tested: %2 sound, %3 damaged")
-      .arg(results.size())
-      .arg(static_cast<qsizetype>(results.size()) - damaged)
-      .arg(damaged);
-}
-
-}  // namespace
-
-void Form1::TestArchives() {
-  std::vector<std::filesystem::path> archives;
-  for (const mod_archive::ArchiveEntrySource& entry : ListedEntries(false)) {
-    if (std::ranges::find(archives, entry.archive) == archives.end()) {
-      archives.push_back(entry.archive);
-    }
-  }
-  if (job_.Busy() || archives.empty()) {
-    return;
-  }
-  StartJob<TestResults>(
-      tr("Testing %1"), NativeText(archives.front()),
-      [this, archives](window_common::JobContext& context) {
-        TestResults results;
-        for (const std::filesystem::path& archive : archives) {
-          results.emplace_back(archive, mod_archive::TestArchive(archive, ReportTo(context)));
-          if (context.Cancelled()) {
-            break;
-          }
-        }
-        return results;
-      },
-      [this](const TestResults& results) {
-        QStringList damaged;
-        for (const auto& [archive, tested] : results) {
-          if (!tested && tested.error().code == mod_archive::ArchiveErrorCode::kCancelled) {
-            frame_.status_line->Say(ErrorText(tested.error()));
-            return;
-          }
-          if (!tested) {
-            damaged.append(ErrorText(tested.error()));
-          }
-        }
-        frame_.status_line->Say(TestedText(results));
-        if (!damaged.isEmpty()) {
-          message_box_->Show(damaged.join(QStringLiteral("\n")));
         }
       });
 }

@@ -8,26 +8,23 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <utility>
 
 #include "mod_archive/content_prefix.h"
 #include "window_common/path_text.h"
+#include "window_common/place_beside.h"
 
 namespace mod_creator_window {
 
 namespace {
 
 constexpr QSize kFirstSize{480, 360};
-constexpr int kMinimumWidth = 240;
-constexpr int kGapToMainWindow = 8;
 // Shorter reads keep the last preview up until theirs replaces it.
 constexpr int kReadingNoticeDelayMs = 150;
 
@@ -139,21 +136,7 @@ void PreviewWindow::CreateControls() {
 }
 
 void PreviewWindow::Open() {
-  const QRect main = main_window_.frameGeometry();
-  const QScreen* screen = main_window_.screen();
-  const QRect room = screen != nullptr ? screen->availableGeometry() : QRect();
-  // Before the first show the frame is not known yet; afterwards its width counts.
-  const int frame = frameGeometry().width() - width();
-  const int right_room = room.right() - main.right() - kGapToMainWindow - frame;
-  const int left_room = main.left() - room.left() - kGapToMainWindow - frame;
-  const bool right = !room.isValid() || right_room >= width() || right_room >= left_room;
-  const int fitting = std::max(kMinimumWidth, right ? right_room : left_room);
-  if (room.isValid() && width() > fitting) {
-    resize(fitting, height());
-  }
-  const int x = right ? main.right() + 1 + kGapToMainWindow
-                      : main.left() - kGapToMainWindow - frame - width();
-  move(x, main.top());
+  window_common::PlaceBeside(*this, main_window_);
   // Some platforms activate every window they show, whatever it asks for.
   const bool main_active = main_window_.isActiveWindow();
   show();

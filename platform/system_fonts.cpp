@@ -8,21 +8,12 @@
 #include <array>
 #endif
 
+#include "platform/internal/wide_text.h"
+
 namespace platform {
 
 #ifdef _WIN32
 namespace {
-
-std::string Utf8Of(const wchar_t* text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  if (size <= 1) {
-    return {};
-  }
-  std::string utf8(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
-  utf8.pop_back();  // the terminating NUL that the count includes
-  return utf8;
-}
 
 bool SameName(const wchar_t* a, const wchar_t* b) {
   // Font names are matched without regard to case, by GDI as by Qt.
@@ -77,7 +68,7 @@ std::vector<FontFace> SubstitutedSystemFonts() {
     asked.push_back(name);
     const std::array<wchar_t, LF_FACESIZE> face = DrawnFace(context, *font);
     if (face[0] != L'\0' && !SameName(face.data(), name)) {
-      substituted.push_back({Utf8Of(name), Utf8Of(face.data())});
+      substituted.push_back({Utf8OfWide(name), Utf8OfWide(face.data())});
     }
   }
   DeleteDC(context);

@@ -9,22 +9,13 @@
 // clang-format on
 #endif
 
+#include "platform/internal/wide_text.h"
+
 namespace platform {
 
 namespace {
 
 #ifdef _WIN32
-std::string Utf8Of(const wchar_t* text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  if (size <= 1) {
-    return {};
-  }
-  std::string utf8(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
-  utf8.pop_back();  // the terminating NUL that the count includes
-  return utf8;
-}
-
 std::vector<std::string> CommandLineArguments(int argc, char** argv) {
   int count = 0;
   wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -33,7 +24,7 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv) {
   }
   std::vector<std::string> arguments;
   for (int index = 0; index < count; ++index) {
-    arguments.push_back(Utf8Of(wide[index]));
+    arguments.push_back(Utf8OfWide(wide[index]));
   }
   LocalFree(wide);
   return arguments;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "script_compiler/internal/closing_lines.h"
+#include "script_compiler/internal/compile_line.h"
 #include "script_compiler/internal/letter_case.h"
 #include "script_compiler/internal/parameter_number.h"
 #include "script_compiler/internal/record_table.h"
@@ -146,8 +147,10 @@ LineResult CompileCommand(std::string_view line, std::size_t line_number,
   return CompileNumbers(*format, *parameters, line_number, buffer);
 }
 
-LineResult CompileLine(std::string_view line, std::size_t line_number, ClosingLines& closing_lines,
-                       FileBuffer& buffer) {
+}  // namespace
+
+std::expected<void, CompileError> CompileLine(std::string_view line, std::size_t line_number,
+                                              ClosingLines& closing_lines, FileBuffer& buffer) {
   if (IsLabelLine(line)) {
     return CompileLabel(line, line_number, buffer);
   }
@@ -156,8 +159,6 @@ LineResult CompileLine(std::string_view line, std::size_t line_number, ClosingLi
   }
   return CompileCommand(line, line_number, closing_lines, buffer);
 }
-
-}  // namespace
 
 std::expected<void, CompileError> CompileScript(std::string_view script, FileBuffer& buffer) {
   ClosingLines closing_lines(script);

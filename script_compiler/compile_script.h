@@ -31,6 +31,8 @@ struct CompileError {
   CompileErrorCode code;
   std::size_t line;   // 1-based
   std::string label;  // kUnrecognizedLabel: the name in lower case, as the message shows it
+
+  friend bool operator==(const CompileError&, const CompileError&) = default;
 };
 
 // Lines are separated by CR LF only. Appends to `buffer`, whose i_FileLen the

@@ -51,9 +51,6 @@ void AddParameterSpans(std::string_view line, const RecordFormat& format, Tokens
 }
 
 LineClass ClassifyCommandLine(std::string_view line) {
-  if (IsClosingLine(line)) {
-    return {LineKind::kClosing, {{SpanKind::kBrace, 0, line.size()}}};
-  }
   Tokens tokens(line);
   std::string_view keyword;
   const RecordFormat* format = tokens.Next(keyword) ? FindCommand(keyword) : nullptr;
@@ -68,14 +65,36 @@ LineClass ClassifyCommandLine(std::string_view line) {
 }  // namespace
 
 LineClass ClassifyLine(std::string_view line) {
+  switch (KindOfLine(line)) {
+    case LineKind::kLabel:
+      return {LineKind::kLabel, {{SpanKind::kLabel, 0, line.size()}}};
+    case LineKind::kClosing:
+      return {LineKind::kClosing, {{SpanKind::kBrace, 0, line.size()}}};
+    case LineKind::kCommand:
+      return ClassifyCommandLine(line);
+    case LineKind::kEmpty:
+      return {LineKind::kEmpty, {}};
+    case LineKind::kIgnored:
+      break;
+  }
+  return {LineKind::kIgnored, {}};
+}
+
+LineKind KindOfLine(std::string_view line) {
   // The compiler's order of kinds: a label first, then an empty line, then a command.
   if (IsLabelLine(line)) {
-    return {LineKind::kLabel, {{SpanKind::kLabel, 0, line.size()}}};
+    return LineKind::kLabel;
   }
   if (line.empty()) {
-    return {LineKind::kEmpty, {}};
+    return LineKind::kEmpty;
   }
-  return ClassifyCommandLine(line);
+  if (IsClosingLine(line)) {
+    return LineKind::kClosing;
+  }
+  Tokens tokens(line);
+  std::string_view keyword;
+  return tokens.Next(keyword) && FindCommand(keyword) != nullptr ? LineKind::kCommand
+                                                                 : LineKind::kIgnored;
 }
 
 }  // namespace script_compiler

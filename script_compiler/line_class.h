@@ -43,4 +43,7 @@ struct LineClass {
 // `line` is one line of a script, without its CR LF.
 [[nodiscard]] LineClass ClassifyLine(std::string_view line);
 
+// ClassifyLine's kind alone, without the spans: for a walk over every line of a long script.
+[[nodiscard]] LineKind KindOfLine(std::string_view line);
+
 }  // namespace script_compiler

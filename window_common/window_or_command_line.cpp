@@ -1,7 +1,6 @@
-// The choice between window and command line, and the toolkit's start for the window.
+// The choice between window and command line, made before anything of the toolkit is loaded.
 #include "window_common/window_or_command_line.h"
 
-#include <QApplication>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,7 +11,6 @@
 #include "platform/utf8_path.h"
 #include "platform/windows_console.h"
 #include "window_common/file_to_open.h"
-#include "window_common/system_fonts.h"
 
 namespace window_common {
 
@@ -25,9 +23,10 @@ Launch LaunchOfArguments(platform::Utf8Arguments& arguments,
   return LaunchOf(given, command_names);
 }
 
-// The file as the user gave it, and why no window opens on it.
+// The file as the user gave it, which LaunchOf names for either refusal, and why no window opens
+// on it.
 std::string LoneFileRefusal(const Launch& launch) {
-  return platform::Utf8FromPath(*launch.file) +
+  return platform::Utf8FromPath(launch.file.value_or(std::filesystem::path())) +
          (launch.kind == Launch::Kind::kFolder ? ": is a folder" : ": no such file");
 }
 
@@ -52,17 +51,9 @@ int RunWindowOrCommandLine(int argc, char** argv, const Program& program) {
   }
   // Only now: the line above must reach the console of a user who started the program from one.
   platform::LetGoOfOwnConsole();
-  // It takes its own options (-style, -platform, ...) out of argv.
-  QApplication application(argc, argv);
-  // Where QSettings keeps what the window remembers for the user, and what About tells.
-  QCoreApplication::setOrganizationName(QStringLiteral("Plumora tools"));
-  QCoreApplication::setApplicationName(QString::fromUtf8(program.name));
-  QCoreApplication::setApplicationVersion(QStringLiteral(PLUMORA_VERSION));
-  UseSystemFontFaces();
-  // Destroyed before the application, as every widget must be.
-  const std::unique_ptr<QWidget> window = program.make_window(launch.file);
-  window->show();
-  return QApplication::exec();
+  // The toolkit takes its own options out of main's arguments, on Windows from the system's
+  // UTF-16 command line.
+  return program.open_window(argc, argv, launch.file);
 }
 
 }  // namespace window_common

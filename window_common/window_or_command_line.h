@@ -1,11 +1,8 @@
 // main() of a program that is a window without arguments or with a lone file, and a command line
-// with other arguments.
+// with other arguments. The choice needs no toolkit, so that a command line starts without one.
 #pragma once
 
-#include <QWidget>
 #include <filesystem>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -15,9 +12,9 @@ namespace window_common {
 // The program's command line over UTF-8 arguments (argv[0] the program); returns the exit status.
 using CommandLine = int (*)(int argc, char** argv);
 
-// The program's window, made once the toolkit has started, with the file that it is to open.
-using MakeWindow =
-    std::function<std::unique_ptr<QWidget>(const std::optional<std::filesystem::path>& file)>;
+// The program's window opened on the file, if any, over main's own arguments, from which the
+// toolkit takes its options (-style, -platform, ...); returns the exit status once it has closed.
+using OpenWindow = int (*)(int argc, char** argv, const std::optional<std::filesystem::path>& file);
 
 // What main() runs: the program's name for its messages, the names of its commands (which win
 // over a file of the same name), its command line and its window.
@@ -25,7 +22,7 @@ struct Program {
   std::string_view name;
   std::span<const std::string_view> command_names;
   CommandLine command_line;
-  MakeWindow make_window;
+  OpenWindow open_window;
 };
 
 // Without arguments, or with a lone argument that names an existing file (file_to_open.h), the

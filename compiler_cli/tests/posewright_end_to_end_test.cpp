@@ -285,6 +285,110 @@ TEST_F(PosewrightTest, Commands) {
   }
 }
 
+// Scripts for check: problems of both kinds before and after the first error.
+const std::string kProblemScript =
+    "[header]\nsetrec 1, 2, 3, 4, 5\nsetrect 0,0,64,96,0\n [normal]\nframe 1 {\ndrawrect x\n";
+const std::string kProblemLines =
+    "{dir}/in.txt:2: warning: This line is ignored: its keyword \"setrec\" is not a command.\n"
+    "{dir}/in.txt:3: error: Function SetRect requires 5 parameters. Line: 3\n"
+    "{dir}/in.txt:4: warning: This line is ignored: the blanks outside its brackets make it no "
+    "label.\n"
+    "{dir}/in.txt:5: error: { without } on line 5\n"
+    "{dir}/in.txt:6: error: Parameter is not a number on line 6\n";
+const std::string kWarningScript = "[die]\n} \n";
+const std::string kWarningLine =
+    ":2: warning: This line is ignored: the blanks beside its \"}\" make it no closing line, so "
+    "it closes no frame.\n";
+
+TEST_F(PosewrightTest, Check) {
+  const CommandCase cases[] = {
+      {"a good script says nothing",
+       {{"in.txt", kScriptLf}},
+       {"check", "{dir}/in.txt"},
+       "",
+       0,
+       "",
+       "",
+       {{"in.txt", kScriptLf}}},
+      {"every problem, errors and warnings, by line",
+       {{"in.txt", kProblemScript}},
+       {"check", "{dir}/in.txt"},
+       "",
+       1,
+       kProblemLines,
+       "",
+       {{"in.txt", kProblemScript}}},
+      {"CR LF lines are the same lines",
+       {{"in.txt", Replaced(kProblemScript, "\n", "\r\n")}},
+       {"check", "{dir}/in.txt"},
+       "",
+       1,
+       kProblemLines,
+       "",
+       {{"in.txt", Replaced(kProblemScript, "\n", "\r\n")}}},
+      {"warnings alone are no error",
+       {{"in.txt", kWarningScript}},
+       {"check", "{dir}/in.txt"},
+       "",
+       0,
+       "{dir}/in.txt" + kWarningLine,
+       "",
+       {{"in.txt", kWarningScript}}},
+      {"unless they count as errors",
+       {{"in.txt", kWarningScript}},
+       {"check", "--warnings-as-errors", "{dir}/in.txt"},
+       "",
+       1,
+       "{dir}/in.txt" + Replaced(kWarningLine, "warning:", "error:"),
+       "",
+       {{"in.txt", kWarningScript}}},
+      {"each file by its name, in the order given",
+       {{"in.txt", kBadScript}, {"good.txt", kScriptLf}, {"warn.txt", kWarningScript}},
+       {"check", "{dir}/warn.txt", "{dir}/good.txt", "{dir}/in.txt"},
+       "",
+       1,
+       "{dir}/warn.txt" + kWarningLine + "{dir}/in.txt:2: error: " + kBadMessage + "\n",
+       "",
+       {{"in.txt", kBadScript}, {"good.txt", kScriptLf}, {"warn.txt", kWarningScript}}},
+      {"standard input",
+       {},
+       {"check", "-"},
+       kBadScript,
+       1,
+       "standard input:2: error: " + kBadMessage + "\n",
+       "",
+       {}},
+      {"a missing script is named, the others still checked",
+       {{"in.txt", kBadScript}},
+       {"check", "{dir}/missing.txt", "{dir}/in.txt"},
+       "",
+       2,
+       "{dir}/in.txt:2: error: " + kBadMessage + "\n",
+       "posewright: {dir}/missing.txt: cannot read: No such file or directory\n",
+       {{"in.txt", kBadScript}}},
+      {"a folder is no script",
+       {},
+       {"check", "{dir}"},
+       "",
+       2,
+       "",
+       "posewright: {dir}: cannot read: is a directory\n",
+       {}},
+  };
+  for (const CommandCase& test_case : cases) {
+    SCOPED_TRACE(test_case.name);
+    for (const std::string& name : EntryNames(work_.Path())) {
+      std::filesystem::remove(work_.Path() / name);
+    }
+    WriteFiles(test_case.files);
+    const RunResult run = RunPosewright(test_case.arguments, test_case.standard_input);
+    EXPECT_EQ(run.status, test_case.status);
+    EXPECT_EQ(run.standard_output, Replaced(test_case.standard_output, "{dir}", Work()));
+    EXPECT_EQ(run.standard_error, Replaced(test_case.standard_error, "{dir}", Work()));
+    EXPECT_EQ(FilesLeft(), test_case.files_after);
+  }
+}
+
 TEST_F(PosewrightTest, UsageErrorsExitWithTwoAndWriteNothing) {
   WriteFiles({{"in.txt", kScriptLf}});
   const std::vector<std::vector<std::string>> cases = {
@@ -294,6 +398,8 @@ TEST_F(PosewrightTest, UsageErrorsExitWithTwoAndWriteNothing) {
       {"compile", "{dir}/in.txt", "--level", "3"},
       {"build", "{dir}/in.txt"},
       {"decompile"},
+      {"check"},
+      {"check", "--werror", "{dir}/in.txt"},
       {"--verbose"},
   };
   for (const std::vector<std::string>& arguments : cases) {
@@ -306,7 +412,7 @@ TEST_F(PosewrightTest, UsageErrorsExitWithTwoAndWriteNothing) {
   }
 }
 
-TEST_F(PosewrightTest, HelpNamesBothCommands) {
+TEST_F(PosewrightTest, HelpNamesEveryCommand) {
   std::vector<std::vector<std::string>> cases = {{"--help"}};
   if (!POSEWRIGHT_HAS_WINDOW) {
     cases.push_back({});  // with no window to open, no arguments print the usage
@@ -317,6 +423,7 @@ TEST_F(PosewrightTest, HelpNamesBothCommands) {
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.standard_output.find("compile"), std::string::npos);
     EXPECT_NE(run.standard_output.find("decompile"), std::string::npos);
+    EXPECT_NE(run.standard_output.find("check"), std::string::npos);
     EXPECT_EQ(run.standard_error, "");
   }
   const RunResult run = RunPosewright({"compile", "--help"});

@@ -17,24 +17,13 @@
 #include "compiler_window/tests/fake_dialogs.h"
 #include "compiler_window/tests/fake_message_box.h"
 #include "window_common/status_line.h"
+#include "window_common/testing/menu_item.h"
 
 namespace compiler_window {
 
-namespace {
+using window_common::testing::MenuItem;
 
-// The item whose text, without its access key, is `text`, in the menu `menu` of `form`.
-QAction* MenuItem(QWidget& form, const char* menu, const QString& text) {
-  auto* found = form.findChild<QMenu*>(QString::fromUtf8(menu));
-  if (found == nullptr) {
-    return nullptr;
-  }
-  for (QAction* action : found->actions()) {
-    if (action->text().remove('&') == text) {
-      return action;
-    }
-  }
-  return nullptr;
-}
+namespace {
 
 bool WriteFile(const QString& path, const QByteArray& content) {
   QFile file(path);
@@ -75,8 +64,31 @@ class Form1MenusTest : public QObject {
                                          "",
                                          "E&xit"};
     QTest::newRow("Edit") << "editMenu"
-                          << QStringList{"&Undo",  "&Redo", "", "Cu&t", "&Copy", "&Paste", "",
-                                         "Select &all", "", "&Go to error"};
+                          << QStringList{"&Undo",
+                                         "&Redo",
+                                         "",
+                                         "Cu&t",
+                                         "&Copy",
+                                         "&Paste",
+                                         "",
+                                         "Select &all",
+                                         "",
+                                         "&Go to error",
+                                         "&Next problem",
+                                         "Pre&vious problem",
+                                         "&Quick fix...",
+                                         "",
+                                         "Pro&blems",
+                                         "",
+                                         "&Find...",
+                                         "Rep&lace...",
+                                         "Find ne&xt",
+                                         "Find previ&ous",
+                                         "",
+                                         "Co&mplete",
+                                         "Show param&eters"};
+    QTest::newRow("View") << "viewMenu" << QStringList{"&Fold", "&Unfold"};
+    QTest::newRow("Go") << "goMenu" << QStringList{"&Outline...", "Go to &line..."};
     QTest::newRow("Help") << "helpMenu"
                           << QStringList{"&Keyboard shortcuts", "&About Posewright"};
   }

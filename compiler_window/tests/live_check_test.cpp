@@ -1,5 +1,6 @@
 // The live check's copy of the text in slices: the same text as toRawText(), the right line of a
-// long script marked, and an edit during the copy checked as the text it left.
+// long script marked, and an edit during the copy checked as the text it left; its problems, each
+// placed on its line in one walk.
 #include "compiler_window/live_check.h"
 
 #include <QSignalSpy>
@@ -8,6 +9,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <array>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace compiler_window {
 
@@ -70,6 +74,56 @@ class LiveCheckTest : public QObject {
     }
 
     QCOMPARE(std::move(copy).Take(), document.toRawText());
+  }
+
+  // One walk places every line where RangeOfScriptLine, which walks once per line, puts it.
+  void RangesOfScriptLinesAreThoseOfEachLine_data() {
+    QTest::addColumn<QString>("raw_text");
+    QTest::addRow("empty") << QString();
+    QTest::addRow("one line") << QStringLiteral("[die]");
+    QTest::addRow("paragraphs") << QString::fromUtf16(u"a bc  d");
+    QTest::addRow("line separators inside") << QString::fromUtf16(u"a b c  ");
+    QTest::addRow("ends with a break") << QString::fromUtf16(u"abc ");
+  }
+
+  void RangesOfScriptLinesAreThoseOfEachLine() {
+    QFETCH(QString, raw_text);
+    std::vector<std::size_t> lines;
+    for (std::size_t line = 1; line <= 7; ++line) {
+      lines.push_back(line);
+      lines.push_back(line);  // a number twice gets its range twice
+    }
+    const std::vector<ScriptLineRange> ranges = RangesOfScriptLines(raw_text, lines);
+    QCOMPARE(ranges.size(), lines.size());
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+      const ScriptLineRange expected = RangeOfScriptLine(raw_text, lines[index]);
+      QCOMPARE(ranges[index].start, expected.start);
+      QCOMPARE(ranges[index].end, expected.end);
+    }
+  }
+
+  // After the first error, which ErrorFound reports as before, every problem comes, placed on
+  // its line.
+  void ProblemsFoundAfterTheFirstError() {
+    QTextDocument document;
+    LiveCheck check(document);
+    QSignalSpy found(&check, &LiveCheck::ErrorFound);
+    std::shared_ptr<const CheckedProblems> problems;
+    connect(&check, &LiveCheck::ProblemsFound, this,
+            [&](const std::shared_ptr<const CheckedProblems>& checked) { problems = checked; });
+    document.setPlainText(QString::fromUtf16(u"setrec 1\nmove 1 drawrect x"));
+
+    QTRY_VERIFY(problems != nullptr);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first().first().value<CheckedError>().message,
+             QStringLiteral("Move requires five parameters. Line: 2"));
+    QCOMPARE(problems->problems.size(), std::size_t{3});
+    QCOMPARE(problems->errors, std::size_t{2});
+    QCOMPARE(problems->first_error, std::optional<std::size_t>(1));
+    const ScriptLineRange third = problems->problems[2].range;
+    QCOMPARE(document.toRawText().mid(third.start, third.end - third.start),
+             QStringLiteral("drawrect x"));
+    QCOMPARE(problems->problems[2].problem.line, std::size_t{3});
   }
 
   void LongScriptMarksTheRightLine() {

@@ -1,5 +1,8 @@
-// Text1 as a script editor: the colours of each kind of line, the live mark of the first error
-// and its message, the check kept away from Save's buffer and file, F8, and the line numbers.
+// Text1 as a script editor: the colours of each kind of line, the live marks of the problems and
+// their messages, the marks following edits, the check kept away from Save's buffer and file, F8,
+// Shift+F8 and Go to error, and the line numbers.
+#include "compiler_window/script_editor.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -19,6 +22,7 @@
 
 #include "compiler_window/form1.h"
 #include "compiler_window/form1_layout.h"
+#include "compiler_window/problem_marks.h"
 #include "compiler_window/script_colours.h"
 #include "compiler_window/tests/fake_dialogs.h"
 #include "compiler_window/tests/fake_message_box.h"
@@ -28,14 +32,25 @@ namespace compiler_window {
 
 namespace {
 
-// The line (1-based) under the wavy underline, or 0 when none is marked.
-int WavyLine(const QPlainTextEdit& box) {
-  for (const QTextEdit::ExtraSelection& selection : box.extraSelections()) {
-    if (selection.format.underlineStyle() == QTextCharFormat::WaveUnderline) {
-      return selection.cursor.block().blockNumber() + 1;
+using script_compiler::ProblemSeverity;
+
+// The lines (1-based) that the marks of `severity` stand on.
+QList<int> MarkedLines(const ScriptEditor& editor, ProblemSeverity severity) {
+  QList<int> lines;
+  const ProblemMarks& marks = editor.Marks();
+  for (int index = 0; index < marks.Count(); ++index) {
+    if (marks.Problem(index).Severity() == severity) {
+      lines.append(editor.document()->findBlock(marks.Range(index).start).blockNumber() + 1);
     }
   }
-  return 0;
+  return lines;
+}
+
+// The line of the first error, the one Save shows, or 0 when none is marked.
+int FirstErrorLine(const ScriptEditor& editor) {
+  const std::optional<int> error = editor.Marks().FirstError();
+  return error ? editor.document()->findBlock(editor.Marks().Range(*error).start).blockNumber() + 1
+               : 0;
 }
 
 // The colour the highlighter gave the character at `position` of line `line` (1-based); invalid
@@ -118,7 +133,8 @@ class ScriptEditorTest : public QObject {
     shown_.clear();
     form_ = std::make_unique<Form1>(DialogsWithMessageBox(std::make_unique<FakeMessageBox>(shown_)),
                                     output_.toStdString());
-    text1_ = form_->findChild<QPlainTextEdit*>("Text1");
+    editor_ = form_->findChild<ScriptEditor*>("Text1");
+    text1_ = editor_;
     QVERIFY(text1_ != nullptr);
     form_->show();
     form_->activateWindow();
@@ -200,7 +216,13 @@ class ScriptEditorTest : public QObject {
       QVERIFY2(Contrast(colour, base) >= 4.5, qPrintable(colour.name()));
     }
     QVERIFY(Contrast(colours.ignored, base) >= 3);
-    QVERIFY(Contrast(colours.error, base) >= 3);
+    for (const QColor& mark : {colours.error, colours.warning}) {
+      QVERIFY2(Contrast(mark, base) >= 3, qPrintable(mark.name()));
+      QVERIFY2(mark.hsvSaturation() >= 150 && mark.value() >= 170, qPrintable(mark.name()));
+    }
+    // A red, and a warning's colour far from it.
+    QVERIFY(colours.error.hsvHue() <= 10 || colours.error.hsvHue() >= 350);
+    QVERIFY(std::abs(colours.warning.hsvHue() - colours.error.hsvHue()) >= 25);
     QVERIFY(Contrast(palette.color(QPalette::Text), colours.current_line) >= 7);
   }
 
@@ -248,20 +270,62 @@ class ScriptEditorTest : public QObject {
 
     // The frame's error names its "frame" line, which the mark then stands on.
     const int marked = message.startsWith("{ without }") ? 2 : line;
-    QTRY_COMPARE(WavyLine(*text1_), marked);
+    QTRY_COMPARE(FirstErrorLine(*editor_), marked);
     QCOMPARE(ToolTipOverLine(*text1_, marked), message);
     ReplaceLine(*text1_, line, mended);
-    QTRY_COMPARE(WavyLine(*text1_), 0);
+    QTRY_COMPARE(editor_->Marks().Count(), 0);
     QCOMPARE(ToolTipOverLine(*text1_, marked), QString());
     QCOMPARE(shown_.size(), 0);
   }
 
-  // Only the first error counts, as in a Save, and the mark follows it when it moves.
-  void MarkMovesToTheNewFirstError() {
-    text1_->setPlainText("drawrect 1\nmove 1\nrotate 1");
-    QTRY_COMPARE(WavyLine(*text1_), 2);
+  // Each error has its mark, later ones included; the first is Save's, and moves on once it is
+  // mended.
+  void EveryErrorIsMarkedTheFirstIsSaves() {
+    text1_->setPlainText("drawrect 1\nmove 1\nrotate 1\nsetrec 1");
+    QTRY_COMPARE(MarkedLines(*editor_, ProblemSeverity::kError), (QList<int>{2, 3}));
+    QCOMPARE(MarkedLines(*editor_, ProblemSeverity::kWarning), QList<int>{4});
+    QCOMPARE(FirstErrorLine(*editor_), 2);
+    QCOMPARE(ToolTipOverLine(*text1_, 3), QString("Rotate requires five parameters. Line: 3"));
     ReplaceLine(*text1_, 2, "move 1 2 3 4 5");
-    QTRY_COMPARE(WavyLine(*text1_), 3);
+    QTRY_COMPARE(MarkedLines(*editor_, ProblemSeverity::kError), QList<int>{3});
+    QCOMPARE(FirstErrorLine(*editor_), 3);
+  }
+
+  // Between an edit and the check after it, each mark stays with its line.
+  void MarksFollowTheTextUntilTheNextCheck() {
+    text1_->setPlainText("[die]\ndrawrect x\nsetrec 1");
+    QTRY_COMPARE(editor_->Marks().Count(), 2);
+    const ScriptLineRange error = editor_->Marks().Range(0);
+    QTextCursor top(text1_->document());
+    top.insertText("[header]\n");
+    QCOMPARE(editor_->Marks().Range(0).start, error.start + 9);
+    QCOMPARE(editor_->Marks().Range(0).end, error.end + 9);
+    // Typing inside the line widens its mark.
+    QTextCursor inside(text1_->document()->findBlockByNumber(2));
+    inside.movePosition(QTextCursor::EndOfBlock);
+    inside.insertText("y");
+    QCOMPARE(editor_->Marks().Range(0).end, error.end + 10);
+    // The next check finds the lines where they now are.
+    QTRY_COMPARE(ToolTipOverLine(*text1_, 3), QString("Parameter is not a number on line 3"));
+    QCOMPARE(MarkedLines(*editor_, ProblemSeverity::kWarning), QList<int>{4});
+  }
+
+  // A line deleted since the check has no mark left to show or to go to.
+  void DeletedLineLosesItsMarkAtOnce() {
+    text1_->setPlainText("[die]\ndrawrect x\nsetrec 1");
+    QTRY_COMPARE(editor_->Marks().Count(), 2);
+    QTextCursor line(text1_->document()->findBlockByNumber(1));
+    line.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    line.removeSelectedText();
+
+    QVERIFY(editor_->Marks().Deleted(0));
+    QVERIFY(!editor_->Marks().Deleted(1));
+    QCOMPARE(editor_->Marks().At(line.position()), std::optional<int>(1));
+    text1_->moveCursor(QTextCursor::End);
+    QTest::keySequence(text1_, QKeySequence(Qt::Key_F8));
+    QCOMPARE(text1_->textCursor().blockNumber() + 1, 2);
+    QTRY_COMPARE(QToolTip::text(),
+                 QString("This line is ignored: its keyword \"setrec\" is not a command."));
   }
 
   void IgnoredLineIsDimmedAndSaysWhy_data() {
@@ -284,7 +348,8 @@ class ScriptEditorTest : public QObject {
     // The error on the last line shows when the check has run, and that it passed over line 2.
     text1_->setPlainText(QStringLiteral("[normal]\n") + line + QStringLiteral("\ndrawrect\n"));
 
-    QTRY_COMPARE(WavyLine(*text1_), 3);
+    QTRY_COMPARE(FirstErrorLine(*editor_), 3);
+    QCOMPARE(MarkedLines(*editor_, ProblemSeverity::kWarning), QList<int>{2});
     QCOMPARE(ForegroundAt(*text1_, 2, 0), ScriptColoursFor(text1_->palette()).ignored);
     QCOMPARE(ToolTipOverLine(*text1_, 2), tooltip);
     QCOMPARE(ToolTipOverLine(*text1_, 1), QString());
@@ -307,9 +372,9 @@ class ScriptEditorTest : public QObject {
     const int length = form_->Buffer().i_FileLen;
 
     text1_->setPlainText("[header]\nsetrect 1 2");
-    QTRY_COMPARE(WavyLine(*text1_), 2);
+    QTRY_COMPARE(FirstErrorLine(*editor_), 2);
     ReplaceLine(*text1_, 2, "setrect 1 2 3 4 5\nbigchain 300");
-    QTRY_COMPARE(WavyLine(*text1_), 0);
+    QTRY_COMPARE(editor_->Marks().Count(), 0);
 
     QCOMPARE(QFile::exists(output_), saved_before);
     QCOMPARE(existed, saved_before);
@@ -320,29 +385,72 @@ class ScriptEditorTest : public QObject {
     QCOMPARE(shown_.size(), 0);
   }
 
-  void KeyGoesToTheMarkedLineAndSaysItsMessage_data() {
-    QTest::addColumn<QKeySequence>("key");
-    QTest::newRow("F8") << QKeySequence(Qt::Key_F8);
-    QTest::newRow("Ctrl+.") << QKeySequence(Qt::CTRL | Qt::Key_Period);
+  // F8 and Shift+F8 walk the problems, round again at either end, each line in the middle of the
+  // view with its message; Go to error takes the first error, wherever the caret is.
+  void KeysWalkTheProblemsAndSayTheirMessages() {
+    QStringList lines;
+    for (int line = 1; line <= 120; ++line) {
+      lines << QStringLiteral("drawrect %1").arg(line);
+    }
+    lines[2] = "  ";         // line 3: a warning
+    lines[49] = "move 1 2";  // line 50: the first error
+    lines[89] = "fram 1 {";  // line 90: a warning
+    text1_->setPlainText(lines.join('\n'));
+    text1_->moveCursor(QTextCursor::Start);
+    QTRY_COMPARE(editor_->Marks().Count(), 3);
+
+    struct Step {
+      QKeySequence key;
+      int line;
+      QString message;
+    };
+    const QString warning3 =
+        "This line is ignored: it begins with a blank, so its keyword is empty, which is not a "
+        "command.";
+    const QString error50 = "Move requires five parameters. Line: 50";
+    const QString warning90 = "This line is ignored: its keyword \"fram\" is not a command.";
+    const QKeySequence next(Qt::Key_F8);
+    const QKeySequence previous(Qt::SHIFT | Qt::Key_F8);
+    const Step steps[] = {{next, 3, warning3}, {next, 50, error50},       {next, 90, warning90},
+                          {next, 3, warning3}, {previous, 90, warning90}, {previous, 50, error50}};
+    for (const Step& step : steps) {
+      QTest::keySequence(text1_, step.key);
+      QCOMPARE(text1_->textCursor().blockNumber() + 1, step.line);
+      QCOMPARE(text1_->textCursor().positionInBlock(), 0);
+      QTRY_COMPARE(QToolTip::text(), step.message);
+      QCOMPARE(QApplication::focusWidget(), text1_);
+      if (step.line >= 50) {
+        // Far from both ends, the line comes to the middle, not to the top or bottom edge.
+        const int middle = text1_->viewport()->height() / 2;
+        const int line_height = text1_->fontMetrics().height();
+        QVERIFY2(std::abs(text1_->cursorRect().center().y() - middle) <= line_height,
+                 qPrintable(QString::number(text1_->cursorRect().center().y())));
+      }
+    }
+
+    text1_->moveCursor(QTextCursor::End);
+    editor_->GoToErrorAction()->trigger();
+    QCOMPARE(text1_->textCursor().blockNumber() + 1, 50);
+    QTRY_COMPARE(QToolTip::text(), error50);
   }
 
-  void KeyGoesToTheMarkedLineAndSaysItsMessage() {
-    QFETCH(QKeySequence, key);
-    QString script;
-    for (int line = 1; line < 60; ++line) {
-      script += QStringLiteral("drawrect %1\n").arg(line);
-    }
-    text1_->setPlainText(script + QStringLiteral("  \nmove 1 2"));
+  // Ctrl+. is the quick fix's key now; it no longer moves the caret to an error.
+  void CtrlPeriodNoLongerGoesToTheError() {
+    text1_->setPlainText("drawrect 1\ndrawrect x");
     text1_->moveCursor(QTextCursor::Start);
-    QTRY_COMPARE(WavyLine(*text1_), 61);
+    QTRY_COMPARE(FirstErrorLine(*editor_), 2);
+    QTest::keySequence(text1_, QKeySequence(Qt::CTRL | Qt::Key_Period));
+    QCOMPARE(text1_->textCursor().blockNumber(), 0);
+    QTRY_COMPARE(QToolTip::text(), QString("No quick fix for this line."));
+  }
 
-    QTest::keySequence(text1_, key);
-
-    QCOMPARE(text1_->textCursor().blockNumber() + 1, 61);
-    QCOMPARE(text1_->textCursor().positionInBlock(), 0);
-    QVERIFY(text1_->viewport()->rect().contains(text1_->cursorRect()));
-    QTRY_COMPARE(QToolTip::text(), QString("Move requires five parameters. Line: 61"));
-    QCOMPARE(QApplication::focusWidget(), text1_);
+  void KeysWithoutProblemsSaySo() {
+    text1_->setPlainText("[die]");
+    QTest::keySequence(text1_, QKeySequence(Qt::Key_F8));
+    QTRY_COMPARE(QToolTip::text(), QString("No problem found in the script."));
+    editor_->GoToErrorAction()->trigger();
+    QTRY_COMPARE(QToolTip::text(), QString("No error found in the script."));
+    QCOMPARE(text1_->textCursor().position(), 0);
   }
 
   void MarginWidensWithTheDigitsOfTheLineCount() {
@@ -371,6 +479,7 @@ class ScriptEditorTest : public QObject {
   QString output_;
   QList<ShownMessage> shown_;
   std::unique_ptr<Form1> form_;
+  ScriptEditor* editor_ = nullptr;
   QPlainTextEdit* text1_ = nullptr;
 };
 

@@ -12,14 +12,18 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextCharFormat>
-#include <QTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <memory>
 
 #include "compiler_window/form1.h"
 #include "compiler_window/message_box_dialog.h"
+#include "compiler_window/problem_marks.h"
+#include "compiler_window/script_colours.h"
+#include "compiler_window/script_editor.h"
 #include "compiler_window/script_file_dialog.h"
+#include "compiler_window/script_structure.h"
 #include "compiler_window/unsaved_script_question.h"
 
 namespace compiler_window {
@@ -47,13 +51,45 @@ const char kEditorScript[] =
     "drawrect 1\n"
     "}\n";
 
-bool HasWavyUnderline(const QPlainTextEdit& box) {
-  for (const QTextEdit::ExtraSelection& selection : box.extraSelections()) {
-    if (selection.format.underlineStyle() == QTextCharFormat::WaveUnderline) {
-      return true;
+bool MarksBothKinds(const ScriptEditor& editor) {
+  const ProblemMarks& marks = editor.Marks();
+  return marks.ErrorCount() > 0 && marks.WarningCount() > 0;
+}
+
+// The reddest pixel of `image` (the window's picture) below the line of mark `index`: the mark
+// lies under the text, between the line's baseline and its bottom.
+QColor ReddestPixelUnderMark(const QImage& image, const ScriptEditor& editor, const QWidget& window,
+                             int index) {
+  QTextCursor cursor(editor.document());
+  cursor.setPosition(editor.Marks().Range(index).start);
+  const QRect line = editor.cursorRect(cursor);
+  const qreal ratio = window.devicePixelRatio();
+  const QPoint top_left = editor.viewport()->mapTo(&window, QPoint(line.left(), line.top()));
+  const QPoint bottom_right =
+      editor.viewport()->mapTo(&window, QPoint(editor.viewport()->width() - 1, line.bottom() + 2));
+  QColor reddest(Qt::white);
+  const auto redness = [](const QColor& colour) {
+    return colour.red() - (colour.green() + colour.blue()) / 2;
+  };
+  for (int y = qRound(top_left.y() * ratio); y <= qRound(bottom_right.y() * ratio); ++y) {
+    for (int x = qRound(top_left.x() * ratio); x <= qRound(bottom_right.x() * ratio); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (redness(pixel) > redness(reddest)) {
+        reddest = pixel;
+      }
     }
   }
-  return false;
+  return reddest;
+}
+
+int PixelsOf(const QImage& image, const QColor& colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      count += image.pixel(x, y) == colour.rgb() ? 1 : 0;
+    }
+  }
+  return count;
 }
 
 // At a device pixel ratio of 2 the pictures are named as for high-density screens: name@2x.png.
@@ -118,15 +154,42 @@ class WindowScreenshotTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), text1_);
   }
 
-  // Colours, a line the compiler ignores, and the first error marked while the user types.
-  void EditorShowsColoursAnIgnoredLineAndTheMarkedError() {
+  // Colours, a line the compiler ignores, and the problems marked while the user types: the
+  // error in a saturated red that stands out on the white, not a faint pink, the warning in
+  // another colour.
+  void EditorShowsColoursAnIgnoredLineAndTheMarkedProblems() {
     text1_->setPlainText(kEditorScript);
-    QTRY_VERIFY(HasWavyUnderline(*text1_));
+    auto* editor = qobject_cast<ScriptEditor*>(text1_);
+    QVERIFY(editor != nullptr);
+    QTRY_VERIFY(MarksBothKinds(*editor));
     QTest::qWait(200);
 
     const QImage image = ScreenImageOf(*form_);
     QCOMPARE(image.size(), form_->size() * form_->devicePixelRatio());
     QVERIFY(SaveArtifact(image, ArtifactName("posewright-editor")));
+    const QColor reddest =
+        ReddestPixelUnderMark(image, *editor, *form_, *editor->Marks().FirstError());
+    QVERIFY2(reddest.red() >= 200 && reddest.green() <= 40 && reddest.blue() <= 40,
+             qPrintable(reddest.name()));
+    const ScriptColours colours = ScriptColoursFor(text1_->palette());
+    QVERIFY(PixelsOf(image, colours.error) >= 6);
+    QVERIFY(PixelsOf(image, colours.warning) >= 6);
+  }
+
+  // A frame folded beside its marker, and the find bar below the client area with a match.
+  void EditorToolsShowAFoldAndTheFindBar() {
+    text1_->setPlainText(kSampleScript);
+    QTRY_VERIFY(ScriptStructureWatch::Of(*text1_->document()).IsCurrent());
+    text1_->setTextCursor(QTextCursor(text1_->document()->findBlockByNumber(3)));
+    QTest::keyClick(text1_, Qt::Key_BracketLeft, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!text1_->document()->findBlockByNumber(4).isVisible());
+    QTest::keyClick(text1_, Qt::Key_H, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "[die]");
+    QTest::qWait(200);
+
+    const QImage image = ScreenImageOf(*form_);
+    QCOMPARE(image.size(), form_->size() * form_->devicePixelRatio());
+    QVERIFY(SaveArtifact(image, ArtifactName("posewright-editor-tools")));
   }
 
   void ScriptErrorShowsTheRealMessageBox() {

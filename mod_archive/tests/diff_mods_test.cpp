@@ -17,13 +17,13 @@ using namespace std::string_literals;
 
 // A side of a comparison: its files, stored in this order in an archive (names as Windows-1252
 // bytes, each entry in chunks of at most 256 bytes) or written into a folder.
-struct ModSpec {
+struct ModSide {
   ModForm form;
   std::vector<NamedContent> files;
 };
 
-ModSpec Archive(std::vector<NamedContent> files) { return {ModForm::kArchive, std::move(files)}; }
-ModSpec Folder(std::vector<NamedContent> files) { return {ModForm::kFolder, std::move(files)}; }
+ModSide Archive(std::vector<NamedContent> files) { return {ModForm::kArchive, std::move(files)}; }
+ModSide Folder(std::vector<NamedContent> files) { return {ModForm::kFolder, std::move(files)}; }
 
 std::string ArchiveOf(const std::vector<NamedContent>& files) {
   ArchiveBytes bytes(static_cast<int>(files.size()));
@@ -58,13 +58,13 @@ std::vector<std::string> Lines(const ModComparison& comparison) {
 
 class DiffModsTest : public ::testing::Test {
  protected:
-  std::filesystem::path Make(const std::string& name, const ModSpec& spec) {
+  std::filesystem::path Make(const std::string& name, const ModSide& side) {
     const std::filesystem::path path = directory_ / name;
-    if (spec.form == ModForm::kArchive) {
-      WriteBytes(path, ArchiveOf(spec.files));
+    if (side.form == ModForm::kArchive) {
+      WriteBytes(path, ArchiveOf(side.files));
     } else {
       std::filesystem::create_directory(path);
-      for (const auto& [file, content] : spec.files) {
+      for (const auto& [file, content] : side.files) {
         WriteBytes(path / platform::PathFromUtf8(file), content);
       }
     }
@@ -76,8 +76,8 @@ class DiffModsTest : public ::testing::Test {
 
 struct Comparison {
   const char* label;
-  ModSpec a;
-  ModSpec b;
+  ModSide a;
+  ModSide b;
   std::vector<std::string> lines;  // as Lines gives them
 };
 

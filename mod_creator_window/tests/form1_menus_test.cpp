@@ -18,24 +18,13 @@
 #include "mod_creator_window/tests/window_test_support.h"
 #include "window_common/size_text.h"
 #include "window_common/status_line.h"
+#include "window_common/testing/menu_item.h"
 
 namespace mod_creator_window {
 
-namespace {
+using window_common::testing::MenuItem;
 
-// The menu bar's item whose text, without its access key, is `text`, in the menu `menu`.
-QAction* MenuItem(QWidget& form, const char* menu, const QString& text) {
-  auto* found = form.findChild<QMenu*>(QString::fromUtf8(menu));
-  if (found == nullptr) {
-    return nullptr;
-  }
-  for (QAction* action : found->actions()) {
-    if (action->text().remove('&') == text) {
-      return action;
-    }
-  }
-  return nullptr;
-}
+namespace {
 
 QString Size(qint64 bytes) { return window_common::SizeText(static_cast<std::uint64_t>(bytes)); }
 
@@ -209,7 +198,8 @@ class Form1MenusTest : public QObject {
 
     const QString damaged = directory_->filePath("damaged.dat");
     QVERIFY(QFile::copy(archive_, damaged));
-    under_test_.dlgMain->Choose(damaged);
+    // As the dialog gives it, in the system's separators.
+    under_test_.dlgMain->Choose(QDir::toNativeSeparators(damaged));
     MenuItem(Form(), "fileMenu", "Open archive...")->trigger();
     QVERIFY(WorkEnds(Form()));
     QFile file(damaged);

@@ -7,33 +7,11 @@
 
 #include "script_compiler/error_text.h"
 #include "script_compiler/tests/bytes.h"
+#include "script_compiler/tests/script_text.h"
 
 namespace script_compiler {
 
 namespace {
-
-// Joins lines with CR LF, as the window's text box holds them.
-std::string Script(std::initializer_list<std::string_view> lines) {
-  std::string script;
-  bool first = true;
-  for (std::string_view line : lines) {
-    if (!first) {
-      script += "\r\n";
-    }
-    script += line;
-    first = false;
-  }
-  return script;
-}
-
-std::string Repeated(std::string_view line, std::size_t count) {
-  std::string script;
-  for (std::size_t index = 0; index < count; ++index) {
-    script += line;
-    script += "\r\n";
-  }
-  return script;
-}
 
 struct BytesCase {
   const char* name;
