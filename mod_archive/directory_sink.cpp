@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/long_file_name.h"
+#include "platform/open_files.h"
 #include "platform/processors.h"
 #include "platform/same_file.h"
 #include "platform/utf8_path.h"
@@ -66,10 +67,13 @@ std::size_t WritersFor(unsigned processors) {
   return processors < 2 ? 0 : std::min<std::size_t>(processors - 1, DirectorySink::kMostWriters);
 }
 
-// The temporary file goes in the folder, so the folder is what refuses it.
+// The temporary file goes in the folder, so the folder is what refuses it; unless the process has
+// no descriptor left for it, which is told of the entry's file.
 ArchiveError OpenFailed(const std::filesystem::path& directory, const std::filesystem::path& target,
                         const platform::WriteError& failure) {
-  if (failure.step == platform::WriteStep::kCreate) {
+  const bool out_of_descriptors = failure.reason == std::errc::too_many_files_open ||
+                                  failure.reason == std::errc::too_many_files_open_in_system;
+  if (failure.step == platform::WriteStep::kCreate && !out_of_descriptors) {
     return CannotCreateIn(directory, failure.reason);
   }
   return WriteFailed(target, failure.step, failure.reason);
@@ -80,6 +84,7 @@ ArchiveError OpenFailed(const std::filesystem::path& directory, const std::files
 DirectorySink::DirectorySink(std::filesystem::path archive, std::filesystem::path directory)
     : archive_(std::move(archive)),
       directory_(std::move(directory)),
+      most_waiting_(platform::OpenFilesToHold(2, kMostWaiting)),
       writers_(WritersFor(platform::ProcessorsToRunOn())) {}
 
 DirectorySink::~DirectorySink() {
@@ -116,7 +121,7 @@ std::expected<void, ArchiveError> DirectorySink::BeginEntry(const EntryHeader& e
   entry_name_ = FoldedCase(entry.name);
   // Entries written here wait behind one still on the crew, each with its file open: so that
   // descriptors stay few, they wait for the first of them once there are a few.
-  if (slots_.size() >= kMostWaiting) {
+  if (slots_.size() >= most_waiting_) {
     WaitForFirst();
     if (const auto moved = MoveWritten(); !moved) {
       return moved;

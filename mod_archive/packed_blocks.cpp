@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/open_files.h"
 #include "platform/processors.h"
 #include "platform/whole_file_writer.h"
 
@@ -28,7 +29,10 @@ ArchiveError Changed(const CheckedSource& source) {
 }  // namespace
 
 PackedBlocks::PackedBlocks(const std::filesystem::path& archive, platform::FileHandle& file)
-    : archive_(archive), file_(file) {
+    : archive_(archive),
+      file_(file),
+      files_per_block_(platform::OpenFilesToHold(kBlocksInFlight + 1, kMostFilesOpen) /
+                       (kBlocksInFlight + 1)) {
   const unsigned processors = platform::ProcessorsToRunOn();
   in_turn_ = processors < 2;
   if (in_turn_) {
@@ -71,6 +75,7 @@ void PackedBlocks::StartJob() {
   job_->chunks.clear();
   job_->pieces.clear();
   job_->failure.reset();
+  job_->files = 0;
   job_->filled = false;
 }
 
@@ -96,8 +101,11 @@ std::expected<void, ArchiveError> PackedBlocks::ChunkInNewPiece(
     const std::shared_ptr<PackedFile>& file, std::uint64_t offset,
     const mod_archive::Chunk& chunk) {
   const std::size_t data = std::size_t{chunk.length_byte} + 1;
+  const bool another_file =
+      job_ == nullptr || job_->pieces.empty() || job_->pieces.back().file != file;
   // A chunk lies whole in one block, so that the framer of that block reads all of it.
-  if (job_ == nullptr || kBlockSize - job_->size < data + kFraming) {
+  if (job_ == nullptr || kBlockSize - job_->size < data + kFraming ||
+      (another_file && job_->files >= files_per_block_)) {
     if (job_ != nullptr) {
       if (const auto handed = HandJob(); !handed) {
         return handed;
@@ -105,6 +113,7 @@ std::expected<void, ArchiveError> PackedBlocks::ChunkInNewPiece(
     }
     StartJob();
   }
+  job_->files += another_file ? 1 : 0;
   job_->pieces.push_back(Piece{file, offset, job_->size, job_->chunks.size(), 1, data,
                                chunk.continuation == 0});
   job_->chunks.push_back(chunk);
@@ -181,9 +190,11 @@ void PackedBlocks::Fill(Job& job) {
   for (const Piece& piece : job.pieces) {
     if (auto failure = FillPiece(job, piece)) {
       job.failure = std::move(failure);
-      return;
+      break;
     }
   }
+  // A written block waits to be laid out again: its files are closed now, not then.
+  job.pieces.clear();
 }
 
 std::optional<ArchiveError> PackedBlocks::FillPiece(Job& job, const Piece& piece) {

@@ -6,6 +6,8 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/open_files.h"
+
 #ifdef __linux__
 #include <sys/vfs.h>
 #endif
@@ -32,6 +34,8 @@ bool KeptInMemory([[maybe_unused]] WholeFileWriter& writer) {
 
 }  // namespace
 
+WholeFileBatch::WholeFileBatch() : open_at_once_(OpenFilesToHold(2, kSyncsAtOnce)) {}
+
 std::expected<void, WriteError> WholeFileBatch::Add(WholeFileWriter writer) {
   if (held_.size() >= kMostHeld) {
     if (const auto committed = Commit(); !committed) {
@@ -41,27 +45,44 @@ std::expected<void, WriteError> WholeFileBatch::Add(WholeFileWriter writer) {
   // Here rather than on another thread: handing the request over, a group of files at a time or
   // one by one, made a batch of small files slower, as did syncing each group at once.
   held_.emplace_back(std::move(writer)).StartWriteback();
+#ifndef _WIN32
+  // Synced now, still before any rename: the batch's files are never all open at once. Windows
+  // keeps them open for its one full flush after the others' writing out, and has handles to
+  // spare.
+  if (held_.size() - synced_ >= open_at_once_) {
+    return SyncOrPublish();
+  }
+#endif
   return {};
 }
 
 std::expected<void, WriteError> WholeFileBatch::Commit() {
+  if (const auto synced = SyncOrPublish(); !synced) {
+    return synced;
+  }
+  return Publish(held_.size());
+}
+
+std::expected<void, WriteError> WholeFileBatch::SyncOrPublish() {
   std::vector<std::expected<void, WriteError>> synced(held_.size());
   SyncTogether(synced);
+  synced_ = held_.size();
   const auto failed = std::ranges::find_if(synced, [](const auto& result) { return !result; });
   if (failed != synced.end()) {
     // The sync's failure is the one to tell: it comes first. The files before it get their names.
     std::ignore = Publish(static_cast<std::size_t>(failed - synced.begin()));
     return *failed;
   }
-  return Publish(held_.size());
+  return {};
 }
 
 // Several syncs at a time: each waits for the disk to take its file and to empty its cache, and
 // the syncs that wait at once are served by one flush of that cache, where one after another
 // they wait once each.
 void WholeFileBatch::SyncTogether(std::vector<std::expected<void, WriteError>>& results) {
+  const std::size_t count = held_.size() - synced_;
 #ifdef _WIN32
-  if (held_.size() >= 2) {
+  if (count >= 2) {
     if (const internal::FlushBuffersFileEx flush = internal::FlushWithoutDeviceFlush()) {
       WriteOutTogether(flush, results);
       return;
@@ -69,15 +90,15 @@ void WholeFileBatch::SyncTogether(std::vector<std::expected<void, WriteError>>& 
   }
 #endif
   // On a file system in memory a sync returns at once, and threads would only cost their start.
-  std::size_t index = 0;
+  std::size_t index = synced_;
   if (!crew_) {
-    if (held_.size() < 2 || KeptInMemory(held_.front())) {
+    if (count < 2 || KeptInMemory(held_[index])) {
       for (; index < held_.size(); ++index) {
         results[index] = held_[index].SyncAndClose();
       }
       return;
     }
-    crew_.emplace(std::min(held_.size(), kSyncsAtOnce) - 1);
+    crew_.emplace(std::min(count, open_at_once_) - 1);
   }
   for (; index < held_.size(); ++index) {
     crew_->Post([this, &results, index] { results[index] = held_[index].SyncAndClose(); });
@@ -134,6 +155,7 @@ std::expected<void, WriteError> WholeFileBatch::Publish(std::size_t count) {
     }
   }
   held_.clear();
+  synced_ = 0;
   return result;
 }
 

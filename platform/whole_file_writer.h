@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <system_error>
@@ -13,6 +14,10 @@
 #include "platform/temporary_file_cleanup.h"
 
 namespace platform {
+
+namespace internal {
+struct SharedFolder;
+}  // namespace internal
 
 // Where writing a file failed; WriteErrorText (write_error_text.h) turns it into the sentence.
 enum class WriteStep : std::uint8_t {
@@ -111,12 +116,10 @@ class WholeFileWriter {
 #ifdef _WIN32
   std::filesystem::path temporary_path_;
 #else
-  int folder_ = -1;  // the target's folder, the base of every call on the names in it
-  bool folder_syncs_ = false;
+  // The target's folder, the base of every call on the names in it: one descriptor for all the
+  // writers in that folder at a time.
+  std::shared_ptr<internal::SharedFolder> folder_;
   bool writeback_started_ = false;
-  // Where the folder cannot be opened for reading, fsync cannot make the rename durable: a second
-  // descriptor of the new file lets syncfs do it for the file system that holds both.
-  int file_system_ = -1;
 #endif
   TemporaryFileRegistration cleanup_;
 };

@@ -98,7 +98,8 @@ class DirectorySink {
   // the crew from a fresh process, where starting the threads and waking one for each entry cost
   // more than the entries' writing.
   static constexpr std::uint64_t kWrittenHereUpTo = std::uint64_t{64} << 10;
-  // Entries not yet in the batch, each written one with its file open.
+  // Entries not yet in the batch, each written one with its file open: under a low limit of open
+  // files fewer (platform::OpenFilesToHold), so that they and the batch's open files fit in it.
   static constexpr std::size_t kMostWaiting = 4 * kMostWriters;
 
  private:
@@ -166,6 +167,7 @@ class DirectorySink {
   std::optional<ArchiveError> failure_;
 
   std::deque<std::unique_ptr<Slot>> slots_;  // not yet in the batch, in archive order
+  std::size_t most_waiting_;                 // kMostWaiting, or fewer under a low limit
   std::size_t writers_;
   mutable std::mutex mutex_;  // over the slots' `done` and the counts below
   std::size_t busy_ = 0;      // entries on the crew

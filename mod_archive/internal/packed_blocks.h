@@ -118,6 +118,11 @@ class PackedBlocks {
   static constexpr std::size_t kMostFramers = 3;
   // A framed chunk: its length byte, its data and its continuation byte.
   static constexpr std::size_t kFraming = 2;
+  // Listed files held open at once by the blocks laid out and not yet filled, under the usual
+  // limits of open files: a block of 4 KiB files holds 32. Under a low limit fewer
+  // (platform::OpenFilesToHold), and a block is handed over before it is full once it holds its
+  // share of them: a block of 1-byte files would hold tens of thousands.
+  static constexpr std::size_t kMostFilesOpen = 256;
 
  private:
   // Chunks of one file, one after another in it, framed one after another in the block.
@@ -137,7 +142,8 @@ class PackedBlocks {
     std::vector<mod_archive::Chunk> chunks;
     std::vector<Piece> pieces;
     std::optional<ArchiveError> failure;
-    bool filled = false;  // under mutex_ once handed over
+    std::size_t files = 0;  // the listed files its pieces hold open, until it is filled
+    bool filled = false;    // under mutex_ once handed over
   };
 
   void StartJob();
@@ -146,6 +152,7 @@ class PackedBlocks {
       const mod_archive::Chunk& chunk);
   // Hands the job being laid out over to be filled and written, and waits for room for another.
   [[nodiscard]] std::expected<void, ArchiveError> HandJob();
+  // Reads and frames the job's chunks, then lets go of its files.
   static void Fill(Job& job);
   static std::optional<ArchiveError> FillPiece(Job& job, const Piece& piece);
   [[nodiscard]] std::optional<ArchiveError> WriteJob(const Job& job);
@@ -158,7 +165,8 @@ class PackedBlocks {
 
   const std::filesystem::path& archive_;
   platform::FileHandle& file_;
-  bool in_turn_;  // every block filled and written on the caller's thread
+  bool in_turn_;                 // every block filled and written on the caller's thread
+  std::size_t files_per_block_;  // each laid-out block's share of the open files
 
   Job* job_ = nullptr;  // being laid out
   std::vector<std::unique_ptr<Job>> jobs_;

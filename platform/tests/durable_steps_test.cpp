@@ -103,14 +103,26 @@ class DurableStepsTest : public ::testing::Test {
   std::vector<std::filesystem::path> targets_;
 };
 
+// Seven files, and more than the batch holds open at once, whose first ones are synced and
+// closed while later ones are added: still all on the disk before the first rename.
 TEST_F(DurableStepsTest, EveryFileIsOnTheDiskBeforeTheFirstRename) {
-  const std::vector<Step> steps = Commit();
-  std::vector<std::filesystem::path> on_disk = Of(steps, DurableStep::kFileSynced);
-  for (const std::filesystem::path& target : Of(steps, DurableStep::kFileWrittenOut)) {
-    on_disk.push_back(target);
+  const std::size_t open_at_once = WholeFileBatch().OpenAtOnce();
+  std::vector<std::filesystem::path> many;
+  for (std::size_t index = 0; index < 2 * open_at_once + 3; ++index) {
+    many.push_back(folder_ / (index % 3 == 0 ? "two" : "one") / ("f" + std::to_string(index)));
   }
-  EXPECT_EQ(Sorted(on_disk), Sorted(targets_));
-  ExpectRenamesInOrderAfterTheSyncs(steps);
+  for (std::vector<std::filesystem::path> targets : {targets_, many}) {
+    SCOPED_TRACE(targets.size());
+    targets_ = std::move(targets);
+    g_steps.clear();
+    const std::vector<Step> steps = Commit();
+    std::vector<std::filesystem::path> on_disk = Of(steps, DurableStep::kFileSynced);
+    for (const std::filesystem::path& target : Of(steps, DurableStep::kFileWrittenOut)) {
+      on_disk.push_back(target);
+    }
+    EXPECT_EQ(Sorted(on_disk), Sorted(targets_));
+    ExpectRenamesInOrderAfterTheSyncs(steps);
+  }
 }
 
 #ifdef _WIN32
