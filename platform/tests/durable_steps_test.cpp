@@ -106,9 +106,9 @@ class DurableStepsTest : public ::testing::Test {
 // Seven files, and more than the batch holds open at once, whose first ones are synced and
 // closed while later ones are added: still all on the disk before the first rename.
 TEST_F(DurableStepsTest, EveryFileIsOnTheDiskBeforeTheFirstRename) {
-  const std::size_t open_at_once = WholeFileBatch().OpenAtOnce();
+  ASSERT_LT(WholeFileBatch().OpenAtOnce(), WholeFileBatch::kMostHeld);
   std::vector<std::filesystem::path> many;
-  for (std::size_t index = 0; index < 2 * open_at_once + 3; ++index) {
+  for (std::size_t index = 0; index < WholeFileBatch::kMostHeld; ++index) {
     many.push_back(folder_ / (index % 3 == 0 ? "two" : "one") / ("f" + std::to_string(index)));
   }
   for (std::vector<std::filesystem::path> targets : {targets_, many}) {
