@@ -40,10 +40,11 @@ class WholeFileBatch {
   // under the usual limits.
   [[nodiscard]] std::size_t OpenAtOnce() const { return open_at_once_; }
 
-  // Enough for every entry of a mod archive. Each held file keeps a place among the temporary
-  // files that the ending signals remove; on POSIX one synced file holds no descriptor, and the
-  // files of a folder share one of it.
-  static constexpr std::size_t kMostHeld = 128;
+  // Every entry of a mod archive, whose count is one byte: an unpack is one batch, its folder
+  // synced once (two batches of 128 asked the disk for a few more flushes). Each held file keeps
+  // a place among the temporary files that the ending signals remove; on POSIX a synced file
+  // holds no descriptor, and the files of a folder share one of it.
+  static constexpr std::size_t kMostHeld = 255;
   static_assert(kMostHeld < kMostRegisteredFiles, "every held file is removed on a signal");
 
  private:
