@@ -4,8 +4,10 @@
 # followed by `sync -f` (the fair peer where durability counts, since bundlesmith syncs what it
 # writes), bsdtar, 7z -mx0 and zip -0 / unzip, all in one interleaved run, in memory (/dev/shm)
 # and on the build folder's own file system. Also bundlesmith on one processor, and with fsync
-# made a no-op. Measures bundlesmith's peak memory for a 1 MiB and a 1 GiB archive, and shows
-# that compiling a script 8 times as long takes at most 9 times as long.
+# made a no-op. Measures bundlesmith's peak memory for a 1 MiB and a 1 GiB archive, the start of
+# `bundlesmith --version` and `list` beside bsdtar's, and shows that compiling a script 8 times as
+# long takes at most 9 times as long. Ends with one line per target: its measured ratio and "met"
+# or "missed", or why it could not be measured here (no ext4 for the disk, no bsdtar).
 # Usage: bench/compare.sh [RUNS] (default 5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -74,6 +76,13 @@ sync
 # "tar+sync" is tar followed by `sync -f` of what it wrote: the fair peer where durability counts.
 # "1 processor" is bundlesmith held to one processor, where it writes on the reading thread.
 tools=(limit tar tar-sync bsdtar 7z zip bundlesmith bundlesmith-1cpu bundlesmith-nosync)
+peers=(tar bsdtar 7z zip)
+have_bsdtar=1
+if ! command -v bsdtar >/dev/null; then
+  have_bsdtar=0
+  tools=("${tools[@]/bsdtar/}")
+  peers=("${peers[@]/bsdtar/}")
+fi
 declare -A label=([limit]=limit [tar]=tar [tar-sync]=tar+sync [bsdtar]=bsdtar [7z]="7z -mx0"
   [zip]="zip/unzip" [bundlesmith]=bundlesmith [bundlesmith-1cpu]="1 processor"
   [bundlesmith-nosync]="no fsync")
@@ -133,6 +142,7 @@ fresh_memory() {
   [[ -w /proc/sys/vm/drop_caches ]] || return 0
   echo 1 >/proc/sys/vm/drop_caches
   for tool in "${tools[@]}"; do
+    [[ -n $tool ]] || continue
     rm -rf "$work"/archive.* "$work/out" && mkdir "$work/out"
     pack_with "$tool" small "$work/archive.${extension[$tool]}" >/dev/null
     if [[ $tool == limit ]]; then
@@ -143,6 +153,21 @@ fresh_memory() {
   rm -rf "$work"/archive.* "$work/out"
 }
 
+# The stat of the disk that holds a folder (a partition's own has no flush count), and its
+# completed write requests and cache flushes so far: fields 5 and 16.
+disk_stat_of() {
+  local source name path
+  source="$(findmnt -no SOURCE -T "$1" 2>/dev/null)" || return 0
+  name="$(basename "$(readlink -f "$source")")"
+  path="$(readlink -f "/sys/class/block/$name" 2>/dev/null)" || return 0
+  [[ -e "$path/partition" ]] && path="$(dirname "$path")"
+  [[ -r "$path/stat" ]] && echo "$path/stat"
+  return 0
+}
+io_counts() { awk '{ print $5, $16 }' "$1"; }
+disk_stat="$(disk_stat_of "${base[disk]}")"
+declare -A writes flushes
+
 declare -A times
 # One round: every tool in a new random order packs and unpacks the set. Only the sources, the
 # reference archive and the tool's own output exist meanwhile.
@@ -150,7 +175,7 @@ time_round() {
   local place="$1" set="$2"
   local work="${work_of[$place]}" out="${work_of[$place]}/out"
   local tool archive
-  for tool in $(printf '%s\n' "${tools[@]}" | shuf); do
+  for tool in $(printf '%s\n' "${tools[@]}" | grep . | shuf); do
     archive="$work/archive.${extension[$tool]}"
     # Nothing waiting to be written when a tool starts, so the disk is idle.
     rm -rf "$work"/archive.* "$out" && mkdir "$out" && sync
@@ -161,7 +186,19 @@ time_round() {
       cp "$work/$set.reference.dat" "$archive"
     fi
     sync
+    local counted=""
+    if [[ $place == disk && $set == small && -n $disk_stat ]]; then
+      counted="$(io_counts "$disk_stat")"
+    fi
     times[$place $set unpack $tool]+=" $(seconds_of unpack_with "$tool" "$set" "$archive" "$out")"
+    # What the disk was asked for, the last sync of tar+sync included; another program's writes
+    # meanwhile add to it, which the medians mostly leave out.
+    if [[ -n $counted ]]; then
+      read -r written_before flushed_before <<<"$counted"
+      read -r written_after flushed_after <<<"$(io_counts "$disk_stat")"
+      writes[$tool]+=" $((written_after - written_before))"
+      flushes[$tool]+=" $((flushed_after - flushed_before))"
+    fi
     # The limit copies the reference archive's bytes as they come, framing included.
     [[ $tool == limit ]] || cmp -s "$out/file0.bin" "$work/$set/file0.bin" ||
       { echo "compare.sh: $tool did not give back $set/file0.bin" >&2; exit 1; }
@@ -181,15 +218,25 @@ for ((run = 1; run <= runs; ++run)); do
 done
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
-verdict() { awk -v holds="$1" 'BEGIN { print (holds ? "meets" : "MISSES") }'; }
+verdict() { awk -v holds="$1" 'BEGIN { print (holds ? "met" : "missed") }'; }
 # TARGET NAME OURS OTHER BOUND: one line saying whether OURS <= BOUND x OTHER.
 target() {
   local name="$1" ours="$2" other="$3" bound="$4"
   targets+=("$name at most $bound x: $(ratio "$ours" "$other")x, $(verdict \
     "$(awk -v a="$ours" -v b="$other" -v k="$bound" 'BEGIN { print a <= k * b }')")")
 }
-peers=(tar bsdtar 7z zip)
+# NAME REASON: a target that this machine cannot measure.
+unmeasured() { targets+=("$1: not measured, $2"); }
 targets=()
+# The disk targets are ext4's; stat -f names every ext file system alike.
+disk_type="$(findmnt -no FSTYPE -T "${work_of[disk]:-${base[disk]}}" 2>/dev/null || echo unknown)"
+disk_names=("disk, 255 x 4 KiB unpack vs tar+sync" "disk, 1 GiB pack vs tar+sync"
+  "disk, 1 GiB unpack vs tar+sync" "disk, 255 x 4 KiB unpack at most 40 device flushes")
+if [[ -z ${work_of[disk]:-} ]]; then
+  for name in "${disk_names[@]}"; do unmeasured "$name" "no room on the disk"; done
+elif [[ $disk_type != ext4 ]]; then
+  for name in "${disk_names[@]}"; do unmeasured "$name" "the disk is $disk_type, not ext4"; done
+fi
 
 declare -A medians
 for place in "${places[@]}"; do
@@ -198,39 +245,61 @@ for place in "${places[@]}"; do
     "${work_of[$place]}")); bundlesmith syncs what it writes, \"no fsync\" is the same program with"
   echo "fsync and fdatasync made no-ops"
   printf '%-22s' "set / operation"
-  for tool in "${tools[@]}"; do printf ' %11s' "${label[$tool]}"; done
+  for tool in "${tools[@]}"; do [[ -z $tool ]] || printf ' %11s' "${label[$tool]}"; done
   printf ' %9s %9s %11s\n' "vs limit" "vs peer" "fastest peer"
   for set in big small; do
     for operation in pack unpack; do
       for tool in "${tools[@]}"; do
-        medians[$tool]=$(echo "${times[$place $set $operation $tool]}" | median)
+        [[ -z $tool ]] || medians[$tool]=$(echo "${times[$place $set $operation $tool]}" | median)
       done
       fastest=tar
       for peer in "${peers[@]}"; do
+        [[ -n $peer ]] || continue
         if awk -v a="${medians[$peer]}" -v b="${medians[$fastest]}" 'BEGIN { exit !(a < b) }'; then
           fastest=$peer
         fi
       done
       printf '%-22s' "$([[ $set == big ]] && echo "64 x 16 MiB" || echo "255 x 4 KiB") $operation"
-      for tool in "${tools[@]}"; do printf ' %11.3f' "${medians[$tool]}"; done
+      for tool in "${tools[@]}"; do [[ -z $tool ]] || printf ' %11.3f' "${medians[$tool]}"; done
       ours=${medians[bundlesmith]}
       printf ' %8sx %8sx %11s\n' "$(ratio "$ours" "${medians[limit]}")" \
         "$(ratio "$ours" "${medians[$fastest]}")" "${label[$fastest]}"
       what="$place, $([[ $set == big ]] && echo "1 GiB" || echo "255 x 4 KiB") $operation"
       if [[ $place == memory && $set == big ]]; then
-        target "$what vs the single-thread limit" "$ours" "${medians[limit]}" 0.9
-        target "$what vs the fastest peer (${label[$fastest]})" "$ours" "${medians[$fastest]}" 0.9
+        if [[ $operation == unpack ]]; then bounds=(0.6 0.7); else bounds=(0.85 0.9); fi
+        target "$what vs the single-thread limit" "$ours" "${medians[limit]}" "${bounds[0]}"
+        target "$what vs the fastest peer (${label[$fastest]})" "$ours" "${medians[$fastest]}" \
+          "${bounds[1]}"
+        target "$what on 1 processor vs the single-thread limit" "${medians[bundlesmith-1cpu]}" \
+          "${medians[limit]}" 1.1
       fi
-      if [[ $place == disk && $set == small && $operation == unpack ]]; then
-        target "$what vs tar" "$ours" "${medians[tar]}" 3
-        target "$what vs tar+sync" "$ours" "${medians[tar-sync]}" 1.0
+      if [[ $place == disk && $disk_type == ext4 && $set == small && $operation == unpack ]]; then
+        target "$what vs tar+sync" "$ours" "${medians[tar-sync]}" 1.3
       fi
-      if [[ $place == disk && $set == big ]]; then
-        target "$what vs tar+sync" "$ours" "${medians[tar-sync]}" 1.1
+      if [[ $place == disk && $disk_type == ext4 && $set == big ]]; then
+        target "$what vs tar+sync" "$ours" "${medians[tar-sync]}" 0.6
       fi
     done
   done
 done
+
+if [[ -n $disk_stat && -n ${flushes[bundlesmith]:-} ]]; then
+  echo
+  echo "The disk's write requests and cache flushes per unpack of 255 x 4 KiB (medians, $disk_stat)"
+  printf '%-12s %10s %10s\n' tool writes flushes
+  for tool in "${tools[@]}"; do
+    [[ -n $tool ]] || continue
+    printf '%-12s %10s %10s\n' "${label[$tool]}" "$(echo "${writes[$tool]}" | median)" \
+      "$(echo "${flushes[$tool]}" | median)"
+  done
+  flush_median=$(echo "${flushes[bundlesmith]}" | median)
+  if [[ $disk_type == ext4 ]]; then
+    targets+=("disk, 255 x 4 KiB unpack at most 40 device flushes: $flush_median, $(verdict \
+      "$(awk -v f="$flush_median" 'BEGIN { print f <= 40 }')")")
+  fi
+elif [[ $disk_type == ext4 ]]; then
+  unmeasured "disk, 255 x 4 KiB unpack at most 40 device flushes" "no flush count for the disk"
+fi
 
 echo
 echo "Each round's seconds, in the order run"
@@ -238,6 +307,7 @@ for place in "${places[@]}"; do
   for set in big small; do
     for operation in pack unpack; do
       for tool in "${tools[@]}"; do
+        [[ -n $tool ]] || continue
         printf '%-29s %-11s%s\n' "$place $set $operation" "${label[$tool]}" \
           "${times[$place $set $operation $tool]}"
       done
@@ -265,10 +335,44 @@ for operation in pack unpack; do
   fi
   peak_ratio=$(ratio "$big" "$small")
   printf '%-10s %14d %14d %7.3fx\n' "$operation" "$small" "$big" "$peak_ratio"
-  targets+=("peak memory of a 1 GiB $operation within 10% of a 1 MiB one: $(verdict \
-    "$(awk -v r="$peak_ratio" 'BEGIN { print r <= 1.10 }')")")
+  targets+=("peak memory of a 1 GiB $operation at most 1.1 x a 1 MiB one's: ${peak_ratio}x, \
+$(verdict "$(awk -v r="$peak_ratio" 'BEGIN { print r <= 1.10 }')")")
 done
 rm -rf "$work/out" "$work/archive"
+
+# The start of this build's command line (no windows, as the bench preset builds it; see
+# bench/start_time.sh for the builds with windows) beside bsdtar's, like for like.
+echo
+echo "Start time, median of 100 runs after 10 untimed (ms)"
+mods="$PWD/examples/mods"
+"$bundlesmith" pack "$work/start.dat" "$mods/skin.bmp" "$mods/font.bmp"
+start_of() {  # COMMAND...: the median in milliseconds
+  hyperfine -N --style none --warmup 10 --runs 100 --export-csv "$work/start.csv" \
+    -- "$(printf '%q ' "$@")" >/dev/null 2>&1 &&
+    awk -F, 'NR == 2 { printf "%.3f", $4 * 1000 }' "$work/start.csv"
+}
+for pair in "--version|--version" "list $work/start.dat|-tf $work/start.tar"; do
+  IFS='|' read -r ours theirs <<<"$pair"
+  name="start, bundlesmith ${ours/$work\//}"
+  # shellcheck disable=SC2086  # the words of the command
+  if ! command -v hyperfine >/dev/null || ! own=$(start_of "$bundlesmith" $ours); then
+    unmeasured "$name at most 2 ms" "no hyperfine"
+    unmeasured "$name at most 1.5 x bsdtar's" "no hyperfine"
+    continue
+  fi
+  printf '%-40s %8s\n' "bundlesmith ${ours/$work\//}" "$own"
+  targets+=("$name at most 2 ms: $own ms, $(verdict "$(awk -v t="$own" 'BEGIN { print t <= 2 }')")")
+  if ((have_bsdtar)); then
+    bsdtar cf "$work/start.tar" -C "$mods" skin.bmp font.bmp
+    # shellcheck disable=SC2086
+    peer=$(start_of bsdtar $theirs)
+    printf '%-40s %8s\n' "bsdtar ${theirs/$work\//}" "$peer"
+    target "$name vs bsdtar ${theirs/$work\//}" "$own" "$peer" 1.5
+  else
+    unmeasured "$name at most 1.5 x bsdtar's" "no bsdtar"
+  fi
+done
+rm -f "$work/start.dat" "$work/start.tar" "$work/start.csv"
 
 echo
 echo "Compiling scripts 8 times as long (CPU time, median of 9 repetitions)"
@@ -282,7 +386,7 @@ for pair in "CompileLongScript 125000 1000000" "CompileFrameHeavyScript 1000 800
   }
   compile_ratio=$(ratio "$(median_of "$long")" "$(median_of "$short")")
   printf '%-52s %8.2fx\n' "$benchmark/$long vs $benchmark/$short" "$compile_ratio"
-  targets+=("$benchmark/$long at most 9 x $benchmark/$short: $(verdict \
+  targets+=("$benchmark/$long at most 9 x $benchmark/$short: ${compile_ratio}x, $(verdict \
     "$(awk -v r="$compile_ratio" 'BEGIN { print r <= 9 }')")")
 done
 

@@ -55,6 +55,41 @@ std::expected<ArchiveReader, ArchiveError> ArchiveReader::Open(
 ArchiveReader::ArchiveReader(std::filesystem::path archive, BufferedReader reader)
     : archive_(std::move(archive)), reader_(std::move(reader)) {}
 
+std::optional<std::uint64_t> ArchiveReader::BufferedContentSize(std::uint64_t at_most) const {
+  if (next_ != Next::kChunkLength) {
+    return std::nullopt;
+  }
+  const std::span<const char> buffered = reader_.Buffered();
+  std::uint64_t size = 0;
+  for (std::size_t at = 0; at < buffered.size();) {
+    const std::size_t data = std::size_t{static_cast<std::uint8_t>(buffered[at])} + 1;
+    // The data and the continuation byte after it.
+    if (buffered.size() - at - 1 < data + 1) {
+      return std::nullopt;
+    }
+    size += data;
+    if (size > at_most) {
+      return std::nullopt;
+    }
+    at += 1 + data;
+    if (buffered[at] == 0) {
+      return size;
+    }
+    ++at;
+  }
+  return std::nullopt;
+}
+
+ArchiveReader ArchiveReader::ContentReader() const {
+  ArchiveReader content(archive_, BufferedReader(reader_.File(), reader_.Offset()));
+  // The last entry as far as the copy knows: NextEntry there reads no further.
+  content.entry_count_ = entry_.index;
+  content.entry_ = entry_;
+  content.next_ = next_;
+  content.left_in_chunk_ = left_in_chunk_;
+  return content;
+}
+
 std::expected<bool, ArchiveError> ArchiveReader::NextEntry() {
   if (const auto skipped = SkipContent(); !skipped) {
     return std::unexpected(skipped.error());

@@ -8,7 +8,18 @@
 namespace mod_archive {
 
 BufferedReader::BufferedReader(platform::FileHandle file)
-    : file_(std::move(file)), storage_(kStorageSize) {}
+    : file_(std::make_shared<const platform::FileHandle>(std::move(file))),
+      storage_(kCarryRoom + kReadBlockSize),
+      storage_size_(kCarryRoom + kReadBlockSize) {}
+
+BufferedReader::BufferedReader(std::shared_ptr<const platform::FileHandle> file,
+                               std::uint64_t offset)
+    : file_(std::move(file)),
+      storage_(kCarryRoom + kSharedBlockSize),
+      offset_(offset),
+      position_(offset - offset % PageAlignedBlock::kPage),
+      storage_size_(kCarryRoom + kSharedBlockSize),
+      skip_(offset % PageAlignedBlock::kPage) {}
 
 std::expected<std::span<const char>, std::error_code> BufferedReader::ReadAcrossBlocks(
     std::size_t count) {
@@ -32,14 +43,19 @@ std::expected<void, std::error_code> BufferedReader::Refill(std::size_t count) {
   std::memmove(storage_.Data() + kCarryRoom - left, storage_.Data() + begin_, left);
   begin_ = kCarryRoom - left;
   end_ = kCarryRoom;
-  while (end_ - begin_ < count && !at_end_) {
-    const auto read = file_.ReadSome(std::span<char>(storage_.Data() + end_, kStorageSize - end_));
+  while (end_ - begin_ < count + skip_ && !at_end_) {
+    const auto read = file_->ReadSomeAt(
+        std::span<char>(storage_.Data() + end_, storage_size_ - end_), position_);
     if (!read) {
       return std::unexpected(read.error());
     }
     at_end_ = *read == 0;
     end_ += *read;
+    position_ += *read;
   }
+  const std::size_t skipped = std::min(skip_, end_ - begin_);
+  begin_ += skipped;
+  skip_ -= skipped;
   return {};
 }
 

@@ -29,8 +29,9 @@ class PrefixTarget final : public EntryCopyTarget {
     prefix_.size = entry.size;
   }
 
-  std::expected<EntryTaken, ArchiveError> BeginEntry(const ArchiveEntrySource& /*entry*/,
-                                                     std::size_t /*position*/) override {
+  std::expected<EntryTaken, ArchiveError> BeginEntry(
+      const ArchiveEntrySource& /*entry*/, std::size_t /*position*/,
+      const ArchiveReader& /*content*/) override {
     return EntryTaken::kTaken;
   }
 

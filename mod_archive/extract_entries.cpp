@@ -27,8 +27,9 @@ class DragFolders final : public EntryCopyTarget {
     }
   }
 
-  std::expected<EntryTaken, ArchiveError> BeginEntry(const ArchiveEntrySource& entry,
-                                                     std::size_t position) override {
+  std::expected<EntryTaken, ArchiveError> BeginEntry(
+      const ArchiveEntrySource& entry, std::size_t position,
+      const ArchiveReader& /*content*/) override {
     const std::filesystem::path folder = directory_ / std::to_string(position + 1);
     std::error_code error;
     std::filesystem::create_directory(folder, error);
@@ -55,7 +56,11 @@ class DragFolders final : public EntryCopyTarget {
     if (const auto answered = Read(data.size()); !answered) {
       return answered;
     }
-    return sink_->WriteData(data);
+    // Without a reader given at its beginning, the entry is written here whole.
+    if (const auto written = sink_->WriteData(data); !written) {
+      return std::unexpected(written.error());
+    }
+    return {};
   }
 
   // The entry's archive is still open, but its file is in a new folder of its own.

@@ -70,7 +70,7 @@ class EntryCopy {
     if (!reader) {
       return std::unexpected(reader.error());
     }
-    const auto taken = target_.BeginEntry(entry, position);
+    const auto taken = target_.BeginEntry(entry, position, **reader);
     if (!taken) {
       return std::unexpected(taken.error());
     }
@@ -109,10 +109,43 @@ class EntryCopy {
         if (const auto written = WriteGathered(); !written) {
           return written;
         }
+        if (whole && target_.CopiesTheRest()) {
+          return PassContent(**reader, entry, copied);
+        }
       }
     }
     if (const auto written = WriteGathered(); !written) {
       return written;
+    }
+    return target_.EndEntry();
+  }
+
+  // The rest of the content, which the target copies itself, read past with the same checks as a
+  // copy's; `passed` bytes of it were copied before.
+  std::expected<void, ArchiveError> PassContent(ArchiveReader& reader,
+                                                const ArchiveEntrySource& entry,
+                                                std::uint64_t passed) {
+    while (true) {
+      const auto skipped = reader.SkipContent(kReadPastStep);
+      if (!skipped) {
+        if (const auto settled = target_.Settle(); !settled) {
+          return settled;
+        }
+        return std::unexpected(AboutEntry(skipped.error(), entry));
+      }
+      if (*skipped == 0) {
+        break;
+      }
+      passed += *skipped;
+      if (passed > entry.size) {
+        return std::unexpected(Changed(entry));
+      }
+      if (const auto answered = target_.ContentPassed(*skipped); !answered) {
+        return answered;
+      }
+    }
+    if (passed != entry.size) {
+      return std::unexpected(Changed(entry));
     }
     return target_.EndEntry();
   }

@@ -3,19 +3,17 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
+#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
 
 #include "mod_archive/internal/archive_format.h"
-#include "mod_archive/internal/buffered_reader.h"
-#include "mod_archive/internal/buffered_writer.h"
 #include "mod_archive/internal/chunking.h"
 #include "mod_archive/internal/opened_entries.h"
 #include "mod_archive/internal/pack_sources.h"
+#include "mod_archive/internal/packed_blocks.h"
 #include "mod_archive/internal/read_reports.h"
-#include "mod_archive/internal/write_behind.h"
 #include "platform/whole_file_writer.h"
 
 namespace mod_archive {
@@ -34,28 +32,6 @@ ArchiveError ArchiveWriteFailed(const std::filesystem::path& archive,
   ArchiveError error = Failed(ArchiveErrorCode::kWriteFailed, archive, failure.reason);
   error.write_step = failure.step;
   return error;
-}
-
-// The fields of the layout, in order, stopping at the first write that fails.
-std::expected<void, std::error_code> PutHeader(BufferedWriter& writer, std::size_t entry_count) {
-  const auto signature = writer.Write(kSignature);
-  if (!signature) {
-    return signature;
-  }
-  return writer.WriteByte(static_cast<std::uint8_t>(entry_count));
-}
-
-std::expected<void, std::error_code> PutName(BufferedWriter& writer, const std::string& name) {
-  const auto length = writer.WriteByte(static_cast<std::uint8_t>(name.size()));
-  if (!length) {
-    return length;
-  }
-  return writer.Write(name);
-}
-
-std::expected<void, std::error_code> PutChunk(BufferedWriter& writer, const Chunk& chunk,
-                                              std::span<const char> data) {
-  return writer.WriteFramed(chunk.length_byte, data, chunk.continuation);
 }
 
 class ProgressReport {
@@ -90,23 +66,44 @@ class ArchiveWriter {
  public:
   ArchiveWriter(const std::filesystem::path& archive, platform::FileHandle& file,
                 RandomSource& random, ProgressReport& progress)
-      : archive_(archive), writer_(file, behind_), random_(random), progress_(progress) {}
+      : archive_(archive), blocks_(archive, file), random_(random), progress_(progress) {}
 
   std::expected<void, ArchiveError> WriteHeader(std::size_t entry_count) {
-    return Checked(PutHeader(writer_, entry_count));
+    if (const auto signature = blocks_.Write(kSignature); !signature) {
+      return signature;
+    }
+    return blocks_.WriteByte(static_cast<std::uint8_t>(entry_count));
   }
 
-  // A listed file, read here.
+  // A listed file: its chunks drawn here, in turn, and read and framed on the crew.
   std::expected<void, ArchiveError> WriteFile(const CheckedSource& source) {
     if (progress_.CancelledNow(source.path)) {
       return std::unexpected(Cancelled());
     }
-    auto file = platform::FileHandle::OpenForReading(source.path);
-    if (!file) {
-      return std::unexpected(Unreadable(source, file.error()));
+    auto opened = platform::FileHandle::OpenForReading(source.path);
+    if (!opened) {
+      return std::unexpected(Failed(ArchiveErrorCode::kReadFailed, source.path, opened.error()));
     }
-    FileContent content{BufferedReader(std::move(*file)), source};
-    return WriteContent(source, content);
+    const auto file = std::make_shared<PackedFile>(std::move(*opened), source);
+    if (const auto named = PutName(source.name); !named) {
+      return named;
+    }
+    std::uint64_t offset = 0;
+    while (true) {
+      const Chunk chunk = NextChunk(source.size - offset, random_);
+      const std::size_t count = std::size_t{chunk.length_byte} + 1;
+      if (const auto laid = blocks_.Chunk(file, offset, chunk); !laid) {
+        return laid;
+      }
+      offset += count;
+      progress_.Add(count);
+      if (progress_.Cancelled(source.path)) {
+        return std::unexpected(Cancelled());
+      }
+      if (chunk.continuation == 0) {
+        return {};
+      }
+    }
   }
 
   // An entry of an opened archive, whose content comes in pieces as its archive is read, the
@@ -120,7 +117,7 @@ class ArchiveWriter {
     remaining_ = source.size;
     chunk_size_ = 0;
     filled_ = 0;
-    return Checked(PutName(writer_, source.name));
+    return PutName(source.name);
   }
 
   std::expected<void, ArchiveError> AddContent(std::span<const char> data) {
@@ -132,7 +129,9 @@ class ArchiveWriter {
         // A chunk that lies whole in the piece goes in one write, as a file's chunk does.
         if (data.size() >= chunk_size_) {
           const std::size_t size = chunk_size_;
-          if (const auto put = Checked(PutChunk(writer_, chunk_, data.first(size))); !put) {
+          const auto put = blocks_.WriteFramed(chunk_.length_byte, data.first(size),
+                                               chunk_.continuation);
+          if (!put) {
             return put;
           }
           data = data.subspan(size);
@@ -141,19 +140,19 @@ class ArchiveWriter {
           }
           continue;
         }
-        if (const auto length = Checked(writer_.WriteByte(chunk_.length_byte)); !length) {
+        if (const auto length = blocks_.WriteByte(chunk_.length_byte); !length) {
           return length;
         }
       }
       // A chunk across the pieces goes in parts, straight from each piece.
       const std::size_t taken = std::min(chunk_size_ - filled_, data.size());
-      if (const auto part = Checked(writer_.Write(data.first(taken))); !part) {
+      if (const auto part = blocks_.Write(data.first(taken)); !part) {
         return part;
       }
       filled_ += taken;
       data = data.subspan(taken);
       if (filled_ == chunk_size_) {
-        if (const auto end = Checked(writer_.WriteByte(chunk_.continuation)); !end) {
+        if (const auto end = blocks_.WriteByte(chunk_.continuation); !end) {
           return end;
         }
         if (const auto ended = EndChunk(); !ended) {
@@ -164,83 +163,21 @@ class ArchiveWriter {
     return {};
   }
 
-  std::expected<void, ArchiveError> Finish() { return Checked(writer_.Flush()); }
+  std::expected<void, ArchiveError> Finish() { return blocks_.Finish(); }
 
-  // After any failure: a write of earlier bytes that failed meanwhile on the writing thread is
-  // the failure to tell, as it would have come first had every write been made in turn.
-  ArchiveError FirstFailure(const ArchiveError& failure) {
-    const auto earlier = Checked(behind_.Drain());
-    return earlier ? failure : earlier.error();
-  }
+  // After any failure: a failure of earlier bytes, met meanwhile by the crew or the writer, is
+  // the failure to tell, as it would have come first had every byte been read and written in
+  // turn.
+  ArchiveError FirstFailure(const ArchiveError& failure) { return blocks_.FirstFailure(failure); }
 
   ArchiveError Cancelled() const { return {ArchiveErrorCode::kCancelled, archive_}; }
 
  private:
-  // A listed file's bytes, as the chunks take them. Read's failure is the system's reason alone,
-  // made an ArchiveError by Failed only once it happens: returning the whole error's room from
-  // every read of a chunk cost a tenth of a pack's time.
-  struct FileContent {
-    BufferedReader reader;
-    const CheckedSource& source;
-
-    std::expected<std::span<const char>, std::error_code> Read(std::size_t count) {
-      return reader.Read(count);
+  std::expected<void, ArchiveError> PutName(const std::string& name) {
+    if (const auto length = blocks_.WriteByte(static_cast<std::uint8_t>(name.size())); !length) {
+      return length;
     }
-    ArchiveError Failed(const std::error_code& reason) const { return Unreadable(source, reason); }
-    ArchiveError Changed() const {
-      ArchiveError error{ArchiveErrorCode::kSourceChanged, source.path};
-      error.expected_size = source.size;
-      return error;
-    }
-  };
-
-  template <typename Content>
-  std::expected<void, ArchiveError> WriteContent(const CheckedSource& source, Content& content) {
-    const auto named = Checked(PutName(writer_, source.name));
-    if (!named) {
-      return named;
-    }
-    const auto chunks = WriteChunks(source, content);
-    if (!chunks) {
-      return chunks;
-    }
-    // A source that grew since it was measured would lose its tail unnoticed.
-    const auto rest = content.Read(1);
-    if (!rest) {
-      return std::unexpected(content.Failed(rest.error()));
-    }
-    if (!rest->empty()) {
-      return std::unexpected(content.Changed());
-    }
-    return {};
-  }
-
-  template <typename Content>
-  std::expected<void, ArchiveError> WriteChunks(const CheckedSource& source, Content& content) {
-    std::uint64_t remaining = source.size;
-    while (true) {
-      const Chunk chunk = NextChunk(remaining, random_);
-      const std::size_t count = std::size_t{chunk.length_byte} + 1;
-      const auto data = content.Read(count);
-      if (!data) {
-        return std::unexpected(content.Failed(data.error()));
-      }
-      if (data->size() < count) {
-        return std::unexpected(content.Changed());
-      }
-      const auto written = Checked(PutChunk(writer_, chunk, *data));
-      if (!written) {
-        return written;
-      }
-      remaining -= count;
-      progress_.Add(count);
-      if (progress_.Cancelled(source.path)) {
-        return std::unexpected(Cancelled());
-      }
-      if (chunk.continuation == 0) {
-        return {};
-      }
-    }
+    return blocks_.Write(name);
   }
 
   // The chunk of AddContent, once it is written whole.
@@ -255,26 +192,8 @@ class ArchiveWriter {
     return {};
   }
 
-  std::expected<void, ArchiveError> Checked(const std::expected<void, std::error_code>& result) {
-    if (!result) {
-      return std::unexpected(WriteFailed(result.error()));
-    }
-    return {};
-  }
-
-  // Out of line, so that Checked, which runs for every chunk, stays small enough to inline.
-  [[gnu::noinline]] ArchiveError WriteFailed(const std::error_code& reason) const {
-    // The buffered bytes go to the whole-file writer's file, so they fail at its write step.
-    return ArchiveWriteFailed(archive_, {platform::WriteStep::kWrite, archive_, reason});
-  }
-
-  static ArchiveError Unreadable(const CheckedSource& source, const std::error_code& reason) {
-    return Failed(ArchiveErrorCode::kReadFailed, source.path, reason);
-  }
-
   const std::filesystem::path& archive_;
-  WriteBehind behind_;  // before writer_, which writes through it
-  BufferedWriter writer_;
+  PackedBlocks blocks_;
   RandomSource& random_;
   ProgressReport& progress_;
   // The entry of AddContent: its bytes not yet in chunks, and the chunk being filled.
@@ -293,8 +212,9 @@ class NewArchiveTarget final : public EntryCopyTarget {
                    std::vector<std::size_t> positions_of_entries)
       : writer_(writer), sources_(sources), positions_(std::move(positions_of_entries)) {}
 
-  std::expected<EntryTaken, ArchiveError> BeginEntry(const ArchiveEntrySource& /*entry*/,
-                                                     std::size_t position) override {
+  std::expected<EntryTaken, ArchiveError> BeginEntry(
+      const ArchiveEntrySource& /*entry*/, std::size_t position,
+      const ArchiveReader& /*content*/) override {
     const std::size_t listed = positions_[position];
     if (const auto files = WriteFilesBefore(listed); !files) {
       return std::unexpected(files.error());

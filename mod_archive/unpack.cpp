@@ -40,7 +40,7 @@ class ArchiveUnpack {
 
  private:
   std::expected<void, ArchiveError> CopyEntry() {
-    if (const auto begun = folder_.BeginEntry(reader_.Current()); !begun) {
+    if (const auto begun = folder_.BeginEntry(reader_.Current(), &reader_); !begun) {
       return begun;
     }
     target_ = folder_.TargetOf(reader_.Current());
@@ -55,16 +55,44 @@ class ArchiveUnpack {
       if (piece->empty()) {
         return folder_.EndEntry();
       }
-      if (const auto written = folder_.WriteData(*piece); !written) {
-        return written;
+      const auto written = folder_.WriteData(*piece);
+      if (!written) {
+        return std::unexpected(written.error());
+      }
+      if (*written == EntryCopier::kCrew) {
+        return PassEntry();
       }
       if (reader_.Offset() - reported_ >= kProgressInterval && Cancelled()) {
-        ArchiveError cancelled{ArchiveErrorCode::kCancelled, directory_};
-        cancelled.entry_use = EntryUse::kUnpack;
-        cancelled.kept_count = folder_.Finished();
-        return std::unexpected(cancelled);
+        return std::unexpected(CancelledError());
       }
     }
+  }
+
+  // The crew copies the rest of the content; its structure is checked here, in turn, as the copy
+  // would.
+  std::expected<void, ArchiveError> PassEntry() {
+    while (true) {
+      const auto passed = reader_.SkipContent(kProgressInterval);
+      if (!passed) {
+        if (const auto settled = folder_.Settle(); !settled) {
+          return settled;
+        }
+        return std::unexpected(passed.error());
+      }
+      if (*passed == 0) {
+        return folder_.EndEntry();
+      }
+      if (reader_.Offset() - reported_ >= kProgressInterval && Cancelled()) {
+        return std::unexpected(CancelledError());
+      }
+    }
+  }
+
+  ArchiveError CancelledError() const {
+    ArchiveError cancelled{ArchiveErrorCode::kCancelled, directory_};
+    cancelled.entry_use = EntryUse::kUnpack;
+    cancelled.kept_count = folder_.Finished();
+    return cancelled;
   }
 
   bool Cancelled() {

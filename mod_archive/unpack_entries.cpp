@@ -57,7 +57,8 @@ class FolderTarget final : public EntryCopyTarget {
   }
 
   std::expected<EntryTaken, ArchiveError> BeginEntry(const ArchiveEntrySource& entry,
-                                                     std::size_t /*position*/) override {
+                                                     std::size_t /*position*/,
+                                                     const ArchiveReader& content) override {
     if (!folder_checked_) {
       if (const auto ready = folder_.BeginArchive(); !ready) {
         return std::unexpected(ready.error());
@@ -93,9 +94,10 @@ class FolderTarget final : public EntryCopyTarget {
       case ExistingFileAnswer::kReplaceAll:
         break;
     }
-    if (const auto begun = folder_.BeginEntry(header); !begun) {
+    if (const auto begun = folder_.BeginEntry(header, &content); !begun) {
       return std::unexpected(begun.error());
     }
+    rest_on_crew_ = false;
     return EntryTaken::kTaken;
   }
 
@@ -104,8 +106,15 @@ class FolderTarget final : public EntryCopyTarget {
     if (const auto answered = Read(data.size()); !answered) {
       return answered;
     }
-    return folder_.WriteData(data);
+    const auto written = folder_.WriteData(data);
+    if (!written) {
+      return std::unexpected(written.error());
+    }
+    rest_on_crew_ = *written == EntryCopier::kCrew;
+    return {};
   }
+
+  bool CopiesTheRest() const override { return rest_on_crew_; }
 
   std::expected<void, ArchiveError> EndEntry() override {
     if (const auto ended = folder_.EndEntry(); !ended) {
@@ -113,6 +122,11 @@ class FolderTarget final : public EntryCopyTarget {
     }
     kept_both_ += std::exchange(keeping_both_, false) ? 1 : 0;
     return {};
+  }
+
+  std::expected<void, ArchiveError> ContentPassed(std::uint64_t bytes) override {
+    done_ += bytes;
+    return Read(bytes);
   }
 
   // The entries read past count for Cancel too: a long one would keep it waiting.
@@ -208,6 +222,7 @@ class FolderTarget final : public EntryCopyTarget {
   // After Replace all or Skip all: for every later existing file, without asking.
   std::optional<ExistingFileAnswer> answer_for_the_rest_;
   bool keeping_both_ = false;  // the entry begun goes beside an existing file
+  bool rest_on_crew_ = false;  // the entry begun is written on by the folder's crew
   std::size_t skipped_ = 0;
   std::size_t kept_both_ = 0;
   std::uint64_t done_ = 0;  // of the chosen entries' content, skipped ones included

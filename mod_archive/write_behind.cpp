@@ -7,7 +7,9 @@
 
 namespace mod_archive {
 
-WriteBehind::WriteBehind() : inline_(platform::ProcessorsToRunOn() < 2) {
+WriteBehind::WriteBehind(Mode mode)
+    : inline_(mode == Mode::kInTurnBesideOthers || platform::ProcessorsToRunOn() < 2),
+      block_size_(mode == Mode::kBehind && inline_ ? kBlockWrittenInTurn : kBlockWrittenBehind) {
   // The writing thread gives the blocks back without allocating, which would give it a heap
   // arena of its own: a tenth of a 1 MiB unpack's memory.
   spare_.reserve(kMostInFlight + 1);

@@ -109,6 +109,28 @@ std::expected<std::size_t, std::error_code> WriteOnce(int descriptor, const char
   return written;
 }
 
+// An offset given to ReadFile on a handle opened for plain reads: the read waits as any other,
+// from that offset. It moves the handle's own position, which no reader of ours uses.
+std::expected<std::size_t, std::error_code> ReadOnceAt(int descriptor, char* buffer,
+                                                       std::size_t size, std::uint64_t offset) {
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+  if (handle == INVALID_HANDLE_VALUE) {
+    return std::unexpected(std::make_error_code(std::errc::bad_file_descriptor));
+  }
+  OVERLAPPED at{};
+  at.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFU);
+  at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+  DWORD read = 0;
+  if (ReadFile(handle, buffer, static_cast<DWORD>(size), &read, &at) == 0) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_HANDLE_EOF) {
+      return 0;
+    }
+    return std::unexpected(ErrorFromWindowsError(error));
+  }
+  return read;
+}
+
 int CloseDescriptor(int descriptor) { return _close(descriptor); }
 
 std::expected<void, std::error_code> Sync(int descriptor) {
@@ -144,6 +166,19 @@ std::expected<std::size_t, std::error_code> WriteOnce(int descriptor, const char
     return std::unexpected(LastError());
   }
   return static_cast<std::size_t>(written);
+}
+
+std::expected<std::size_t, std::error_code> ReadOnceAt(int descriptor, char* buffer,
+                                                       std::size_t size, std::uint64_t offset) {
+  while (true) {
+    const ssize_t count = pread(descriptor, buffer, size, static_cast<off_t>(offset));
+    if (count >= 0) {
+      return static_cast<std::size_t>(count);
+    }
+    if (errno != EINTR) {
+      return std::unexpected(LastError());
+    }
+  }
 }
 
 int CloseDescriptor(int descriptor) { return close(descriptor); }
@@ -219,6 +254,12 @@ std::expected<std::size_t, std::error_code> FileHandle::ReadSome(std::span<char>
       return std::unexpected(LastError());
     }
   }
+}
+
+std::expected<std::size_t, std::error_code> FileHandle::ReadSomeAt(std::span<char> buffer,
+                                                                   std::uint64_t offset) const {
+  const std::size_t wanted = buffer.size() < kLargestCall ? buffer.size() : kLargestCall;
+  return ReadOnceAt(descriptor_, buffer.data(), wanted, offset);
 }
 
 std::expected<void, std::error_code> FileHandle::WriteAll(std::span<const char> bytes) {

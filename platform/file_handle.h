@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <span>
@@ -35,6 +36,10 @@ class FileHandle {
 
   // Up to buffer.size() bytes; 0 only at the end of the file.
   [[nodiscard]] std::expected<std::size_t, std::error_code> ReadSome(std::span<char> buffer);
+  // The same from `offset` of a regular file, leaving the file's position alone: several threads
+  // may read one open file at once, each where it stands.
+  [[nodiscard]] std::expected<std::size_t, std::error_code> ReadSomeAt(std::span<char> buffer,
+                                                                      std::uint64_t offset) const;
   [[nodiscard]] std::expected<void, std::error_code> WriteAll(std::span<const char> bytes);
   // Returns once the written bytes are on the disk, not only in the system's cache.
   [[nodiscard]] std::expected<void, std::error_code> SyncToDisk();

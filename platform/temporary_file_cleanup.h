@@ -18,7 +18,7 @@ namespace platform {
 
 // An unpack holds a batch of temporary files (WholeFileBatch::kMostHeld) until they are synced
 // together; the rest is headroom for the other threads' saves.
-inline constexpr std::size_t kMostRegisteredFiles = 160;
+inline constexpr std::size_t kMostRegisteredFiles = 288;
 
 #ifdef _WIN32
 // Once per process: a console control handler that removes the registered files and lets the

@@ -3,20 +3,26 @@
 // Windows a write-through MoveFileExW.
 #include "platform/whole_file_writer.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/internal/durable_steps.h"
 #include "platform/internal/random_name.h"
 #include "platform/internal/write_target.h"
 #include "platform/windows_error.h"
 
 #ifdef _WIN32
+#include <io.h>
 #include <windows.h>
+#include <winternl.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -118,6 +124,28 @@ std::expected<void, WriteError> WholeFileWriter::RenameOntoTarget() {
   cleanup_.End();
   temporary_name_.clear();
   temporary_path_.clear();
+  internal::TellDurableStep(internal::DurableStep::kRenamed, target_);
+  return {};
+}
+
+bool WholeFileWriter::WriteOut(internal::FlushBuffersFileEx flush) {
+  constexpr unsigned long kNoSync = 0x2;  // FLUSH_FLAGS_NO_SYNC
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file_.Descriptor()));
+  IO_STATUS_BLOCK status{};
+  // A file system that takes no such flush (FAT before Windows 10, a share) has the full one.
+  if (temporary_name_.empty() || handle == INVALID_HANDLE_VALUE ||
+      flush(handle, kNoSync, nullptr, 0, &status) < 0) {
+    return false;
+  }
+  internal::TellDurableStep(internal::DurableStep::kFileWrittenOut, target_);
+  return true;
+}
+
+std::expected<void, WriteError> WholeFileWriter::CloseWrittenOut() {
+  if (const auto closed = file_.Close(); !closed) {
+    Abandon();
+    return std::unexpected(Failed(WriteStep::kWrite, closed.error()));
+  }
   return {};
 }
 
@@ -196,6 +224,73 @@ std::expected<Folder, std::error_code> OpenFolder(const std::filesystem::path& t
   }
 #endif
   return std::unexpected(LastError());
+}
+
+}  // namespace
+
+namespace internal {
+
+// A target's folder, open while a writer in it lives.
+struct SharedFolder {
+  SharedFolder(int opened, bool opened_to_sync, dev_t on_device, ino_t at_inode)
+      : descriptor(opened), syncs(opened_to_sync), device(on_device), inode(at_inode) {}
+  SharedFolder(const SharedFolder&) = delete;
+  SharedFolder& operator=(const SharedFolder&) = delete;
+  ~SharedFolder() {
+    close(descriptor);
+    if (const int kept = file_system.load(); kept >= 0) {
+      close(kept);
+    }
+  }
+
+  const int descriptor;
+  const bool syncs;  // opened for reading, which fsync needs
+  const dev_t device;
+  const ino_t inode;
+  // Where the folder cannot be opened for reading, fsync cannot make a rename durable: a
+  // descriptor of the first file made in it lets syncfs do it for the file system that holds both.
+  std::atomic<int> file_system{-1};
+};
+
+}  // namespace internal
+
+namespace {
+
+std::mutex g_folders_mutex;
+// The folders open for writers, each until its last writer is gone; few at any time.
+std::vector<std::weak_ptr<internal::SharedFolder>> g_folders;
+
+// The folder open already when it is still the one under its name, found by what it is rather
+// than by its name; else opened anew. One descriptor per folder rather than per file: a batch
+// of 255 files held one per file, which ran out under a limit of 256.
+std::expected<std::shared_ptr<internal::SharedFolder>, std::error_code> SharedFolderOf(
+    const std::filesystem::path& target) {
+  const std::filesystem::path parent = target.parent_path();
+  struct stat status {};
+  if (stat(parent.empty() ? "." : parent.c_str(), &status) == 0) {
+    const std::lock_guard lock(g_folders_mutex);
+    for (const std::weak_ptr<internal::SharedFolder>& open : g_folders) {
+      if (std::shared_ptr<internal::SharedFolder> folder = open.lock();
+          folder && folder->device == status.st_dev && folder->inode == status.st_ino) {
+        return folder;
+      }
+    }
+  }
+  const auto opened = OpenFolder(target);
+  if (!opened) {
+    return std::unexpected(opened.error());
+  }
+  if (fstat(opened->descriptor, &status) != 0) {
+    const std::error_code error = LastError();
+    close(opened->descriptor);
+    return std::unexpected(error);
+  }
+  auto folder = std::make_shared<internal::SharedFolder>(opened->descriptor, opened->syncs,
+                                                         status.st_dev, status.st_ino);
+  const std::lock_guard lock(g_folders_mutex);
+  std::erase_if(g_folders, [](const auto& open) { return open.expired(); });
+  g_folders.push_back(folder);
+  return folder;
 }
 
 struct Attributes {
@@ -299,32 +394,36 @@ std::expected<WholeFileWriter, WriteError> WholeFileWriter::CreateBeside(
   const auto failed = [&target](std::error_code reason) {
     return std::unexpected(WriteError{WriteStep::kCreate, target, reason});
   };
-  const auto folder = OpenFolder(target);
+  auto folder = SharedFolderOf(target);
   if (!folder) {
     return failed(folder.error());
   }
   if (!NamesAFileItself(target)) {
-    close(folder->descriptor);
     return failed(std::make_error_code(std::errc::no_such_file_or_directory));
   }
   WholeFileWriter writer(target, FileHandle::FromDescriptor(-1));
-  writer.folder_ = folder->descriptor;
-  writer.folder_syncs_ = folder->syncs;
+  writer.folder_ = std::move(*folder);
+  const int in = writer.folder_->descriptor;
   const std::optional<Attributes> attributes =
-      keep_attributes ? AttributesOf(writer.folder_, target.filename()) : std::nullopt;
+      keep_attributes ? AttributesOf(in, target.filename()) : std::nullopt;
   {
     const EndingSignalsHeldBack held_back;
     // Until the replaced file's permissions are on it, no one else may open it.
-    auto created = CreateExclusive(writer.folder_, attributes ? 0600 : 0666);
+    auto created = CreateExclusive(in, attributes ? 0600 : 0666);
     if (!created) {
       return failed(created.error());
     }
     writer.file_ = std::move(created->file);
     writer.temporary_name_ = std::move(created->name);
-    if (!writer.folder_syncs_) {
-      writer.file_system_ = fcntl(writer.file_.Descriptor(), F_DUPFD_CLOEXEC, 0);
+    if (!writer.folder_->syncs && writer.folder_->file_system.load() < 0) {
+      const int file_system = fcntl(writer.file_.Descriptor(), F_DUPFD_CLOEXEC, 0);
+      int none = -1;
+      if (file_system >= 0 &&
+          !writer.folder_->file_system.compare_exchange_strong(none, file_system)) {
+        close(file_system);
+      }
     }
-    writer.cleanup_ = TemporaryFileRegistration::Register(writer.folder_, writer.temporary_name_);
+    writer.cleanup_ = TemporaryFileRegistration::Register(in, writer.temporary_name_);
   }
   if (attributes) {
     const auto carried = CarryOver(writer.file_.Descriptor(), *attributes);
@@ -333,7 +432,7 @@ std::expected<WholeFileWriter, WriteError> WholeFileWriter::CreateBeside(
     }
 #ifdef __linux__
     // After the mode: an ACL holds the group bits of the mode it came with.
-    CarryOverExtendedAttributes(writer.folder_, target.filename(), writer.file_.Descriptor());
+    CarryOverExtendedAttributes(in, target.filename(), writer.file_.Descriptor());
 #endif
   }
   return writer;
@@ -359,7 +458,8 @@ std::expected<void, WriteError> WholeFileWriter::RenameOntoTarget() {
     return {};
   }
   const EndingSignalsHeldBack held_back;
-  if (renameat(folder_, temporary_name_.c_str(), folder_, target_.filename().c_str()) != 0) {
+  const int in = folder_->descriptor;
+  if (renameat(in, temporary_name_.c_str(), in, target_.filename().c_str()) != 0) {
     const std::error_code error = LastError();
     Abandon();
     return std::unexpected(Failed(WriteStep::kReplace, error));
@@ -367,6 +467,7 @@ std::expected<void, WriteError> WholeFileWriter::RenameOntoTarget() {
   cleanup_.End();
   temporary_name_.clear();
   renamed_ = true;
+  internal::TellDurableStep(internal::DurableStep::kRenamed, target_);
   return {};
 }
 
@@ -375,12 +476,13 @@ std::expected<void, WriteError> WholeFileWriter::SyncFolder() {
     return {};
   }
   renamed_ = false;
-  if (folder_syncs_ && fsync(folder_) != 0 && !CannotBeSynced(LastError())) {
+  if (folder_->syncs && fsync(folder_->descriptor) != 0 && !CannotBeSynced(LastError())) {
     return std::unexpected(Failed(WriteStep::kSyncFolder, LastError()));
   }
-  if (!folder_syncs_ && !SyncFileSystem(file_system_)) {
+  if (!folder_->syncs && !SyncFileSystem(folder_->file_system.load())) {
     return std::unexpected(Failed(WriteStep::kSyncFolder, LastError()));
   }
+  internal::TellDurableStep(internal::DurableStep::kFolderSynced, target_);
   return {};
 }
 
@@ -388,7 +490,7 @@ void WholeFileWriter::Abandon() noexcept {
   file_.CloseQuietly();
   if (!temporary_name_.empty()) {
     const EndingSignalsHeldBack held_back;
-    unlinkat(folder_, temporary_name_.c_str(), 0);
+    unlinkat(folder_->descriptor, temporary_name_.c_str(), 0);
     cleanup_.End();
     temporary_name_.clear();
   }
@@ -396,7 +498,7 @@ void WholeFileWriter::Abandon() noexcept {
 
 void WholeFileWriter::StartWriteback() noexcept {
 #ifdef __linux__
-  if (!temporary_name_.empty()) {
+  if (!temporary_name_.empty() && !std::exchange(writeback_started_, true)) {
     // Only a request: a failure shows in the sync that follows.
     sync_file_range(file_.Descriptor(), 0, 0, SYNC_FILE_RANGE_WRITE);
   }
@@ -408,20 +510,12 @@ WholeFileWriter::WholeFileWriter(WholeFileWriter&& other) noexcept
       file_(std::move(other.file_)),
       temporary_name_(std::exchange(other.temporary_name_, {})),
       renamed_(std::exchange(other.renamed_, false)),
-      folder_(std::exchange(other.folder_, -1)),
-      folder_syncs_(other.folder_syncs_),
-      file_system_(std::exchange(other.file_system_, -1)),
+      folder_(std::move(other.folder_)),
+      writeback_started_(other.writeback_started_),
       cleanup_(std::move(other.cleanup_)) {}
 
-WholeFileWriter::~WholeFileWriter() {
-  Abandon();
-  if (folder_ >= 0) {
-    close(folder_);
-  }
-  if (file_system_ >= 0) {
-    close(file_system_);
-  }
-}
+// The folder closes after the temporary file's registration ends, which names it.
+WholeFileWriter::~WholeFileWriter() { Abandon(); }
 
 #endif
 
@@ -476,6 +570,7 @@ std::expected<void, WriteError> WholeFileWriter::SyncAndClose() {
     Abandon();
     return std::unexpected(Failed(WriteStep::kSync, synced.error()));
   }
+  internal::TellDurableStep(internal::DurableStep::kFileSynced, target_);
   if (const auto closed = file_.Close(); !closed) {
     Abandon();
     return std::unexpected(Failed(WriteStep::kWrite, closed.error()));

@@ -4,14 +4,20 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <system_error>
 
 #include "platform/file_handle.h"
+#include "platform/internal/durable_steps.h"
 #include "platform/temporary_file_cleanup.h"
 
 namespace platform {
+
+namespace internal {
+struct SharedFolder;
+}  // namespace internal
 
 // Where writing a file failed; WriteErrorText (write_error_text.h) turns it into the sentence.
 enum class WriteStep : std::uint8_t {
@@ -74,7 +80,8 @@ class WholeFileWriter {
   [[nodiscard]] std::expected<void, WriteError> Commit();
 
   // Once the last byte is written: the disk starts taking the bytes now, so that a later sync
-  // (one for many files, in WholeFileBatch) mostly finds them there already.
+  // (one for many files, in WholeFileBatch) mostly finds them there already. Once per file: a
+  // second call asks nothing more.
   void StartWriteback() noexcept;
 
  private:
@@ -84,6 +91,13 @@ class WholeFileWriter {
   [[nodiscard]] std::expected<void, WriteError> SyncAndClose();
   [[nodiscard]] std::expected<void, WriteError> RenameOntoTarget();
   [[nodiscard]] std::expected<void, WriteError> SyncFolder();
+#ifdef _WIN32
+  // The sync without its flush of the disk's cache, which a later full sync of another file on
+  // the same disk makes for both: false where the file system takes no such flush.
+  [[nodiscard]] bool WriteOut(internal::FlushBuffersFileEx flush);
+  // Once that later sync is made.
+  [[nodiscard]] std::expected<void, WriteError> CloseWrittenOut();
+#endif
 
   WholeFileWriter(std::filesystem::path target, FileHandle file);
 
@@ -102,11 +116,10 @@ class WholeFileWriter {
 #ifdef _WIN32
   std::filesystem::path temporary_path_;
 #else
-  int folder_ = -1;  // the target's folder, the base of every call on the names in it
-  bool folder_syncs_ = false;
-  // Where the folder cannot be opened for reading, fsync cannot make the rename durable: a second
-  // descriptor of the new file lets syncfs do it for the file system that holds both.
-  int file_system_ = -1;
+  // The target's folder, the base of every call on the names in it: one descriptor for all the
+  // writers in that folder at a time.
+  std::shared_ptr<internal::SharedFolder> folder_;
+  bool writeback_started_ = false;
 #endif
   TemporaryFileRegistration cleanup_;
 };

@@ -6,6 +6,7 @@
 #include <expected>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -68,6 +69,16 @@ class ArchiveReader {
     }
     return ReadContentAcrossBlocks();
   }
+
+  // The size of the current entry's content, from its start, where it lies whole in the bytes
+  // already read and is at most `at_most` bytes; nothing otherwise. Reads nothing, so that a
+  // caller may choose how to copy the entry before it does.
+  [[nodiscard]] std::optional<std::uint64_t> BufferedContentSize(std::uint64_t at_most) const;
+
+  // A reader of its own for the rest of the current entry's content, from where this one stands,
+  // sharing the archive's open file, so that another thread may copy the content while this
+  // reader passes over it. It reads nothing beyond this entry.
+  [[nodiscard]] ArchiveReader ContentReader() const;
 
   // Passes over the current entry's content, whole chunks at a time, until at least `at_least`
   // bytes of it are passed or it ends: the bytes passed, 0 once it has ended.

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <expected>
+#include <memory>
 #include <span>
 #include <system_error>
 
@@ -21,6 +22,10 @@ inline constexpr std::size_t kLargestPiece = std::size_t{1} << 12;
 class BufferedReader {
  public:
   explicit BufferedReader(platform::FileHandle file);
+  // Another reader of the same open file, from `offset`: each reads where it stands, so readers on
+  // several threads may share one file. Its blocks are a quarter of the size: such readers are
+  // many at once, each often after one small entry.
+  BufferedReader(std::shared_ptr<const platform::FileHandle> file, std::uint64_t offset);
 
   // The next `count` bytes (at most kLargestPiece), fewer only where the file
   // ends. The span stays valid until the next call.
@@ -49,6 +54,8 @@ class BufferedReader {
   // Bytes handed out so far, so the offset of the next one.
   [[nodiscard]] std::uint64_t Offset() const { return offset_; }
 
+  [[nodiscard]] const std::shared_ptr<const platform::FileHandle>& File() const { return file_; }
+
  private:
   // Each block is read whole to one page-aligned place, so file position and buffer share their
   // offset within a page: reads into a buffer 1 to 31 bytes past that offset, as malloc's 16-byte
@@ -56,18 +63,23 @@ class BufferedReader {
   // unread bytes of the previous block move to the room in front of it, so a piece never
   // straddles two blocks.
   static constexpr std::size_t kCarryRoom = kLargestPiece;
-  static constexpr std::size_t kStorageSize = kCarryRoom + kReadBlockSize;
+  static constexpr std::size_t kSharedBlockSize = kReadBlockSize / 4;
 
   [[nodiscard]] std::expected<std::span<const char>, std::error_code> ReadAcrossBlocks(
       std::size_t count);
   [[nodiscard]] std::expected<void, std::error_code> Refill(std::size_t count);
 
-  platform::FileHandle file_;
+  std::shared_ptr<const platform::FileHandle> file_;
   PageAlignedBlock storage_;
   std::size_t begin_ = kCarryRoom;  // offsets into storage_; the block starts at kCarryRoom
   std::size_t end_ = kCarryRoom;
   bool at_end_ = false;
   std::uint64_t offset_ = 0;
+  std::uint64_t position_ = 0;  // in the file, of the next byte to read into the block
+  std::size_t storage_size_;  // kCarryRoom and the block
+  // Bytes of the first block read that come before the first one handed out: a reader that starts
+  // inside a page reads from the page's start, so that file and block share their offset in it.
+  std::size_t skip_ = 0;
 };
 
 }  // namespace mod_archive

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "mod_archive/archive_error.h"
+#include "mod_archive/internal/archive_reader.h"
 #include "mod_archive/pack_source.h"
 
 namespace mod_archive {
@@ -20,9 +21,10 @@ enum class EntryTaken : std::uint8_t { kTaken, kSkipped };
 class EntryCopyTarget {
  public:
   virtual ~EntryCopyTarget() = default;
-  // `entry` is entries[position] of the copy, found where it was listed, by its name.
+  // `entry` is entries[position] of the copy, found where it was listed, by its name; `content`
+  // stands at the start of its content, and after the last byte handed to WriteContent.
   [[nodiscard]] virtual std::expected<EntryTaken, ArchiveError> BeginEntry(
-      const ArchiveEntrySource& entry, std::size_t position) = 0;
+      const ArchiveEntrySource& entry, std::size_t position, const ArchiveReader& content) = 0;
   [[nodiscard]] virtual std::expected<void, ArchiveError> WriteContent(
       std::span<const char> data) = 0;
   // After the entry's last byte, once its size has been found to be the listed one; or, for a
@@ -36,6 +38,14 @@ class EntryCopyTarget {
   }
   // Bytes of the archive read past, of entries not taken: a long one would keep Cancel waiting.
   [[nodiscard]] virtual std::expected<void, ArchiveError> ReadPast(std::uint64_t /*bytes*/) {
+    return {};
+  }
+  // True once the target copies the rest of the entry itself, from a ContentReader of the reader
+  // it was given, on a thread of its own: the copy then only passes over the content, checking it
+  // and its size, and ends the entry.
+  [[nodiscard]] virtual bool CopiesTheRest() const { return false; }
+  // Bytes of an entry that the target copies itself, as the copy passes over them.
+  [[nodiscard]] virtual std::expected<void, ArchiveError> ContentPassed(std::uint64_t /*bytes*/) {
     return {};
   }
   // Once the copy has failed inside an entry the target took: a failure of the target's that

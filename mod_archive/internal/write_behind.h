@@ -3,6 +3,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <expected>
 #include <mutex>
@@ -22,7 +23,14 @@ namespace mod_archive {
 // caller's thread, since handing it over would cost time and overlap nothing.
 class WriteBehind {
  public:
-  WriteBehind();
+  enum class Mode : std::uint8_t {
+    kBehind,  // on a thread of its own, where a second processor is there to run it
+    // At once on the caller's thread, which is one of several writers: in the small blocks of a
+    // write behind, so that the blocks of all the writers together stay few.
+    kInTurnBesideOthers,
+  };
+
+  explicit WriteBehind(Mode mode = Mode::kBehind);
   WriteBehind(const WriteBehind&) = delete;
   WriteBehind& operator=(const WriteBehind&) = delete;
   // Waits for the blocks handed over, so no write runs on after the files' owners are gone.
@@ -41,9 +49,7 @@ class WriteBehind {
   [[nodiscard]] std::expected<void, std::error_code> Drain();
 
   // The size of the blocks to hand over.
-  [[nodiscard]] std::size_t BlockSize() const {
-    return inline_ ? kBlockWrittenInTurn : kBlockWrittenBehind;
-  }
+  [[nodiscard]] std::size_t BlockSize() const { return block_size_; }
 
   // 128 KiB written in turn, as cp and cat write: 1 MiB blocks were no faster and, touched only
   // by large files, made the peak memory of a 1 GiB pack or unpack a fifth above that of a 1 MiB
@@ -80,6 +86,7 @@ class WriteBehind {
   bool draining_ = false;  // the caller waits for every block, however few are queued
   bool stopping_ = false;
   bool inline_ = false;  // every block written on the caller's thread
+  std::size_t block_size_;
   std::thread thread_;   // started at the first block, so a small file never needs it
 };
 

@@ -24,6 +24,8 @@ class ThreadCrew {
   ~ThreadCrew();
 
   void Post(std::function<void()> task);
+  // The threads started: fewer than asked for, down to none, where the system had no more.
+  [[nodiscard]] std::size_t Threads() const { return threads_.size(); }
   // Returns once every task posted so far has run.
   void Wait();
 

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <latch>
+#include <condition_variable>
+#include <mutex>
 
 namespace platform {
 namespace {
@@ -42,17 +43,46 @@ TEST_P(ThreadCrewTest, TasksPostedAndNotWaitedForRunBeforeTheCrewEnds) {
 // No threads (none could be started), one, and as many as a batch keeps.
 INSTANTIATE_TEST_SUITE_P(Sizes, ThreadCrewTest, testing::Values(0, 1, 7));
 
+// Each arrival waits until `count` have arrived. Not std::latch: MinGW's libstdc++ 12, which has
+// no futex to wait on, checks the latch's count before it locks the mutex it sleeps under, so
+// the last arrival's wakeup can come in between and be lost, and the test hung under Wine when
+// the machine was loaded.
+class Rendezvous {
+ public:
+  explicit Rendezvous(std::size_t count) : left_(count) {}
+
+  void ArriveAndWait() {
+    std::unique_lock lock(mutex_);
+    if (--left_ == 0) {
+      all_arrived_.notify_all();
+      return;
+    }
+    all_arrived_.wait(lock, [this] { return left_ == 0; });
+  }
+
+  [[nodiscard]] bool AllArrived() {
+    const std::lock_guard lock(mutex_);
+    return left_ == 0;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable all_arrived_;
+  std::size_t left_;
+};
+
 // Each task waits for all the others to have begun, so the test ends only when the crew's
 // threads and the waiting one run them together.
 TEST(ThreadCrewTogetherTest, TasksRunAtOnceOnTheCrewAndTheWaitingThread) {
   constexpr std::size_t kHelpers = 3;
-  std::latch all_begun(kHelpers + 1);
+  Rendezvous all_begun(kHelpers + 1);
   ThreadCrew crew(kHelpers);
+  ASSERT_EQ(crew.Threads(), kHelpers);
   for (std::size_t index = 0; index <= kHelpers; ++index) {
-    crew.Post([&all_begun] { all_begun.arrive_and_wait(); });
+    crew.Post([&all_begun] { all_begun.ArriveAndWait(); });
   }
   crew.Wait();
-  EXPECT_TRUE(all_begun.try_wait());
+  EXPECT_TRUE(all_begun.AllArrived());
 }
 
 }  // namespace

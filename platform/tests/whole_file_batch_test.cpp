@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,6 +104,37 @@ TEST(WholeFileBatchLimitTest, AFullBatchCommitsItsFilesBeforeTakingAnother) {
   EXPECT_EQ(TemporaryFilesIn(folder.Path()), 0U);
   EXPECT_EQ(EntryNames(folder.Path()).size(), count);
 }
+
+#ifdef __linux__
+std::size_t OpenDescriptors() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    ++count;
+  }
+  return count;
+}
+
+// However many files it holds, a batch keeps at most OpenAtOnce() of them open, and the files of
+// one folder share one descriptor of it.
+TEST(WholeFileBatchLimitTest, AHeldFileNeitherKeepsItsOwnDescriptorNorOneOfItsFolder) {
+  const TemporaryFolder folder;
+  WholeFileBatch batch;
+  const std::size_t before = OpenDescriptors();
+  std::size_t most = 0;
+  for (std::size_t index = 0; index < WholeFileBatch::kMostHeld; ++index) {
+    const std::string name = "f" + std::to_string(index);
+    auto writer = WholeFileWriter::Open(folder / name);
+    ASSERT_TRUE(writer.has_value()) << name;
+    ASSERT_TRUE(writer->Write(name).has_value());
+    ASSERT_TRUE(batch.Add(std::move(*writer)).has_value()) << name;
+    most = std::max(most, OpenDescriptors() - before);
+  }
+  EXPECT_LE(most, batch.OpenAtOnce() + 1);
+  ASSERT_TRUE(batch.Commit().has_value());
+  EXPECT_EQ(EntryNames(folder.Path()).size(), WholeFileBatch::kMostHeld);
+  EXPECT_EQ(OpenDescriptors(), before);
+}
+#endif
 
 }  // namespace
 
