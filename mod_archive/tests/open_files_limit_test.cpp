@@ -118,6 +118,10 @@ TEST_F(OpenFilesLimitTest, PackOf255FilesUnderTheLimitHoldsEveryFile) {
 // However few descriptors are left, from none to a few more than the first file needs: the one
 // failure told names a file and says why, and what appears is whole.
 TEST_F(OpenFilesLimitTest, DescriptorsRunningOutTellTheFileAndLeaveNothingHalfWritten) {
+#ifdef PLUMORA_UNDEFINED_BEHAVIOR_SANITIZER
+  GTEST_SKIP() << "UBSan checks an object's type through a pipe of its own: with no descriptor "
+                  "left it takes every object for one of no type";
+#endif
   ASSERT_TRUE(PackSources().has_value());
   const auto failed = [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 255; };
   for (int spare = 0; spare <= 4; ++spare) {
