@@ -317,10 +317,8 @@ void FindBar::ReplaceEverything() {
   const qsizetype count = ReplaceAll(*box_.document(), options, replacement_->text());
   if (count == 0) {
     Say(tr("\"%1\" is not in the script.").arg(options.text));
-  } else if (count == 1) {
-    Say(tr("Replaced 1 match of \"%1\".").arg(options.text));
   } else {
-    Say(tr("Replaced %1 matches of \"%2\".").arg(count).arg(options.text));
+    Say(tr("Replaced %n match(es) of \"%1\".", nullptr, static_cast<int>(count)).arg(options.text));
   }
 }
 

@@ -58,7 +58,8 @@ void ShowEntry(QListWidgetItem& item, const mod_archive::ArchiveEntrySource& ent
   const QString shown = QString::fromStdString(mod_archive::EscapedName(entry.name));
   const QString archive_name = window_common::TextFromPath(entry.archive.filename());
   item.setText(QCoreApplication::translate("ListItem", "%1  (in %2)").arg(shown, archive_name));
-  item.setToolTip(QCoreApplication::translate("ListItem", "%1 bytes, entry %2 of %3")
+  item.setToolTip(QCoreApplication::translate("ListItem", "%1 bytes, entry %2 of %3", nullptr,
+                                              window_common::PluralCount(entry.size))
                       .arg(entry.size)
                       .arg(entry.index)
                       .arg(archive));

@@ -165,7 +165,7 @@ class Form1MenusTest : public QObject {
     under_test_.dlgMain->Choose(saved);
     MenuItem(Form(), "fileMenu", "Save...")->trigger();
     QVERIFY(WorkEnds(Form()));
-    QCOMPARE(Status(), QString("Saved mine.dat: 1 entries, %1").arg(Size(QFileInfo(saved).size())));
+    QCOMPARE(Status(), QString("Saved mine.dat: 1 entry, %1").arg(Size(QFileInfo(saved).size())));
 
     under_test_.dlgMain->Choose(directory_->filePath("no/such/folder/x.dat"));
     MenuItem(Form(), "fileMenu", "Save...")->trigger();
