@@ -6,37 +6,37 @@
     <message>
         <location filename="../compiler_window/dropped_file_script.cpp" line="+42"/>
         <source>It is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest folder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest zwykły plik</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Larger than %1 MiB, more than the window takes</source>
-        <translation type="unfinished"></translation>
+        <translation>Większy niż %1 MiB, więcej, niż okno przyjmuje</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Not UTF-8 text: byte %1 starts no UTF-8 character</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest tekst UTF-8: bajt %1 nie zaczyna żadnego znaku UTF-8</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Byte %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajt %1: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Its script would be larger than %1 MiB, more than the window takes</source>
-        <translation type="unfinished"></translation>
+        <translation>Jego skrypt byłby większy niż %1 MiB, więcej, niż okno przyjmuje</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Not a script</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest skrypt</translation>
     </message>
 </context>
 <context>
@@ -44,24 +44,24 @@
     <message>
         <location filename="../mod_creator_window/file_dialog.cpp" line="+38"/>
         <source>Open archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz archiwum</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+12"/>
         <source>Mod archives (*.dat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwa modów (*.dat)</translation>
     </message>
     <message>
         <location line="-11"/>
         <location line="+12"/>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Unpack into folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpakuj do folderu</translation>
     </message>
 </context>
 <context>
@@ -71,42 +71,42 @@
         <location line="+1"/>
         <location line="+4"/>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty klawiszowe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Czynność</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawisze</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show &amp;notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż &amp;informacje</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skróty klawiszowe</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie %1</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -114,17 +114,20 @@
 %3
 
 Built with Qt %4, running on Qt %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2
+%3
+
+Zbudowano z Qt %4, działa na Qt %5.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Qt is available under the GNU LGPL version 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt jest dostępne na licencji GNU LGPL w wersji 3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Qt is available under the GNU LGPL version 3. The licences and notices of what is shipped with the program are in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt jest dostępne na licencji GNU LGPL w wersji 3. Licencje i informacje o tym, co jest dostarczane z programem, znajdują się w %1.</translation>
     </message>
 </context>
 <context>
@@ -132,7 +135,7 @@ Built with Qt %4, running on Qt %5.</source>
     <message>
         <location filename="../window_common/job_progress.cpp" line="+24"/>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp</translation>
     </message>
 </context>
 <context>
@@ -140,32 +143,32 @@ Built with Qt %4, running on Qt %5.</source>
     <message>
         <location filename="../mod_creator_window/list_items.cpp" line="+36"/>
         <source>%1  (from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (z %2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, from the file %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, z pliku %2</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1  (in %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (w %2)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1, in the archive %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, w archiwum %2</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>%1  (edited)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (zmieniony)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, edited</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, zmieniony</translation>
     </message>
 </context>
 <context>
@@ -173,41 +176,41 @@ Built with Qt %4, running on Qt %5.</source>
     <message numerus="yes">
         <location filename="../mod_creator_window/name_clash_question.cpp" line="+27"/>
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
         </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The list already has an entry of this name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista ma już pozycję o tej nazwie:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The list already has entries of these names:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista ma już pozycje o tych nazwach:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Replace them in place with the new files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąpić je na miejscu nowymi plikami?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Replace listed entries?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąpić pozycje listy?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Replace in place</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zastąp na miejscu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Add anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj mimo to</translation>
     </message>
 </context>
 <context>
@@ -215,86 +218,86 @@ Built with Qt %4, running on Qt %5.</source>
     <message>
         <location filename="../mod_creator_window/preview_content.cpp" line="+39"/>
         <source>First %1 of %2 shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazano pierwsze %1 z %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>lines longer than %1 characters broken</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersze dłuższe niż %1 znaków złamane</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: empty, nothing to show</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: pusty, nic do pokazania</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: %2 image, %3 × %4 pixels, %5 bits per pixel (%6)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: obraz %2, %3 × %4 pikseli, %5 bitów na piksel (%6)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: too large to preview; the preview decodes images of at most %2 and %3 pixels a side</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: za duży na podgląd; podgląd dekoduje obrazy o boku co najwyżej %2 i %3 pikseli</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: not a readable image: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nieczytelny obraz: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: text, UTF-8 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: tekst, UTF-8 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: text, Windows-1252 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: tekst, Windows-1252 (%2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: data, shown as bytes (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: dane, pokazane jako bajty (%2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: not a readable WAV file: %2; shown as bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nieczytelny plik WAV: %2; pokazany jako bajty</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>mono</source>
-        <translation type="unfinished"></translation>
+        <translation>mono</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>stereo</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%1 channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 kanał</numerusform>
+            <numerusform>%1 kanały</numerusform>
+            <numerusform>%1 kanałów</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>length unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>długość nieznana</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: WAV sound, %2, %3, %4 Hz, %5 bits, %6 (%7)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: dźwięk WAV, %2, %3, %4 Hz, %5 bitów, %6 (%7)</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -303,96 +306,100 @@ Channels: %2 (%3)
 Sample rate: %4 Hz
 Bits per sample: %5
 Length: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Format: %1
+Kanały: %2 (%3)
+Częstotliwość próbkowania: %4 Hz
+Bity na próbkę: %5
+Długość: %6</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it does not begin with a RIFF WAVE header</source>
-        <translation type="unfinished"></translation>
+        <translation>nie zaczyna się nagłówkiem RIFF WAVE</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>its fmt chunk holds %n byte(s), fewer than 16</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>jego blok fmt ma %n bajt, mniej niż 16</numerusform>
+            <numerusform>jego blok fmt ma %n bajty, mniej niż 16</numerusform>
+            <numerusform>jego blok fmt ma %n bajtów, mniej niż 16</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no fmt chunk in its first %1</source>
-        <translation type="unfinished"></translation>
+        <translation>brak bloku fmt w pierwszych %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its fmt chunk gives no channels</source>
-        <translation type="unfinished"></translation>
+        <translation>jego blok fmt nie podaje kanałów</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>its fmt chunk gives a sample rate of 0</source>
-        <translation type="unfinished"></translation>
+        <translation>jego blok fmt podaje częstotliwość próbkowania 0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany błąd</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>PCM</source>
-        <translation type="unfinished"></translation>
+        <translation>PCM</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Microsoft ADPCM</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft ADPCM</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IEEE float</source>
-        <translation type="unfinished"></translation>
+        <translation>zmiennoprzecinkowy IEEE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A-law</source>
-        <translation type="unfinished"></translation>
+        <translation>A-law</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>µ-law</source>
-        <translation type="unfinished"></translation>
+        <translation>µ-law</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IMA ADPCM</source>
-        <translation type="unfinished"></translation>
+        <translation>IMA ADPCM</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>GSM 6.10</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM 6.10</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>MPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>MPEG Layer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG Layer 3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>extensible</source>
-        <translation type="unfinished"></translation>
+        <translation>rozszerzalny</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>format 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>format 0x%1</translation>
     </message>
 </context>
 <context>
@@ -400,90 +407,90 @@ Length: %6</source>
     <message numerus="yes">
         <location filename="../compiler_window/problem_text.cpp" line="+19"/>
         <source>%n error(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n błąd</numerusform>
+            <numerusform>%n błędy</numerusform>
+            <numerusform>%n błędów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n warning(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ostrzeżenie</numerusform>
+            <numerusform>%n ostrzeżenia</numerusform>
+            <numerusform>%n ostrzeżeń</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This line is ignored: its keyword &quot;%1&quot; is not a command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten wiersz jest pomijany: jego słowo kluczowe „%1” nie jest poleceniem.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This line is ignored: it begins with a blank, so its keyword is empty, which is not a command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten wiersz jest pomijany: zaczyna się od spacji, więc jego słowo kluczowe jest puste, a to nie jest polecenie.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This line is ignored: the blanks outside its brackets make it no label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten wiersz jest pomijany: spacje poza nawiasami sprawiają, że nie jest etykietą.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This line is ignored: the blanks beside its &quot;}&quot; make it no closing line, so it closes no frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten wiersz jest pomijany: spacje obok „}” sprawiają, że nie jest wierszem zamykającym, więc nie zamyka żadnej klatki.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This line is ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten wiersz jest pomijany.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Correct the keyword: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Popraw słowo kluczowe: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Correct the label: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Popraw etykietę: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove the blanks at the start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń spacje na początku: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove the blanks around the label: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń spacje wokół etykiety: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove the blanks beside the brace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń spacje obok nawiasu: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Part the parameters as the compiler reads them: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdziel parametry tak, jak czyta je kompilator: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak problemów</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -491,7 +498,7 @@ Length: %6</source>
     <message>
         <location filename="../compiler_window/text_box_menu.cpp" line="+15"/>
         <source>Script menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu skryptu</translation>
     </message>
 </context>
 <context>
@@ -499,32 +506,32 @@ Length: %6</source>
     <message>
         <location filename="../compiler_window/text_box_edit_actions.cpp" line="+38"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponów</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;tnij</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wk&amp;lej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz &amp;wszystko</translation>
     </message>
 </context>
 <context>
@@ -532,57 +539,57 @@ Length: %6</source>
     <message>
         <location filename="../mod_creator_window/replace_question.cpp" line="+35"/>
         <source>Existing file: %1, modified %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Istniejący plik: %1, zmieniony %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Existing file: modified %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Istniejący plik: zmieniony %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Existing file: size and date unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Istniejący plik: rozmiar i data nieznane</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Entry of %1: %2, archive modified %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja z %1: %2, archiwum zmienione %3</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 już istnieje. Zastąpić?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Replace file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp plik</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zastąp</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Replace &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp &amp;wszystkie</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pomiń</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;kip all</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;omiń wszystkie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep &amp;both</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj &amp;oba</translation>
     </message>
 </context>
 <context>
@@ -590,37 +597,37 @@ Length: %6</source>
     <message>
         <location filename="../compiler_window/script_file_dialog.cpp" line="+18"/>
         <source>Plumora files (*.txt *.chr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki Plumora (*.txt *.chr)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scripts (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrypty (*.txt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Character files (*.chr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki postaci (*.chr)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Open script or character file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz skrypt lub plik postaci</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save script as</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz skrypt jako</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save character file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik postaci jako</translation>
     </message>
 </context>
 <context>
@@ -628,46 +635,46 @@ Length: %6</source>
     <message>
         <location filename="../window_common/size_text.cpp" line="+22"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 PB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 PB</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 EB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 EB</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>%1 byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 bajt</numerusform>
+            <numerusform>%1 bajty</numerusform>
+            <numerusform>%1 bajtów</numerusform>
         </translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -675,22 +682,22 @@ Length: %6</source>
     <message>
         <location filename="../mod_creator_window/unsaved_list_question.cpp" line="+25"/>
         <source>The list has changes that no archive holds. Save them first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista ma zmiany, których nie ma żadne archiwum. Najpierw je zapisać?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisać listę?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Do&amp;n&apos;t save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nie zapisuj</translation>
     </message>
 </context>
 <context>
@@ -698,32 +705,32 @@ Length: %6</source>
     <message>
         <location filename="../compiler_window/unsaved_script_question.cpp" line="+24"/>
         <source>the new script</source>
-        <translation type="unfinished"></translation>
+        <translation>nowy skrypt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisać zmiany w %1?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save the script?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisać skrypt?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Do&amp;n&apos;t save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nie zapisuj</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -731,7 +738,7 @@ Length: %6</source>
     <message>
         <location filename="../window_common/window_frame.cpp" line="+52"/>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek menu</translation>
     </message>
 </context>
 <context>
@@ -739,62 +746,62 @@ Length: %6</source>
     <message>
         <location filename="../compiler_window/editor_tools.cpp" line="+46"/>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Znajdź...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rep&amp;lace...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zas&amp;tąp...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Find ne&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź &amp;następny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Find previ&amp;ous</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź &amp;poprzedni</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Co&amp;mplete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uzupełnij</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show param&amp;eters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż param&amp;etry</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Fold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zwiń</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Unfold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rozwiń</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Outline...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konspekt...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Go to &amp;line...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do &amp;wiersza...</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Widok</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Go</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przejdź</translation>
     </message>
 </context>
 <context>
@@ -802,171 +809,171 @@ Length: %6</source>
     <message>
         <location filename="../compiler_window/find_bar.cpp" line="+52"/>
         <source>Find and replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź i zastąp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finds text in the script and replaces it</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajduje tekst w skrypcie i go zastępuje</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Fi&amp;nd:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Znajdź:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The text to find; Enter finds the next, Shift+Enter the previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst do znalezienia; Enter znajduje następny, Shift+Enter poprzedni</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Re&amp;place with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zas&amp;tąp przez:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Replace with</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp przez</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The text that replaces each match; Enter replaces one</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst, który zastępuje każde trafienie; Enter zastępuje jedno</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Previo&amp;us</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprze&amp;dni</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzednie trafienie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Selects the match before the caret (Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacza trafienie przed kursorem (Shift+F3)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ne&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nas&amp;tępny</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Następne trafienie</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Selects the match after the caret (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacza trafienie za kursorem (F3)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zastąp</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Replaces the selected match and selects the next</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępuje zaznaczone trafienie i zaznacza następne</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Replace &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp &amp;wszystkie</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp wszystkie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Replaces every match in the script, as one step to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępuje każde trafienie w skrypcie, jako jeden krok do cofnięcia</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uwzględniaj wielkość liter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwzględniaj wielkość liter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Finds only the letter case typed; keywords and labels ignore case, so it is off at first</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajduje tylko wpisaną wielkość liter; słowa kluczowe i etykiety jej nie rozróżniają, więc na początku jest wyłączone</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Całe wyrazy</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>Całe wyrazy</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Finds the text only where no letter, digit or _ stands right before or after it</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajduje tekst tylko tam, gdzie tuż przed nim ani po nim nie stoi litera, cyfra ani _</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Close find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij pasek wyszukiwania</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closes the bar and returns to the script (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamyka pasek i wraca do skryptu (Escape)</translation>
     </message>
     <message>
         <location line="+156"/>
         <location line="+58"/>
         <source>&quot;%1&quot; is not in the script.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie występuje w skrypcie.</translation>
     </message>
     <message>
         <location line="-52"/>
         <source>Found &quot;%1&quot; on line %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaleziono „%1” w wierszu %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Found &quot;%1&quot; on line %2, going on from the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaleziono „%1” w wierszu %2, dalej od początku.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Found &quot;%1&quot; on line %2, going on from the bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaleziono „%1” w wierszu %2, dalej od końca.</translation>
     </message>
     <message numerus="yes">
         <location line="+50"/>
         <source>Replaced %n match(es) of &quot;%1&quot;.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zastąpiono %n trafienie „%1”.</numerusform>
+            <numerusform>Zastąpiono %n trafienia „%1”.</numerusform>
+            <numerusform>Zastąpiono %n trafień „%1”.</numerusform>
         </translation>
     </message>
 </context>
@@ -975,22 +982,22 @@ Length: %6</source>
     <message>
         <location filename="../compiler_window/fold_margin.cpp" line="+37"/>
         <source>Folding</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwijanie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A marker where each section and frame starts: a click folds or unfolds it, as Ctrl+Shift+[ and Ctrl+Shift+] do on the caret&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>Znacznik tam, gdzie zaczyna się każda sekcja i klatka: kliknięcie zwija ją lub rozwija, jak Ctrl+Shift+[ i Ctrl+Shift+] w wierszu kursora</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Unfold lines %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozwiń wiersze od %1 do %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fold lines %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiń wiersze od %1 do %2</translation>
     </message>
 </context>
 <context>
@@ -998,79 +1005,79 @@ Length: %6</source>
     <message>
         <location filename="../compiler_window/form1.cpp" line="+84"/>
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrypt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The character script: labels and commands, one per line</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrypt postaci: etykiety i polecenia, po jednym w wierszu</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Compiles the script and writes the character file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompiluje skrypt i zapisuje plik postaci %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Save character file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz plik postaci</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save c&amp;haracter file as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik postaci &amp;jako...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save scr&amp;ipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz skr&amp;ypt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save script &amp;as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz skrypt j&amp;ako...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;kończ</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open &amp;recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnio &amp;otwierane</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Compiles character scripts into the character files that Plumora reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompiluje skrypty postaci do plików postaci, które czyta Plumora.</translation>
     </message>
     <message>
         <location line="+49"/>
         <location line="+32"/>
         <location line="+86"/>
         <source>Nothing written: cannot write file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zapisano: nie można zapisać pliku %1: %2.</translation>
     </message>
     <message>
         <location line="-113"/>
@@ -1078,42 +1085,44 @@ Length: %6</source>
         <location line="+86"/>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku %1:
+%2.</translation>
     </message>
     <message>
         <location line="-115"/>
         <source>Save character file as... (Ctrl+Alt+S) writes the character file to a place of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik postaci jako... (Ctrl+Alt+S) zapisuje plik postaci w wybranym miejscu.</translation>
     </message>
     <message numerus="yes">
         <location line="+37"/>
         <source>Saved %1 (%2 bytes)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zapisano %1 (%2 bajt)</numerusform>
+            <numerusform>Zapisano %1 (%2 bajty)</numerusform>
+            <numerusform>Zapisano %1 (%2 bajtów)</numerusform>
         </translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Nothing opened: cannot read file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie otwarto: nie można odczytać pliku %1: %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku %1:
+%2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwarto %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1: no such file; it is taken off the recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie ma takiego pliku; usunięto go z ostatnio otwieranych plików.</translation>
     </message>
 </context>
 <context>
@@ -1121,48 +1130,48 @@ Length: %6</source>
     <message>
         <location filename="../compiler_window/go_to_line_dialog.cpp" line="+32"/>
         <source>&quot;%1&quot; is not a line number: type a whole number from 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest numerem wiersza: wpisz liczbę całkowitą od 1 do %2.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>There is no line %1: the script has only line 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma wiersza %1: skrypt ma tylko wiersz 1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no line %1: the script has lines 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma wiersza %1: skrypt ma wiersze od 1 do %2.</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+1"/>
         <source>Go to line</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do wiersza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Puts the caret at the start of a line chosen by its number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawia kursor na początku wiersza wybranego po numerze</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Line number, 1 to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numer wiersza, od 1 do %1:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Line number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer wiersza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba od 1 do %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Go</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przejdź</translation>
     </message>
 </context>
 <context>
@@ -1170,12 +1179,12 @@ Length: %6</source>
     <message>
         <location filename="../compiler_window/line_number_margin.cpp" line="+31"/>
         <source>Line numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numery wierszy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The number of each line of the script, as messages name them</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer każdego wiersza skryptu, tak jak podają go komunikaty</translation>
     </message>
 </context>
 <context>
@@ -1184,75 +1193,75 @@ Length: %6</source>
         <location filename="../compiler_window/outline_dialog.cpp" line="+37"/>
         <location line="+1"/>
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Konspekt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The labels and frames of the script, with their lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykiety i klatki skryptu, z ich wierszami</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtr:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lists only the labels and frames whose line holds this text, or whose number starts with it; Up and Down choose, Enter goes there</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje tylko etykiety i klatki, których wiersz zawiera ten tekst lub których numer od niego się zaczyna; Góra i Dół wybierają, Enter tam przechodzi</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Labels and frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykiety i klatki</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter or a double click goes to the chosen line</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter lub dwukrotne kliknięcie przechodzi do wybranego wiersza</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Label or frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykieta lub klatka</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Go</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przejdź</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Reading the script...</source>
-        <translation type="unfinished"></translation>
+        <translation>Czytanie skryptu...</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>The script has no labels and no frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrypt nie ma etykiet ani klatek.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No label or frame holds &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna etykieta ani klatka nie zawiera „%1”.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>The first %n labels and frames of the script.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pierwsza %n etykieta lub klatka skryptu.</numerusform>
+            <numerusform>Pierwsze %n etykiety i klatki skryptu.</numerusform>
+            <numerusform>Pierwszych %n etykiet i klatek skryptu.</numerusform>
         </translation>
     </message>
 </context>
@@ -1261,62 +1270,62 @@ Length: %6</source>
     <message>
         <location filename="../compiler_window/parameter_hint.cpp" line="+24"/>
         <source>one number</source>
-        <translation type="unfinished"></translation>
+        <translation>jedna liczba</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>two numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>dwie liczby</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>three numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>trzy liczby</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>four numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>cztery liczby</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>five numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>pięć liczb</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liczb</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>od %1 do %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: %2, %3, then {; the frame runs to the next line that holds only }</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3, potem {; klatka sięga do następnego wiersza, który zawiera tylko }</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>; commas are ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>; przecinki są pomijane</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What the parameters of the caret&apos;s command are</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakie parametry ma polecenie przy kursorze</translation>
     </message>
 </context>
 <context>
@@ -1324,12 +1333,12 @@ Length: %6</source>
     <message>
         <location filename="../compiler_window/problems_panel.cpp" line="+55"/>
         <source>Error on line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd w wierszu %1: %2</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Warning on line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie w wierszu %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1339,32 +1348,32 @@ Length: %6</source>
         <location line="+1"/>
         <location line="+44"/>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemy</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Every problem of the script, with its line</source>
-        <translation type="unfinished"></translation>
+        <translation>Każdy problem skryptu, z jego wierszem</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Pro&amp;blems</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro&amp;blemy</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Opens the problems list</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera listę problemów</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>How many errors and warnings the script has</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile błędów i ostrzeżeń ma skrypt</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Every problem of the script, with its line; Enter goes to the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Każdy problem skryptu, z jego wierszem; Enter przechodzi do wiersza</translation>
     </message>
 </context>
 <context>
@@ -1372,23 +1381,23 @@ Length: %6</source>
     <message>
         <location filename="../compiler_window/quick_fix_menu.cpp" line="+21"/>
         <source>&amp;Quick fix...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szybka poprawka...</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+29"/>
         <source>Quick fixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkie poprawki</translation>
     </message>
     <message>
         <location line="-28"/>
         <source>&amp;Quick fix</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szybka poprawka</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>No quick fix for this line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak szybkiej poprawki dla tego wiersza.</translation>
     </message>
 </context>
 <context>
@@ -1396,12 +1405,12 @@ Length: %6</source>
     <message>
         <location filename="../compiler_window/script_completer.cpp" line="+77"/>
         <source>Completions</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzupełnienia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Words that fit here; Enter or Tab takes one, Escape closes the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowa, które tu pasują; Enter lub Tab wybiera jedno, Escape zamyka listę</translation>
     </message>
 </context>
 <context>
@@ -1409,28 +1418,28 @@ Length: %6</source>
     <message>
         <location filename="../compiler_window/script_editor.cpp" line="+71"/>
         <source>&amp;Go to error</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do &amp;błędu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Next problem</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Następny problem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pre&amp;vious problem</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poprzedni problem</translation>
     </message>
     <message>
         <location line="+146"/>
         <source>No error found in the script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono błędu w skrypcie.</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+8"/>
         <source>No problem found in the script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono problemu w skrypcie.</translation>
     </message>
 </context>
 <context>
@@ -1438,257 +1447,257 @@ Length: %6</source>
     <message numerus="yes">
         <location filename="../mod_creator_window/form1.cpp" line="+69"/>
         <source>%1 skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 pominięta</numerusform>
+            <numerusform>%1 pominięte</numerusform>
+            <numerusform>%1 pominiętych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%1 kept beside an existing file</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 zachowana obok istniejącego pliku</numerusform>
+            <numerusform>%1 zachowane obok istniejących plików</numerusform>
+            <numerusform>%1 zachowanych obok istniejących plików</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>Unpacked %1 entries into %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rozpakowano %1 pozycję do %2</numerusform>
+            <numerusform>Rozpakowano %1 pozycje do %2</numerusform>
+            <numerusform>Rozpakowano %1 pozycji do %2</numerusform>
         </translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Adds files to the end of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje pliki na końcu listy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Removes the selected entries from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa zaznaczone pozycje z listy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Packs the listed files and entries into a mod archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakuje pliki i pozycje z listy do archiwum moda</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The files and archive entries to pack, in the order they are stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki i pozycje archiwów do spakowania, w kolejności zapisu</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open archive...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz archiwum...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz...</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+538"/>
         <source>Save &amp;to archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz do &amp;archiwum</translation>
     </message>
     <message>
         <location line="-537"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;kończ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń w &amp;górę</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń w &amp;dół</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select a&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz &amp;wszystko</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Re&amp;place with file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp &amp;plikiem...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ed&amp;it...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edytuj...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unpack &amp;selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpakuj &amp;zaznaczone...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unpack &amp;all...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpakuj wszys&amp;tko...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Test archive</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprawdź archiwum</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Files menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu plików</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open &amp;recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnio &amp;otwierane</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archiwum</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Packs files into a mod archive for Plumora, and unpacks such archives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakuje pliki do archiwum moda dla Plumory i rozpakowuje takie archiwa.</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>%1: no such file; it is taken off the recent archives.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie ma takiego pliku; usunięto go z ostatnio otwieranych archiwów.</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Nothing listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie wyświetlono: %1</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Opening %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwieranie %1</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Saving %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie %1</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Nothing written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zapisano: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+16"/>
         <source>Saved %1: %2 entries, %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zapisano %1: %2 pozycja, %3</numerusform>
+            <numerusform>Zapisano %1: %2 pozycje, %3</numerusform>
+            <numerusform>Zapisano %1: %2 pozycji, %3</numerusform>
         </translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Unpacking %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpakowywanie %1</translation>
     </message>
     <message>
         <location line="+59"/>
         <location filename="../mod_creator_window/form1_replace_in_place.cpp" line="+121"/>
         <source>Copying %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiowanie %1</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>Save &amp;to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz &amp;do %1</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>%1 of %2 entries, %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 z %2 pozycji, %3</numerusform>
+            <numerusform>%1 z %2 pozycji, %3</numerusform>
+            <numerusform>%1 z %2 pozycji, %3</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source> (%1 too many)</source>
-        <translation type="unfinished"></translation>
+        <translation> (o %1 za dużo)</translation>
     </message>
     <message>
         <location filename="../mod_creator_window/form1_replace_in_place.cpp" line="+24"/>
         <source>%1: no program opens this kind of file; open it with a program of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: żaden program nie otwiera tego rodzaju plików; otwórz go wybranym programem.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Editing %1: Save packs its changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja %1: Zapisz pakuje zmiany</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>%1 changed: Save packs it</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmieniono %1: Zapisz go pakuje</translation>
     </message>
     <message>
         <location filename="../mod_creator_window/form1_test_archive.cpp" line="+28"/>
         <source>%1 is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest uszkodzone</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%1 is sound: %2 entries, %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 jest nieuszkodzone: %2 pozycja, %3</numerusform>
+            <numerusform>%1 jest nieuszkodzone: %2 pozycje, %3</numerusform>
+            <numerusform>%1 jest nieuszkodzone: %2 pozycji, %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
         <source>%1 archives tested: %2 sound, %3 damaged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sprawdzono %1 archiwum: %2 całe, %3 uszkodzone</numerusform>
+            <numerusform>Sprawdzono %1 archiwa: %2 całe, %3 uszkodzone</numerusform>
+            <numerusform>Sprawdzono %1 archiwów: %2 całe, %3 uszkodzone</numerusform>
         </translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Testing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie %1</translation>
     </message>
 </context>
 <context>
@@ -1696,7 +1705,7 @@ Length: %6</source>
     <message>
         <location filename="../mod_creator_window/list_preview.cpp" line="+32"/>
         <source>&amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Podgląd</translation>
     </message>
 </context>
 <context>
@@ -1707,104 +1716,104 @@ Length: %6</source>
         <location line="+28"/>
         <location line="+78"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <location line="-105"/>
         <source>What the chosen file or entry holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Co zawiera wybrany plik lub pozycja</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>What is previewed</source>
-        <translation type="unfinished"></translation>
+        <translation>Co jest w podglądzie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dopasuj</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shows the whole picture in the window instead of at its size</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje cały obraz w oknie zamiast w jego rozmiarze</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Nothing to show</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic do pokazania</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+5"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>The picture, at its size unless Fit is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz w jego rozmiarze, chyba że Dopasuj jest włączone</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The text, read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst, tylko do odczytu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajty</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Offset, 16 bytes in hex, and the same bytes as ASCII, a line each</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie, 16 bajtów szesnastkowo i te same bajty jako ASCII, po jednym wierszu</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The sound&apos;s format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format dźwięku</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>How much of the file the preview shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaką część pliku pokazuje podgląd</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1: reading...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: czytanie...</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+20"/>
         <source>Nothing is chosen in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie wybrano na liście</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 - Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Podgląd</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>All of it shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazano całość</translation>
     </message>
 </context>
 <context>
@@ -1812,7 +1821,7 @@ Length: %6</source>
     <message>
         <location filename="../window_common/status_line.cpp" line="+9"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
 </context>
 </TS>
