@@ -155,8 +155,16 @@ Erstellt mit Qt %4, läuft mit Qt %5.</translation>
         <source>%1  (in %2)</source>
         <translation>%1  (in %2)</translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1 bytes, entry %2 of %3</source>
+        <translation>
+            <numerusform>%1 Byte, Eintrag %2 von %3</numerusform>
+            <numerusform>%1 Bytes, Eintrag %2 von %3</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>%1, in the archive %2</source>
         <translation>%1, im Archiv %2</translation>
     </message>
@@ -730,7 +738,7 @@ Länge: %6</translation>
 <context>
     <name>WindowFrame</name>
     <message>
-        <location filename="../window_common/window_frame.cpp" line="+52"/>
+        <location filename="../window_common/window_frame.cpp" line="+95"/>
         <source>Menu bar</source>
         <translation>Menüleiste</translation>
     </message>
@@ -801,7 +809,7 @@ Länge: %6</translation>
 <context>
     <name>compiler_window::FindBar</name>
     <message>
-        <location filename="../compiler_window/find_bar.cpp" line="+52"/>
+        <location filename="../compiler_window/find_bar.cpp" line="+56"/>
         <source>Find and replace</source>
         <translation>Suchen und ersetzen</translation>
     </message>
@@ -926,7 +934,7 @@ Länge: %6</translation>
         <translation>Ganze Wörter</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Finds the text only where no letter, digit or _ stands right before or after it</source>
         <translation>Findet den Text nur dort, wo direkt davor oder danach kein Buchstabe, keine Ziffer und kein _ steht</translation>
     </message>
@@ -941,7 +949,7 @@ Länge: %6</translation>
         <translation>Schließt die Leiste und kehrt zum Skript zurück (Escape)</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+151"/>
         <location line="+58"/>
         <source>&quot;%1&quot; is not in the script.</source>
         <translation>„%1“ steht nicht im Skript.</translation>

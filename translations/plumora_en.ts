@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ListItem</name>
+    <message numerus="yes">
+        <source>%1 bytes, entry %2 of %3</source>
+        <translation>
+            <numerusform>%1 byte, entry %2 of %3</numerusform>
+            <numerusform>%1 bytes, entry %2 of %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>NameClashQuestionText</name>
     <message numerus="yes">
         <source>and %n more</source>
@@ -80,7 +90,7 @@
     <message numerus="yes">
         <source>The first %n labels and frames of the script.</source>
         <translation>
-            <numerusform>The first label or frame of the script.</numerusform>
+            <numerusform>The first %n label or frame of the script.</numerusform>
             <numerusform>The first %n labels and frames of the script.</numerusform>
         </translation>
     </message>

@@ -155,8 +155,16 @@ Compilado con Qt %4, ejecutándose con Qt %5.</translation>
         <source>%1  (in %2)</source>
         <translation>%1  (en %2)</translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1 bytes, entry %2 of %3</source>
+        <translation>
+            <numerusform>%1 byte, entrada %2 de %3</numerusform>
+            <numerusform>%1 bytes, entrada %2 de %3</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>%1, in the archive %2</source>
         <translation>%1, en el archivo de mod %2</translation>
     </message>
@@ -730,7 +738,7 @@ Duración: %6</translation>
 <context>
     <name>WindowFrame</name>
     <message>
-        <location filename="../window_common/window_frame.cpp" line="+52"/>
+        <location filename="../window_common/window_frame.cpp" line="+95"/>
         <source>Menu bar</source>
         <translation>Barra de menús</translation>
     </message>
@@ -801,7 +809,7 @@ Duración: %6</translation>
 <context>
     <name>compiler_window::FindBar</name>
     <message>
-        <location filename="../compiler_window/find_bar.cpp" line="+52"/>
+        <location filename="../compiler_window/find_bar.cpp" line="+56"/>
         <source>Find and replace</source>
         <translation>Buscar y reemplazar</translation>
     </message>
@@ -926,7 +934,7 @@ Duración: %6</translation>
         <translation>Palabras completas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Finds the text only where no letter, digit or _ stands right before or after it</source>
         <translation>Encuentra el texto solo donde no hay una letra, un dígito o _ justo antes o después</translation>
     </message>
@@ -941,7 +949,7 @@ Duración: %6</translation>
         <translation>Cierra la barra y vuelve al script (Escape)</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+151"/>
         <location line="+58"/>
         <source>&quot;%1&quot; is not in the script.</source>
         <translation>«%1» no está en el script.</translation>

@@ -155,8 +155,17 @@ Zbudowano z Qt %4, działa na Qt %5.</translation>
         <source>%1  (in %2)</source>
         <translation>%1  (w %2)</translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1 bytes, entry %2 of %3</source>
+        <translation>
+            <numerusform>%1 bajt, pozycja %2 z %3</numerusform>
+            <numerusform>%1 bajty, pozycja %2 z %3</numerusform>
+            <numerusform>%1 bajtów, pozycja %2 z %3</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>%1, in the archive %2</source>
         <translation>%1, w archiwum %2</translation>
     </message>
@@ -736,7 +745,7 @@ Długość: %6</translation>
 <context>
     <name>WindowFrame</name>
     <message>
-        <location filename="../window_common/window_frame.cpp" line="+52"/>
+        <location filename="../window_common/window_frame.cpp" line="+95"/>
         <source>Menu bar</source>
         <translation>Pasek menu</translation>
     </message>
@@ -807,7 +816,7 @@ Długość: %6</translation>
 <context>
     <name>compiler_window::FindBar</name>
     <message>
-        <location filename="../compiler_window/find_bar.cpp" line="+52"/>
+        <location filename="../compiler_window/find_bar.cpp" line="+56"/>
         <source>Find and replace</source>
         <translation>Znajdź i zastąp</translation>
     </message>
@@ -932,7 +941,7 @@ Długość: %6</translation>
         <translation>Całe wyrazy</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Finds the text only where no letter, digit or _ stands right before or after it</source>
         <translation>Znajduje tekst tylko tam, gdzie tuż przed nim ani po nim nie stoi litera, cyfra ani _</translation>
     </message>
@@ -947,7 +956,7 @@ Długość: %6</translation>
         <translation>Zamyka pasek i wraca do skryptu (Escape)</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+151"/>
         <location line="+58"/>
         <source>&quot;%1&quot; is not in the script.</source>
         <translation>„%1” nie występuje w skrypcie.</translation>

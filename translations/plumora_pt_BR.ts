@@ -155,8 +155,16 @@ Compilado com Qt %4, executando com Qt %5.</translation>
         <source>%1  (in %2)</source>
         <translation>%1  (em %2)</translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1 bytes, entry %2 of %3</source>
+        <translation>
+            <numerusform>%1 byte, entrada %2 de %3</numerusform>
+            <numerusform>%1 bytes, entrada %2 de %3</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>%1, in the archive %2</source>
         <translation>%1, no pacote %2</translation>
     </message>
@@ -730,7 +738,7 @@ Duração: %6</translation>
 <context>
     <name>WindowFrame</name>
     <message>
-        <location filename="../window_common/window_frame.cpp" line="+52"/>
+        <location filename="../window_common/window_frame.cpp" line="+95"/>
         <source>Menu bar</source>
         <translation>Barra de menus</translation>
     </message>
@@ -801,7 +809,7 @@ Duração: %6</translation>
 <context>
     <name>compiler_window::FindBar</name>
     <message>
-        <location filename="../compiler_window/find_bar.cpp" line="+52"/>
+        <location filename="../compiler_window/find_bar.cpp" line="+56"/>
         <source>Find and replace</source>
         <translation>Localizar e substituir</translation>
     </message>
@@ -926,7 +934,7 @@ Duração: %6</translation>
         <translation>Palavras inteiras</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Finds the text only where no letter, digit or _ stands right before or after it</source>
         <translation>Localiza o texto só onde não há letra, dígito ou _ logo antes ou depois</translation>
     </message>
@@ -941,7 +949,7 @@ Duração: %6</translation>
         <translation>Fecha a barra e volta ao script (Escape)</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+151"/>
         <location line="+58"/>
         <source>&quot;%1&quot; is not in the script.</source>
         <translation>&quot;%1&quot; não está no script.</translation>

@@ -155,8 +155,17 @@ Built with Qt %4, running on Qt %5.</source>
         <source>%1  (in %2)</source>
         <translation>%1  (в %2)</translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1 bytes, entry %2 of %3</source>
+        <translation>
+            <numerusform>%1 байт, запись %2 из %3</numerusform>
+            <numerusform>%1 байта, запись %2 из %3</numerusform>
+            <numerusform>%1 байтов, запись %2 из %3</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>%1, in the archive %2</source>
         <translation>%1, в архиве %2</translation>
     </message>
@@ -736,7 +745,7 @@ Length: %6</source>
 <context>
     <name>WindowFrame</name>
     <message>
-        <location filename="../window_common/window_frame.cpp" line="+52"/>
+        <location filename="../window_common/window_frame.cpp" line="+95"/>
         <source>Menu bar</source>
         <translation>Строка меню</translation>
     </message>
@@ -807,7 +816,7 @@ Length: %6</source>
 <context>
     <name>compiler_window::FindBar</name>
     <message>
-        <location filename="../compiler_window/find_bar.cpp" line="+52"/>
+        <location filename="../compiler_window/find_bar.cpp" line="+56"/>
         <source>Find and replace</source>
         <translation>Поиск и замена</translation>
     </message>
@@ -932,7 +941,7 @@ Length: %6</source>
         <translation>Слова целиком</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Finds the text only where no letter, digit or _ stands right before or after it</source>
         <translation>Находит текст только там, где прямо перед ним и после него нет буквы, цифры или _</translation>
     </message>
@@ -947,7 +956,7 @@ Length: %6</source>
         <translation>Закрывает панель и возвращает к сценарию (Escape)</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+151"/>
         <location line="+58"/>
         <source>&quot;%1&quot; is not in the script.</source>
         <translation>«%1» нет в сценарии.</translation>

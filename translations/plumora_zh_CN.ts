@@ -155,8 +155,15 @@ Built with Qt %4, running on Qt %5.</source>
         <source>%1  (in %2)</source>
         <translation>%1  （在 %2 中）</translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1 bytes, entry %2 of %3</source>
+        <translation>
+            <numerusform>%1 字节，%3 中的第 %2 个条目</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>%1, in the archive %2</source>
         <translation>%1，在归档 %2 中</translation>
     </message>
@@ -724,7 +731,7 @@ Length: %6</source>
 <context>
     <name>WindowFrame</name>
     <message>
-        <location filename="../window_common/window_frame.cpp" line="+52"/>
+        <location filename="../window_common/window_frame.cpp" line="+95"/>
         <source>Menu bar</source>
         <translation>菜单栏</translation>
     </message>
@@ -795,7 +802,7 @@ Length: %6</source>
 <context>
     <name>compiler_window::FindBar</name>
     <message>
-        <location filename="../compiler_window/find_bar.cpp" line="+52"/>
+        <location filename="../compiler_window/find_bar.cpp" line="+56"/>
         <source>Find and replace</source>
         <translation>查找和替换</translation>
     </message>
@@ -920,7 +927,7 @@ Length: %6</source>
         <translation>全字匹配</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Finds the text only where no letter, digit or _ stands right before or after it</source>
         <translation>只在前后紧邻处没有字母、数字或 _ 的地方查找文本</translation>
     </message>
@@ -935,7 +942,7 @@ Length: %6</source>
         <translation>关闭查找栏并返回脚本（Escape）</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+151"/>
         <location line="+58"/>
         <source>&quot;%1&quot; is not in the script.</source>
         <translation>脚本中没有“%1”。</translation>

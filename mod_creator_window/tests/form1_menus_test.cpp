@@ -184,8 +184,9 @@ class Form1MenusTest : public QObject {
     under_test_.dlgMain->Choose(out);
     MenuItem(Form(), "archiveMenu", "Unpack all...")->trigger();
     QVERIFY(WorkEnds(Form()));
-    QCOMPARE(Status(), QString("Unpacked 1 entries into %1 (1 skipped, 1 kept beside an existing file)")
-                           .arg(QDir::toNativeSeparators(out)));
+    QCOMPARE(Status(),
+             QString("Unpacked 1 entry into %1 (1 skipped, 1 kept beside an existing file)")
+                 .arg(QDir::toNativeSeparators(out)));
   }
 
   // Testing plan: one sound archive, one damaged since it was opened (truncated), and both.
