@@ -74,9 +74,22 @@ function(add_accessibility_test test_name driver)
     ENVIRONMENT_MODIFICATION "PLUMORA_LANGUAGE=set:en")
 endfunction()
 
-# use_pseudo_translation(<target>): embeds the build's pseudo-translation (translations/) in the
-# window test <target>, where window_common/testing/pseudo_translation.h finds it, under Wine too.
-function(use_pseudo_translation target)
+# add_pseudo_translation_test(<program> <library>): the window test pseudo_translation_test.cpp
+# over <library>, with the build's pseudo-translation (translations/) embedded, where
+# window_common/testing/pseudo_translation.h finds it. It measures texts: on Linux on the
+# offscreen platform, whose faces are the system's; under Wine in the real window, since Wine's
+# offscreen platform draws in a stand-in face about twice as wide as any that Windows has.
+function(add_pseudo_translation_test program library)
+  set(name pseudo_translation_test)
+  set(target ${program}_${name})
+  if(CMAKE_CROSSCOMPILING AND WIN32)
+    add_executable(${target} ${name}.cpp)
+    target_link_libraries(${target} PRIVATE ${library} Qt6::Test plumora_warnings)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    add_real_window_test(${target} ${library}.${name})
+  else()
+    add_window_test(${program} ${library} ${name})
+  endif()
   set(qm ${CMAKE_BINARY_DIR}/translations/plumora_pseudo.qm)
   set_source_files_properties(${qm} PROPERTIES GENERATED TRUE)
   qt6_add_resources(${target} pseudo_translation PREFIX /pseudo BASE ${CMAKE_BINARY_DIR}/translations
