@@ -88,7 +88,7 @@ class PseudoTranslationTest : public QObject {
   }
 
   // Each tool as its menu item opens it: the bar below the text box, the dialogs, the problems
-  // window beside Form1.
+  // window beside Form1, the shortcuts table and About.
   void EditorToolsAreTranslatedAndFit_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("tool");
@@ -102,6 +102,11 @@ class PseudoTranslationTest : public QObject {
                                 << "goToLineDialog";
     QTest::newRow("problems") << "problemsAction"
                               << "problemsWindow";
+    // Both windows' Help menu, from window_common.
+    QTest::newRow("keyboard shortcuts") << "actionKeyboardShortcuts"
+                                        << "shortcutsDialog";
+    QTest::newRow("about") << "actionAbout"
+                           << "aboutBox";
   }
   void EditorToolsAreTranslatedAndFit() {
     QFETCH(QString, action);
