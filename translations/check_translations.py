@@ -1,15 +1,22 @@
 #!/usr/bin/env python3
 """Checks the shipped .ts files, as lupdate left them and a translator finished them:
-   check_translations.py plumora_en.ts plumora_LANGUAGE.ts...
+   check_translations.py [--lupdate LUPDATE SOURCES_LIST ROOT] plumora_en.ts plumora_LANGUAGE.ts...
 
 A language is whole when no message is unfinished, vanished (its text is gone from the sources)
 or obsolete, each plural message has as many forms as the language has, and each translation
 keeps its source's placeholders (%1, %n) and, where the source has one, an access key (&).
-English holds the plural messages alone. Prints each fault and exits 1 where there is any.
+English holds the plural messages alone. With --lupdate, the files are also current: lupdate
+run over the sources (SOURCES_LIST names them, one a line, included from ROOT) into a copy of the first language's
+file finds no text that it lacks and none that the sources no longer have, so that a tr() added
+without `update_translations` is found here and not by a user. Prints each fault and exits 1
+where there is any.
 """
 import os
 import re
+import shutil
+import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ElementTree
 
 # The number of plural forms that lrelease gives each language (Qt's numerus rules).
@@ -60,8 +67,26 @@ def Faults(path):
     return faults
 
 
-def main(paths):
-    faults = [fault for path in paths for fault in Faults(path)]
+def StaleFaults(lupdate, sources_list, root, path):
+    with tempfile.TemporaryDirectory() as folder:
+        copy = os.path.join(folder, os.path.basename(path))
+        shutil.copyfile(path, copy)
+        # The include folder lets lupdate see the classes' namespaces, which name the contexts.
+        run = subprocess.run([lupdate, "-silent", "-locations", "none", "-I", root,
+                              "@" + sources_list, "-ts", copy], capture_output=True, text=True)
+        if run.returncode != 0:
+            return [f"lupdate failed: {run.stderr.strip()}"]
+        return [f"{fault} after lupdate: run the update_translations target" for fault in
+                Faults(copy)]
+
+
+def main(arguments):
+    paths = arguments
+    faults = []
+    if arguments[:1] == ["--lupdate"]:
+        lupdate, sources_list, root, *paths = arguments[1:]
+        faults += StaleFaults(lupdate, sources_list, root, paths[1])
+    faults += [fault for path in paths for fault in Faults(path)]
     for fault in faults:
         print(fault)
     print(f"{len(paths)} translation files checked, {len(faults)} faults")
