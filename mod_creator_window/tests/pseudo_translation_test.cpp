@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,6 +81,18 @@ class PseudoTranslationTest : public QObject {
     // The window cannot grow: its menu bar and status line must hold the longer words.
     const QStringList clipped = ClippedControls(*under_test_.form);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+    // The menus that the width cannot hold went to a second row (where the system's face is as
+    // wide as the offscreen platform's); the client area lies below the rows, its controls where
+    // they stand in every language.
+    int menus_height = 0;
+    for (const QMenuBar* row : under_test_.form->findChildren<QMenuBar*>()) {
+      menus_height += row->height();
+    }
+    const auto* client_area = under_test_.form->findChild<QWidget*>("clientArea");
+    QCOMPARE(client_area->geometry(), QRect(0, menus_height, 339, 274));
+    const auto* add = under_test_.form->findChild<QPushButton*>("cmdAdd");
+    QCOMPARE(add->geometry(), QRect(216, 18, 119, 39));
+    QCOMPARE(add->text(), QString("Add"));
     // The entry that the archive brought: what it is, where from and how large, in words.
     const QList<QListWidgetItem*> entries = List().findItems("readme.txt", Qt::MatchContains);
     QCOMPARE(entries.size(), 1);
