@@ -97,3 +97,19 @@ function(add_pseudo_translation_test program library)
   add_dependencies(${target} pseudo_translation)
   target_compile_definitions(${target} PRIVATE PLUMORA_PSEUDO_QM=":/pseudo/plumora_pseudo.qm")
 endfunction()
+
+# add_languages_test(<program> <library>): the window test languages_test.cpp over <library>, as
+# one test for English and one for each shipped language (its data row of that name).
+function(add_languages_test program library)
+  set(target ${program}_languages_test)
+  add_executable(${target} languages_test.cpp)
+  target_link_libraries(${target} PRIVATE ${library} Qt6::Test plumora_warnings)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  link_offscreen_platform(${target})
+  foreach(language IN ITEMS en LISTS PLUMORA_LANGUAGES)
+    add_test(NAME ${library}.languages_test.${language}
+             COMMAND ${target} "WindowSpeaksItsLanguage:${language}")
+    set_tests_properties(${library}.languages_test.${language} PROPERTIES
+      ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen;QT_QPA_PLATFORMTHEME=unset:")
+  endforeach()
+endfunction()

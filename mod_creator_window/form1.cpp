@@ -205,7 +205,7 @@ void Form1::CreateActions() {
   move_up_ = NewListAction(tr("Move &up"), "actionMoveUp", Qt::CTRL | Qt::Key_Up);
   move_down_ = NewListAction(tr("Move &down"), "actionMoveDown", Qt::CTRL | Qt::Key_Down);
   select_all_ = NewListAction(tr("Select a&ll"), "actionSelectAll", QKeySequence::SelectAll);
-  replace_with_file_ = NewListAction(tr("Re&place with file..."), "actionReplaceWithFile",
+  replace_with_file_ = NewListAction(tr("Replace &with file..."), "actionReplaceWithFile",
                                      QKeySequence(Qt::CTRL | Qt::Key_R));
   edit_ = NewListAction(tr("Ed&it..."), "actionEdit", QKeySequence(Qt::Key_F4));
   // E for extract, as archivers have it.

@@ -534,7 +534,7 @@ Länge: %6</translation>
     <message>
         <location line="+1"/>
         <source>Select &amp;all</source>
-        <translation>&amp;Alles auswählen</translation>
+        <translation>A&amp;lles auswählen</translation>
     </message>
 </context>
 <context>
@@ -758,17 +758,17 @@ Länge: %6</translation>
     <message>
         <location line="+1"/>
         <source>Find ne&amp;xt</source>
-        <translation>&amp;Weitersuchen</translation>
+        <translation>Wei&amp;tersuchen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Find previ&amp;ous</source>
-        <translation>&amp;Rückwärts suchen</translation>
+        <translation>Rückwärts s&amp;uchen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Co&amp;mplete</source>
-        <translation>&amp;Vervollständigen</translation>
+        <translation>Verv&amp;ollständigen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1380,7 +1380,7 @@ Länge: %6</translation>
     <message>
         <location filename="../compiler_window/quick_fix_menu.cpp" line="+21"/>
         <source>&amp;Quick fix...</source>
-        <translation>&amp;Schnellkorrektur...</translation>
+        <translation>S&amp;chnellkorrektur...</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1391,7 +1391,7 @@ Länge: %6</translation>
     <message>
         <location line="-28"/>
         <source>&amp;Quick fix</source>
-        <translation>&amp;Schnellkorrektur</translation>
+        <translation>S&amp;chnellkorrektur</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1535,8 +1535,8 @@ Länge: %6</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Re&amp;place with file...</source>
-        <translation>Durch Datei &amp;ersetzen...</translation>
+        <source>Replace &amp;with file...</source>
+        <translation>Durch &amp;Datei ersetzen...</translation>
     </message>
     <message>
         <location line="+2"/>

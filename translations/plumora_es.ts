@@ -534,7 +534,7 @@ Duración: %6</translation>
     <message>
         <location line="+1"/>
         <source>Select &amp;all</source>
-        <translation>Seleccionar &amp;todo</translation>
+        <translation>Seleccionar t&amp;odo</translation>
     </message>
 </context>
 <context>
@@ -748,12 +748,12 @@ Duración: %6</translation>
     <message>
         <location filename="../compiler_window/editor_tools.cpp" line="+46"/>
         <source>&amp;Find...</source>
-        <translation>&amp;Buscar...</translation>
+        <translation>B&amp;uscar...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rep&amp;lace...</source>
-        <translation>Reem&amp;plazar...</translation>
+        <translation>Reempla&amp;zar...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1380,7 +1380,7 @@ Duración: %6</translation>
     <message>
         <location filename="../compiler_window/quick_fix_menu.cpp" line="+21"/>
         <source>&amp;Quick fix...</source>
-        <translation>&amp;Corrección rápida...</translation>
+        <translation>Correcció&amp;n rápida...</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1391,7 +1391,7 @@ Duración: %6</translation>
     <message>
         <location line="-28"/>
         <source>&amp;Quick fix</source>
-        <translation>&amp;Corrección rápida</translation>
+        <translation>Correcció&amp;n rápida</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1417,17 +1417,17 @@ Duración: %6</translation>
     <message>
         <location filename="../compiler_window/script_editor.cpp" line="+71"/>
         <source>&amp;Go to error</source>
-        <translation>Ir al &amp;error</translation>
+        <translation>Ir a&amp;l error</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Next problem</source>
-        <translation>Problema &amp;siguiente</translation>
+        <translation>Problema si&amp;guiente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pre&amp;vious problem</source>
-        <translation>Problema an&amp;terior</translation>
+        <translation>Problema anter&amp;ior</translation>
     </message>
     <message>
         <location line="+146"/>
@@ -1526,7 +1526,7 @@ Duración: %6</translation>
     <message>
         <location line="+1"/>
         <source>Move &amp;down</source>
-        <translation>Mover a&amp;bajo</translation>
+        <translation>Mover aba&amp;jo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1535,7 +1535,7 @@ Duración: %6</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Re&amp;place with file...</source>
+        <source>Replace &amp;with file...</source>
         <translation>Reem&amp;plazar con archivo...</translation>
     </message>
     <message>

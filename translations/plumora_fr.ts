@@ -748,32 +748,32 @@ Durée : %6</translation>
     <message>
         <location filename="../compiler_window/editor_tools.cpp" line="+46"/>
         <source>&amp;Find...</source>
-        <translation>&amp;Rechercher...</translation>
+        <translation>Rec&amp;hercher...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rep&amp;lace...</source>
-        <translation>Rem&amp;placer...</translation>
+        <translation>Remp&amp;lacer...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Find ne&amp;xt</source>
-        <translation>Rechercher le &amp;suivant</translation>
+        <translation>Rechercher le sui&amp;vant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Find previ&amp;ous</source>
-        <translation>Rechercher le &amp;précédent</translation>
+        <translation>Rechercher le précé&amp;dent</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Co&amp;mplete</source>
-        <translation>&amp;Compléter</translation>
+        <translation>Co&amp;mpléter</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show param&amp;eters</source>
-        <translation>Afficher les para&amp;mètres</translation>
+        <translation>A&amp;fficher les paramètres</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -798,7 +798,7 @@ Durée : %6</translation>
     <message>
         <location line="+33"/>
         <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
+        <translation>Affic&amp;hage</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1380,7 +1380,7 @@ Durée : %6</translation>
     <message>
         <location filename="../compiler_window/quick_fix_menu.cpp" line="+21"/>
         <source>&amp;Quick fix...</source>
-        <translation>Correction &amp;rapide...</translation>
+        <translation>Correction rap&amp;ide...</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1391,7 +1391,7 @@ Durée : %6</translation>
     <message>
         <location line="-28"/>
         <source>&amp;Quick fix</source>
-        <translation>Correction &amp;rapide</translation>
+        <translation>Correction rap&amp;ide</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1535,7 +1535,7 @@ Durée : %6</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Re&amp;place with file...</source>
+        <source>Replace &amp;with file...</source>
         <translation>Rem&amp;placer par un fichier...</translation>
     </message>
     <message>
@@ -1556,7 +1556,7 @@ Durée : %6</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Test archive</source>
-        <translation>&amp;Tester l’archive</translation>
+        <translation>T&amp;ester l’archive</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1581,7 +1581,7 @@ Durée : %6</translation>
     <message>
         <location line="+8"/>
         <source>&amp;Archive</source>
-        <translation>&amp;Archive</translation>
+        <translation>A&amp;rchive</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -760,17 +760,17 @@ Długość: %6</translation>
     <message>
         <location line="+2"/>
         <source>Rep&amp;lace...</source>
-        <translation>Zas&amp;tąp...</translation>
+        <translation>Z&amp;astąp...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Find ne&amp;xt</source>
-        <translation>Znajdź &amp;następny</translation>
+        <translation>Znajdź następn&amp;y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Find previ&amp;ous</source>
-        <translation>Znajdź &amp;poprzedni</translation>
+        <translation>Znajdź poprzedn&amp;i</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -810,7 +810,7 @@ Długość: %6</translation>
     <message>
         <location line="+4"/>
         <source>&amp;Go</source>
-        <translation>&amp;Przejdź</translation>
+        <translation>Przej&amp;dź</translation>
     </message>
 </context>
 <context>
@@ -1069,7 +1069,7 @@ Długość: %6</translation>
     <message>
         <location line="+3"/>
         <source>Open &amp;recent</source>
-        <translation>Ostatnio &amp;otwierane</translation>
+        <translation>Ostatnio otwie&amp;rane</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1180,7 +1180,7 @@ Długość: %6</translation>
     <message>
         <location line="+12"/>
         <source>&amp;Go</source>
-        <translation>&amp;Przejdź</translation>
+        <translation>Przej&amp;dź</translation>
     </message>
 </context>
 <context>
@@ -1247,7 +1247,7 @@ Długość: %6</translation>
     <message>
         <location line="+9"/>
         <source>&amp;Go</source>
-        <translation>&amp;Przejdź</translation>
+        <translation>Przej&amp;dź</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1427,7 +1427,7 @@ Długość: %6</translation>
     <message>
         <location filename="../compiler_window/script_editor.cpp" line="+71"/>
         <source>&amp;Go to error</source>
-        <translation>Przejdź do &amp;błędu</translation>
+        <translation>Prze&amp;jdź do błędu</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1437,7 +1437,7 @@ Długość: %6</translation>
     <message>
         <location line="+1"/>
         <source>Pre&amp;vious problem</source>
-        <translation>&amp;Poprzedni problem</translation>
+        <translation>Poprze&amp;dni problem</translation>
     </message>
     <message>
         <location line="+146"/>
@@ -1539,7 +1539,7 @@ Długość: %6</translation>
     <message>
         <location line="+1"/>
         <source>Move &amp;down</source>
-        <translation>Przesuń w &amp;dół</translation>
+        <translation>Przesuń w dó&amp;ł</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1548,7 +1548,7 @@ Długość: %6</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Re&amp;place with file...</source>
+        <source>Replace &amp;with file...</source>
         <translation>Zastąp &amp;plikiem...</translation>
     </message>
     <message>
@@ -1584,7 +1584,7 @@ Długość: %6</translation>
     <message>
         <location line="+3"/>
         <source>Open &amp;recent</source>
-        <translation>Ostatnio &amp;otwierane</translation>
+        <translation>Ostatnio otwie&amp;rane</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1714,7 +1714,7 @@ Długość: %6</translation>
     <message>
         <location filename="../mod_creator_window/list_preview.cpp" line="+32"/>
         <source>&amp;Preview</source>
-        <translation>&amp;Podgląd</translation>
+        <translation>Podglą&amp;d</translation>
     </message>
 </context>
 <context>

@@ -514,7 +514,7 @@ Duração: %6</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Redo</source>
-        <translation>&amp;Refazer</translation>
+        <translation>Re&amp;fazer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -534,7 +534,7 @@ Duração: %6</translation>
     <message>
         <location line="+1"/>
         <source>Select &amp;all</source>
-        <translation>Selecionar &amp;tudo</translation>
+        <translation>Selecionar t&amp;udo</translation>
     </message>
 </context>
 <context>
@@ -753,17 +753,17 @@ Duração: %6</translation>
     <message>
         <location line="+2"/>
         <source>Rep&amp;lace...</source>
-        <translation>Su&amp;bstituir...</translation>
+        <translation>&amp;Substituir...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Find ne&amp;xt</source>
-        <translation>Localizar &amp;próxima</translation>
+        <translation>Localizar pró&amp;xima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Find previ&amp;ous</source>
-        <translation>Localizar &amp;anterior</translation>
+        <translation>Locali&amp;zar anterior</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1061,7 +1061,7 @@ Duração: %6</translation>
     <message>
         <location line="+3"/>
         <source>Open &amp;recent</source>
-        <translation>Abrir &amp;recente</translation>
+        <translation>Abrir rece&amp;nte</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1380,7 +1380,7 @@ Duração: %6</translation>
     <message>
         <location filename="../compiler_window/quick_fix_menu.cpp" line="+21"/>
         <source>&amp;Quick fix...</source>
-        <translation>&amp;Correção rápida...</translation>
+        <translation>Correção &amp;rápida...</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1391,7 +1391,7 @@ Duração: %6</translation>
     <message>
         <location line="-28"/>
         <source>&amp;Quick fix</source>
-        <translation>&amp;Correção rápida</translation>
+        <translation>Correção &amp;rápida</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1417,7 +1417,7 @@ Duração: %6</translation>
     <message>
         <location filename="../compiler_window/script_editor.cpp" line="+71"/>
         <source>&amp;Go to error</source>
-        <translation>Ir para o &amp;erro</translation>
+        <translation>&amp;Ir para o erro</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1526,7 +1526,7 @@ Duração: %6</translation>
     <message>
         <location line="+1"/>
         <source>Move &amp;down</source>
-        <translation>Mover para &amp;baixo</translation>
+        <translation>Mover para bai&amp;xo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1535,7 +1535,7 @@ Duração: %6</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Re&amp;place with file...</source>
+        <source>Replace &amp;with file...</source>
         <translation>Substituir por ar&amp;quivo...</translation>
     </message>
     <message>
@@ -1571,7 +1571,7 @@ Duração: %6</translation>
     <message>
         <location line="+3"/>
         <source>Open &amp;recent</source>
-        <translation>Abrir &amp;recente</translation>
+        <translation>Abrir rece&amp;nte</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -540,7 +540,7 @@ Length: %6</source>
     <message>
         <location line="+1"/>
         <source>Select &amp;all</source>
-        <translation>Выделить &amp;всё</translation>
+        <translation>Выдели&amp;ть всё</translation>
     </message>
 </context>
 <context>
@@ -770,17 +770,17 @@ Length: %6</source>
     <message>
         <location line="+1"/>
         <source>Find previ&amp;ous</source>
-        <translation>Найти &amp;ранее</translation>
+        <translation>Найти ран&amp;ее</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Co&amp;mplete</source>
-        <translation>Д&amp;ополнить</translation>
+        <translation>Допо&amp;лнить</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show param&amp;eters</source>
-        <translation>Показать &amp;параметры</translation>
+        <translation>Показать пара&amp;метры</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -800,7 +800,7 @@ Length: %6</source>
     <message>
         <location line="+2"/>
         <source>Go to &amp;line...</source>
-        <translation>Перейти к &amp;строке...</translation>
+        <translation>Перейти к с&amp;троке...</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -1390,7 +1390,7 @@ Length: %6</source>
     <message>
         <location filename="../compiler_window/quick_fix_menu.cpp" line="+21"/>
         <source>&amp;Quick fix...</source>
-        <translation>&amp;Быстрое исправление...</translation>
+        <translation>Быстрое &amp;исправление...</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1401,7 +1401,7 @@ Length: %6</source>
     <message>
         <location line="-28"/>
         <source>&amp;Quick fix</source>
-        <translation>&amp;Быстрое исправление</translation>
+        <translation>Быстрое &amp;исправление</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1427,7 +1427,7 @@ Length: %6</source>
     <message>
         <location filename="../compiler_window/script_editor.cpp" line="+71"/>
         <source>&amp;Go to error</source>
-        <translation>Перейти к &amp;ошибке</translation>
+        <translation>Перейти к о&amp;шибке</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1544,11 +1544,11 @@ Length: %6</source>
     <message>
         <location line="+1"/>
         <source>Select a&amp;ll</source>
-        <translation>Выделить &amp;всё</translation>
+        <translation>Выдели&amp;ть всё</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Re&amp;place with file...</source>
+        <source>Replace &amp;with file...</source>
         <translation>Заменить &amp;файлом...</translation>
     </message>
     <message>
@@ -1714,7 +1714,7 @@ Length: %6</source>
     <message>
         <location filename="../mod_creator_window/list_preview.cpp" line="+32"/>
         <source>&amp;Preview</source>
-        <translation>&amp;Просмотр</translation>
+        <translation>Просмот&amp;р</translation>
     </message>
 </context>
 <context>

@@ -1522,8 +1522,8 @@ Length: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Re&amp;place with file...</source>
-        <translation>用文件替换(&amp;P)...</translation>
+        <source>Replace &amp;with file...</source>
+        <translation>用文件替换(&amp;W)...</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -59,7 +59,7 @@ class Form1MenusTest : public QObject {
                                          "Save &to archive", "", "E&xit"};
     QTest::newRow("Edit") << "editMenu"
                           << QStringList{"&Add...",    "&Remove", "Move &up",
-                                         "Move &down", "",        "Re&place with file...",
+                                         "Move &down", "",        "Replace &with file...",
                                          "Ed&it...",   "",        "Select a&ll"};
     QTest::newRow("Archive") << "archiveMenu"
                              << QStringList{"Unpack &selected...", "Unpack &all...", "",

@@ -1,6 +1,6 @@
 // The Plumora Mod Creator in each shipped language, read as a screen reader reads it: the
 // controls' descriptions in that language, their captions as written, and Qt's own buttons in the
-// same language.
+// same language; and each menu's access keys apart.
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QPushButton>
@@ -9,6 +9,7 @@
 #include "mod_archive/random_source.h"
 #include "mod_creator_window/tests/window_test_support.h"
 #include "window_common/language.h"
+#include "window_common/testing/access_keys.h"
 
 namespace mod_creator_window {
 
@@ -21,6 +22,8 @@ class LanguagesTest : public QObject {
   void WindowSpeaksItsLanguage_data() {
     QTest::addColumn<QString>("add_description");
     QTest::addColumn<QString>("cancel");
+    QTest::newRow("en") << "Adds files to the end of the list"
+                        << "Cancel";
     QTest::newRow("de") << "Fügt Dateien am Ende der Liste hinzu"
                         << "Abbrechen";
     QTest::newRow("es") << "Añade archivos al final de la lista"
@@ -53,6 +56,8 @@ class LanguagesTest : public QObject {
     QCOMPARE(under_test.form->windowTitle(), QString("Plumora Mod Creator"));
     // Qt's standard buttons, as its message boxes and file dialogs show them.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+    const QStringList clashes = window_common::testing::AccessKeyClashes(*under_test.form);
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join('\n')));
   }
 };
 
