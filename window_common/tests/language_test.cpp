@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace window_common {
@@ -76,6 +78,23 @@ class LanguageTest : public QObject {
     QCOMPARE(UseLanguage(ChosenLocale()), QString("pt_BR"));
     qunsetenv(kLanguageVariable);
     QCOMPARE(ChosenLocale(), QLocale::system());
+  }
+
+  // The setting that both programs share, under the organisation's name: over the system's
+  // language, under the variable's.
+  void SettingChoosesOverTheSystem() {
+    const QTemporaryDir folder;
+    // Where the settings are files (not Windows' registry), in the test's own folder.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QCoreApplication::setOrganizationName("Plumora tools language test");
+    QSettings(QSettings::UserScope, QCoreApplication::organizationName())
+        .setValue(QString::fromUtf8(kLanguageSetting), "pl");
+    qunsetenv(kLanguageVariable);
+    QCOMPARE(ChosenLocale().language(), QLocale::Polish);
+    qputenv(kLanguageVariable, "de");
+    QCOMPARE(ChosenLocale().language(), QLocale::German);
+    QSettings(QSettings::UserScope, QCoreApplication::organizationName()).clear();
+    QCoreApplication::setOrganizationName(QString());
   }
 };
 
