@@ -70,5 +70,9 @@ else()
   # others) are loaded at run time, where it cannot see them.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+  # The windows' own translations are in the programs; Qt's texts (its standard buttons, its file
+  # dialogs) come from Qt's translations folder, which this package fills. Without it they stay
+  # English, so a recommendation, not a dependency.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 endif()
 include(CPack)

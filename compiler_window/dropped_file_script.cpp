@@ -28,7 +28,10 @@ constexpr script_compiler::ScriptFileRules kScriptFileRules = {
     .max_file_bytes = kMaxScriptBytes,
 };
 
-QString Tr(const char* text) { return QCoreApplication::translate("DroppedFile", text); }
+// Its texts' context for the translators, as a class's tr() would have one.
+struct DroppedFileText {
+  Q_DECLARE_TR_FUNCTIONS(DroppedFileText)
+};
 
 // At most `limit` bytes and one more, so that a larger file shows as larger without being read
 // whole.
@@ -36,7 +39,8 @@ std::expected<QByteArray, QString> ReadStart(const QString& path, qsizetype limi
   const QFileInfo info(path);
   // A pipe or a device would hold the window until something writes to it.
   if (info.exists() && !info.isFile()) {
-    return std::unexpected(info.isDir() ? Tr("It is a folder") : Tr("Not a regular file"));
+    return std::unexpected(info.isDir() ? DroppedFileText::tr("It is a folder")
+                                        : DroppedFileText::tr("Not a regular file"));
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
@@ -54,19 +58,21 @@ QString ReasonOf(const script_compiler::ScriptFileError& error) {
   const auto mebibytes = [](std::size_t bytes) { return QString::number(bytes / (1024 * 1024)); };
   switch (error.code) {
     case script_compiler::ScriptFileErrorCode::kFileTooLarge:
-      return Tr("Larger than %1 MiB, more than the window takes").arg(mebibytes(error.limit));
+      return DroppedFileText::tr("Larger than %1 MiB, more than the window takes")
+          .arg(mebibytes(error.limit));
     case script_compiler::ScriptFileErrorCode::kNotUtf8:
-      return Tr("Not UTF-8 text: byte %1 starts no UTF-8 character")
+      return DroppedFileText::tr("Not UTF-8 text: byte %1 starts no UTF-8 character")
           .arg(QString::number(error.offset));
     case script_compiler::ScriptFileErrorCode::kNotACharacterFile:
-      return Tr("Byte %1: %2")
+      return DroppedFileText::tr("Byte %1: %2")
           .arg(QString::number(error.decode.offset),
                QString::fromStdString(script_compiler::DecodeErrorText(error.decode)));
     case script_compiler::ScriptFileErrorCode::kScriptTooLarge:
-      return Tr("Its script would be larger than %1 MiB, more than the window takes")
+      return DroppedFileText::tr(
+                 "Its script would be larger than %1 MiB, more than the window takes")
           .arg(mebibytes(error.limit));
   }
-  return Tr("Not a script");
+  return DroppedFileText::tr("Not a script");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,9 @@ QToolButton* NewButton(const QString& text, const QString& name, const QString& 
   button->setAccessibleDescription(description);
   button->setToolTip(description);
   button->setFocusPolicy(Qt::StrongFocus);
+  // Never narrower than its words, in a language whose words are longer: the find text gives
+  // up its room first.
+  button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
   window_common::MakeEnterPressButton(*button);
   return button;
 }
@@ -98,6 +102,9 @@ void FindBar::CreateControls() {
   whole_words_ = new QCheckBox(tr("&Whole words"), this);
   whole_words_->setObjectName(QStringLiteral("wholeWords"));
   whole_words_->setAccessibleName(tr("Whole words"));
+  for (QCheckBox* option : {match_case_, whole_words_}) {
+    option->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+  }
   whole_words_->setAccessibleDescription(
       tr("Finds the text only where no letter, digit or _ stands right before or after it"));
 
@@ -105,29 +112,24 @@ void FindBar::CreateControls() {
                      tr("Closes the bar and returns to the script (Escape)"), *this);
   close_->setObjectName(QStringLiteral("closeFindBar"));
 
-  // The two fields start level with each other.
-  const int label_width =
-      std::max(find_label->sizeHint().width(), replace_label_->sizeHint().width());
-  find_label->setMinimumWidth(label_width);
-  replace_label_->setMinimumWidth(label_width);
-  auto* rows = new QVBoxLayout(this);
+  // The two fields start level with each other, and the two options stand one above the other
+  // at the end, in the replace row's place when it is hidden: in Form1's width the find row
+  // keeps room for its field even where the options' words are long.
+  auto* rows = new QGridLayout(this);
   rows->setContentsMargins(4, 2, 4, 2);
-  rows->setSpacing(2);
-  auto* find_row = new QHBoxLayout;
-  find_row->addWidget(find_label);
-  find_row->addWidget(find_text_, 1);
-  find_row->addWidget(previous_);
-  find_row->addWidget(next_);
-  find_row->addWidget(match_case_);
-  find_row->addWidget(whole_words_);
-  find_row->addWidget(close_);
-  rows->addLayout(find_row);
-  auto* replace_row = new QHBoxLayout;
-  replace_row->addWidget(replace_label_);
-  replace_row->addWidget(replacement_, 1);
-  replace_row->addWidget(replace_);
-  replace_row->addWidget(replace_all_);
-  rows->addLayout(replace_row);
+  rows->setVerticalSpacing(2);
+  rows->addWidget(find_label, 0, 0);
+  rows->addWidget(find_text_, 0, 1);
+  rows->addWidget(previous_, 0, 2);
+  rows->addWidget(next_, 0, 3);
+  rows->addWidget(match_case_, 0, 4);
+  rows->addWidget(close_, 0, 5);
+  rows->addWidget(replace_label_, 1, 0);
+  rows->addWidget(replacement_, 1, 1);
+  rows->addWidget(replace_, 1, 2);
+  rows->addWidget(replace_all_, 1, 3);
+  rows->addWidget(whole_words_, 1, 4, 1, 2);
+  rows->setColumnStretch(1, 1);
 
   setTabOrder(find_text_, replacement_);
   setTabOrder(replacement_, previous_);
@@ -317,10 +319,8 @@ void FindBar::ReplaceEverything() {
   const qsizetype count = ReplaceAll(*box_.document(), options, replacement_->text());
   if (count == 0) {
     Say(tr("\"%1\" is not in the script.").arg(options.text));
-  } else if (count == 1) {
-    Say(tr("Replaced 1 match of \"%1\".").arg(options.text));
   } else {
-    Say(tr("Replaced %1 matches of \"%2\".").arg(count).arg(options.text));
+    Say(tr("Replaced %n match(es) of \"%1\".", nullptr, static_cast<int>(count)).arg(options.text));
   }
 }
 

@@ -37,6 +37,7 @@
 #include "window_common/help_menu.h"
 #include "window_common/path_text.h"
 #include "window_common/recent_files.h"
+#include "window_common/size_text.h"
 #include "window_common/status_line.h"
 
 namespace compiler_window {
@@ -275,7 +276,8 @@ void Form1::SaveCharacterFileAs() {
 }
 
 void Form1::SaySaved(const QString& file, std::size_t bytes) {
-  frame_.status_line->Say(tr("Saved %1 (%2 bytes)").arg(file).arg(bytes));
+  frame_.status_line->Say(
+      tr("Saved %1 (%2 bytes)", nullptr, window_common::PluralCount(bytes)).arg(file).arg(bytes));
 }
 
 std::expected<void, QString> Form1::WriteOutputFile(std::span<const std::uint8_t> content) const {

@@ -129,8 +129,8 @@ void OutlineDialog::Filter(const QString& text) {
   } else if (first_shown == nullptr) {
     state_->setText(tr("No label or frame holds \"%1\".").arg(wanted));
   } else if (watch_.Current().outline_cut) {
-    state_->setText(
-        tr("The first %1 labels and frames of the script.").arg(entries_->topLevelItemCount()));
+    state_->setText(tr("The first %n labels and frames of the script.", nullptr,
+                       entries_->topLevelItemCount()));
   } else {
     state_->clear();
   }

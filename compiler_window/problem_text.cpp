@@ -10,31 +10,37 @@ namespace compiler_window {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ProblemText", text); }
+// Its texts' context for the translators, as a class's tr() would have one.
+struct ProblemWords {
+  Q_DECLARE_TR_FUNCTIONS(ProblemWords)
+};
 
-QString Errors(qsizetype count) { return count == 1 ? Tr("1 error") : Tr("%1 errors").arg(count); }
+QString Errors(qsizetype count) {
+  return ProblemWords::tr("%n error(s)", nullptr, static_cast<int>(count));
+}
 
 QString Warnings(qsizetype count) {
-  return count == 1 ? Tr("1 warning") : Tr("%1 warnings").arg(count);
+  return ProblemWords::tr("%n warning(s)", nullptr, static_cast<int>(count));
 }
 
 QString SkippedLineMessage(const script_compiler::SkippedLine& skipped) {
   switch (skipped.reason) {
     case script_compiler::SkipReason::kUnknownKeyword:
-      return Tr("This line is ignored: its keyword \"%1\" is not a command.")
+      return ProblemWords::tr("This line is ignored: its keyword \"%1\" is not a command.")
           .arg(QString::fromStdString(skipped.keyword));
     case script_compiler::SkipReason::kLeadingBlank:
-      return Tr(
+      return ProblemWords::tr(
           "This line is ignored: it begins with a blank, so its keyword is empty, which is not a "
           "command.");
     case script_compiler::SkipReason::kLabelBlanks:
-      return Tr("This line is ignored: the blanks outside its brackets make it no label.");
+      return ProblemWords::tr(
+          "This line is ignored: the blanks outside its brackets make it no label.");
     case script_compiler::SkipReason::kClosingBlanks:
-      return Tr(
+      return ProblemWords::tr(
           "This line is ignored: the blanks beside its \"}\" make it no closing line, so it "
           "closes no frame.");
   }
-  return Tr("This line is ignored.");
+  return ProblemWords::tr("This line is ignored.");
 }
 
 // A fixed line may be long; the menu shows its start, and a menu item's & is no access key.
@@ -58,31 +64,31 @@ QString ProblemMessage(const script_compiler::ScriptProblem& problem) {
 }
 
 QString ProblemListText(const script_compiler::ScriptProblem& problem) {
-  return Tr("Line %1: %2").arg(problem.line).arg(ProblemMessage(problem));
+  return ProblemWords::tr("Line %1: %2").arg(problem.line).arg(ProblemMessage(problem));
 }
 
 QString QuickFixTitle(const script_compiler::QuickFix& fix) {
   const QString line = ShownLine(fix.line);
   switch (fix.kind) {
     case script_compiler::QuickFixKind::kNearestCommand:
-      return Tr("Correct the keyword: %1").arg(line);
+      return ProblemWords::tr("Correct the keyword: %1").arg(line);
     case script_compiler::QuickFixKind::kNearestLabel:
-      return Tr("Correct the label: %1").arg(line);
+      return ProblemWords::tr("Correct the label: %1").arg(line);
     case script_compiler::QuickFixKind::kRemoveLeadingBlanks:
-      return Tr("Remove the blanks at the start: %1").arg(line);
+      return ProblemWords::tr("Remove the blanks at the start: %1").arg(line);
     case script_compiler::QuickFixKind::kLabelBlanks:
-      return Tr("Remove the blanks around the label: %1").arg(line);
+      return ProblemWords::tr("Remove the blanks around the label: %1").arg(line);
     case script_compiler::QuickFixKind::kClosingBlanks:
-      return Tr("Remove the blanks beside the brace: %1").arg(line);
+      return ProblemWords::tr("Remove the blanks beside the brace: %1").arg(line);
     case script_compiler::QuickFixKind::kSeparateParameters:
-      return Tr("Part the parameters as the compiler reads them: %1").arg(line);
+      return ProblemWords::tr("Part the parameters as the compiler reads them: %1").arg(line);
   }
   return line;
 }
 
 QString ProblemCountText(qsizetype errors, qsizetype warnings) {
   if (errors == 0 && warnings == 0) {
-    return Tr("No problems");
+    return ProblemWords::tr("No problems");
   }
   if (warnings == 0) {
     return Errors(errors);
@@ -90,7 +96,7 @@ QString ProblemCountText(qsizetype errors, qsizetype warnings) {
   if (errors == 0) {
     return Warnings(warnings);
   }
-  return Tr("%1, %2").arg(Errors(errors), Warnings(warnings));
+  return ProblemWords::tr("%1, %2").arg(Errors(errors), Warnings(warnings));
 }
 
 }  // namespace compiler_window

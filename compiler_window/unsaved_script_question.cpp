@@ -12,21 +12,28 @@ namespace compiler_window {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("UnsavedScriptQuestion", text); }
+// Its texts' context for the translators, as a class's tr() would have one.
+struct UnsavedScriptQuestionText {
+  Q_DECLARE_TR_FUNCTIONS(UnsavedScriptQuestionText)
+};
 
 }  // namespace
 
 UnsavedScriptAnswer QtUnsavedScriptQuestion::Ask(const QString& script_name) {
-  const QString named = script_name.isEmpty() ? Tr("the new script") : script_name;
+  const QString named =
+      script_name.isEmpty() ? UnsavedScriptQuestionText::tr("the new script") : script_name;
   QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(form1_layout::kMessageCaption),
-                  Tr("Save changes to %1?").arg(named), QMessageBox::NoButton,
-                  QApplication::activeWindow());
+                  UnsavedScriptQuestionText::tr("Save changes to %1?").arg(named),
+                  QMessageBox::NoButton, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
-  box.setAccessibleName(Tr("Save the script?"));
+  box.setAccessibleName(UnsavedScriptQuestionText::tr("Save the script?"));
   // Their letters answer at once, as Windows' own questions do.
-  QPushButton* save = box.addButton(Tr("&Save"), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(Tr("Do&n't save"), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(Tr("Cancel"), QMessageBox::RejectRole);
+  QPushButton* save =
+      box.addButton(UnsavedScriptQuestionText::tr("&Save"), QMessageBox::AcceptRole);
+  QPushButton* discard =
+      box.addButton(UnsavedScriptQuestionText::tr("Do&n't save"), QMessageBox::DestructiveRole);
+  QPushButton* cancel =
+      box.addButton(UnsavedScriptQuestionText::tr("Cancel"), QMessageBox::RejectRole);
   box.setDefaultButton(save);
   // Escape and the box's close button answer as Cancel does.
   box.setEscapeButton(cancel);

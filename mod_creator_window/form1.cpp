@@ -66,12 +66,18 @@ QPushButton* CreateButton(QWidget* parent, const char* object_name, const char* 
 QString UnpackedText(const mod_archive::UnpackOutcome& outcome, const QString& folder) {
   QStringList besides;
   if (outcome.skipped > 0) {
-    besides.append(Form1::tr("%1 skipped").arg(outcome.skipped));
+    besides.append(Form1::tr("%1 skipped", nullptr, window_common::PluralCount(outcome.skipped))
+                       .arg(outcome.skipped));
   }
   if (outcome.kept_both > 0) {
-    besides.append(Form1::tr("%1 kept beside an existing file").arg(outcome.kept_both));
+    besides.append(Form1::tr("%1 kept beside an existing file", nullptr,
+                             window_common::PluralCount(outcome.kept_both))
+                       .arg(outcome.kept_both));
   }
-  QString text = Form1::tr("Unpacked %1 entries into %2").arg(outcome.written).arg(folder);
+  QString text =
+      Form1::tr("Unpacked %1 entries into %2", nullptr, window_common::PluralCount(outcome.written))
+          .arg(outcome.written)
+          .arg(folder);
   if (!besides.isEmpty()) {
     text += QStringLiteral(" (") + besides.join(QStringLiteral(", ")) + QStringLiteral(")");
   }
@@ -199,7 +205,7 @@ void Form1::CreateActions() {
   move_up_ = NewListAction(tr("Move &up"), "actionMoveUp", Qt::CTRL | Qt::Key_Up);
   move_down_ = NewListAction(tr("Move &down"), "actionMoveDown", Qt::CTRL | Qt::Key_Down);
   select_all_ = NewListAction(tr("Select a&ll"), "actionSelectAll", QKeySequence::SelectAll);
-  replace_with_file_ = NewListAction(tr("Re&place with file..."), "actionReplaceWithFile",
+  replace_with_file_ = NewListAction(tr("Replace &with file..."), "actionReplaceWithFile",
                                      QKeySequence(Qt::CTRL | Qt::Key_R));
   edit_ = NewListAction(tr("Ed&it..."), "actionEdit", QKeySequence(Qt::Key_F4));
   // E for extract, as archivers have it.
@@ -535,7 +541,7 @@ void Form1::SaveTo(const std::filesystem::path& archive) {
         own_archive_ = archive;
         recent_archives_->Add(NativeText(archive));
         UpdateSaveToAction();
-        frame_.status_line->Say(tr("Saved %1: %2 entries, %3")
+        frame_.status_line->Say(tr("Saved %1: %2 entries, %3", nullptr, lstFiles_->count())
                                     .arg(FileNameOf(archive))
                                     .arg(lstFiles_->count())
                                     .arg(window_common::SizeText(saved.size)));
@@ -742,7 +748,7 @@ void Form1::SayListSummary() {
     total += ListedSize(*lstFiles_->item(row)).value_or(0);
   }
   const int count = lstFiles_->count();
-  QString summary = tr("%1 of %2 entries, %3")
+  QString summary = tr("%1 of %2 entries, %3", nullptr, mod_archive::kMaxEntries)
                         .arg(count)
                         .arg(mod_archive::kMaxEntries)
                         .arg(window_common::SizeText(total));

@@ -27,12 +27,14 @@ QString TestedText(const TestResults& results) {
     if (!tested) {
       return Form1::tr("%1 is damaged").arg(FileNameOf(archive));
     }
-    return Form1::tr("%1 is sound: %2 entries, %3")
+    return Form1::tr("%1 is sound: %2 entries, %3", nullptr,
+                     window_common::PluralCount(tested->entry_count))
         .arg(FileNameOf(archive))
         .arg(tested->entry_count)
         .arg(window_common::SizeText(tested->total_size));
   }
-  return Form1::tr("%1 archives tested: %2 sound, %3 damaged")
+  return Form1::tr("%1 archives tested: %2 sound, %3 damaged", nullptr,
+                   static_cast<int>(results.size()))
       .arg(results.size())
       .arg(static_cast<qsizetype>(results.size()) - damaged)
       .arg(damaged);

@@ -58,10 +58,13 @@ void ShowEntry(QListWidgetItem& item, const mod_archive::ArchiveEntrySource& ent
   const QString shown = QString::fromStdString(mod_archive::EscapedName(entry.name));
   const QString archive_name = window_common::TextFromPath(entry.archive.filename());
   item.setText(QCoreApplication::translate("ListItem", "%1  (in %2)").arg(shown, archive_name));
-  item.setToolTip(QCoreApplication::translate("ListItem", "%1 bytes, entry %2 of %3")
-                      .arg(entry.size)
-                      .arg(entry.index)
-                      .arg(archive));
+  // A plain name for the count: lupdate reads no qualified call there.
+  const int plural_count = window_common::PluralCount(entry.size);
+  item.setToolTip(
+      QCoreApplication::translate("ListItem", "%1 bytes, entry %2 of %3", nullptr, plural_count)
+          .arg(entry.size)
+          .arg(entry.index)
+          .arg(archive));
   item.setData(
       Qt::AccessibleTextRole,
       QCoreApplication::translate("ListItem", "%1, in the archive %2").arg(shown, archive));

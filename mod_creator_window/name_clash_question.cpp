@@ -12,14 +12,19 @@ namespace mod_creator_window {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("NameClashQuestion", text); }
+// Its texts' context for the translators, as a class's tr() would have one.
+struct NameClashQuestionText {
+  Q_DECLARE_TR_FUNCTIONS(NameClashQuestionText)
+};
 
 // A few names in full, the rest counted: the box stays on the screen.
 QString NamesText(const QStringList& names) {
   constexpr int kShown = 5;
   QString text = names.mid(0, kShown).join(QStringLiteral("\n"));
   if (names.size() > kShown) {
-    text += QStringLiteral("\n") + Tr("and %1 more").arg(names.size() - kShown);
+    text +=
+        QStringLiteral("\n") +
+        NameClashQuestionText::tr("and %n more", nullptr, static_cast<int>(names.size() - kShown));
   }
   return text;
 }
@@ -27,16 +32,20 @@ QString NamesText(const QStringList& names) {
 }  // namespace
 
 NameClashAnswer QtNameClashQuestion::Ask(const QStringList& names) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(form1_layout::kCaption),
-                  (names.size() == 1 ? Tr("The list already has an entry of this name:")
-                                     : Tr("The list already has entries of these names:")) +
-                      QStringLiteral("\n") + NamesText(names) + QStringLiteral("\n\n") +
-                      Tr("Replace them in place with the new files?"),
-                  QMessageBox::NoButton, QApplication::activeWindow());
+  QMessageBox box(
+      QMessageBox::NoIcon, QString::fromUtf8(form1_layout::kCaption),
+      (names.size() == 1
+           ? NameClashQuestionText::tr("The list already has an entry of this name:")
+           : NameClashQuestionText::tr("The list already has entries of these names:")) +
+          QStringLiteral("\n") + NamesText(names) + QStringLiteral("\n\n") +
+          NameClashQuestionText::tr("Replace them in place with the new files?"),
+      QMessageBox::NoButton, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
-  box.setAccessibleName(Tr("Replace listed entries?"));
-  QPushButton* replace = box.addButton(Tr("&Replace in place"), QMessageBox::AcceptRole);
-  QPushButton* add = box.addButton(Tr("&Add anyway"), QMessageBox::AcceptRole);
+  box.setAccessibleName(NameClashQuestionText::tr("Replace listed entries?"));
+  QPushButton* replace =
+      box.addButton(NameClashQuestionText::tr("&Replace in place"), QMessageBox::AcceptRole);
+  QPushButton* add =
+      box.addButton(NameClashQuestionText::tr("&Add anyway"), QMessageBox::AcceptRole);
   QPushButton* cancel = box.addButton(QMessageBox::Cancel);
   box.setDefaultButton(replace);
   box.setEscapeButton(cancel);

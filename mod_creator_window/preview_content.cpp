@@ -85,7 +85,7 @@ class PreviewText {
       case 2:
         return tr("stereo");
       default:
-        return tr("%1 channels").arg(QLocale().toString(channels));
+        return tr("%1 channels", nullptr, channels).arg(QLocale().toString(channels));
     }
   }
 
@@ -110,7 +110,7 @@ class PreviewText {
 
   static QString NotWave() { return tr("it does not begin with a RIFF WAVE header"); }
   static QString ShortFormat(std::uint32_t bytes) {
-    return tr("its fmt chunk holds %1 bytes, fewer than 16").arg(bytes);
+    return tr("its fmt chunk holds %n byte(s), fewer than 16", nullptr, static_cast<int>(bytes));
   }
   static QString NoFormat(std::uint64_t read) {
     return tr("no fmt chunk in its first %1").arg(window_common::SizeText(read));

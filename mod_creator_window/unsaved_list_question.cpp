@@ -12,18 +12,24 @@ namespace mod_creator_window {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("UnsavedListQuestion", text); }
+// Its texts' context for the translators, as a class's tr() would have one.
+struct UnsavedListQuestionText {
+  Q_DECLARE_TR_FUNCTIONS(UnsavedListQuestionText)
+};
 
 }  // namespace
 
 UnsavedListAnswer QtUnsavedListQuestion::Ask() {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(form1_layout::kCaption),
-                  Tr("The list has changes that no archive holds. Save them first?"),
-                  QMessageBox::NoButton, QApplication::activeWindow());
-  box.setAccessibleName(Tr("Save the list?"));
+  QMessageBox box(
+      QMessageBox::NoIcon, QString::fromUtf8(form1_layout::kCaption),
+      UnsavedListQuestionText::tr("The list has changes that no archive holds. Save them first?"),
+      QMessageBox::NoButton, QApplication::activeWindow());
+  box.setAccessibleName(UnsavedListQuestionText::tr("Save the list?"));
   // Their letters answer at once, as Windows' own questions do.
-  QPushButton* save = box.addButton(Tr("&Save..."), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(Tr("Do&n't save"), QMessageBox::DestructiveRole);
+  QPushButton* save =
+      box.addButton(UnsavedListQuestionText::tr("&Save..."), QMessageBox::AcceptRole);
+  QPushButton* discard =
+      box.addButton(UnsavedListQuestionText::tr("Do&n't save"), QMessageBox::DestructiveRole);
   QPushButton* cancel = box.addButton(QMessageBox::Cancel);
   box.setDefaultButton(save);
   // Escape and the box's close button answer as Cancel does.

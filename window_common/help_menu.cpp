@@ -24,7 +24,10 @@ namespace window_common {
 
 namespace {
 
-QString Translated(const char* text) { return QCoreApplication::translate("HelpMenu", text); }
+// Its texts' context for the translators, as a class's tr() would have one.
+struct HelpMenuText {
+  Q_DECLARE_TR_FUNCTIONS(HelpMenuText)
+};
 
 // "&Open archive..." as a person reads it in a table: "Open archive".
 QString PlainText(QString text) {
@@ -40,13 +43,13 @@ void ShowShortcuts(QWidget& window) {
   auto* dialog = new QDialog(&window);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setObjectName(QStringLiteral("shortcutsDialog"));
-  dialog->setWindowTitle(Translated("Keyboard shortcuts"));
-  dialog->setAccessibleName(Translated("Keyboard shortcuts"));
+  dialog->setWindowTitle(HelpMenuText::tr("Keyboard shortcuts"));
+  dialog->setAccessibleName(HelpMenuText::tr("Keyboard shortcuts"));
   const auto rows = ShortcutRows(window);
   auto* table = new QTableWidget(static_cast<int>(rows.size()), 2, dialog);
   table->setObjectName(QStringLiteral("shortcutsTable"));
-  table->setAccessibleName(Translated("Keyboard shortcuts"));
-  table->setHorizontalHeaderLabels({Translated("Action"), Translated("Keys")});
+  table->setAccessibleName(HelpMenuText::tr("Keyboard shortcuts"));
+  table->setHorizontalHeaderLabels({HelpMenuText::tr("Action"), HelpMenuText::tr("Keys")});
   table->verticalHeader()->hide();
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -69,14 +72,14 @@ void ShowAbout(QWidget& window, const ProgramAbout& about) {
   auto* box = new QMessageBox(&window);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setObjectName(QStringLiteral("aboutBox"));
-  box->setWindowTitle(Translated("About %1").arg(about.name));
+  box->setWindowTitle(HelpMenuText::tr("About %1").arg(about.name));
   box->setAccessibleName(box->windowTitle());
   box->setTextFormat(Qt::PlainText);
   box->setText(AboutText(about));
   box->setStandardButtons(QMessageBox::Close);
   const QString notices = NoticesFolder();
   if (!notices.isEmpty()) {
-    QPushButton* show = box->addButton(Translated("Show &notices"), QMessageBox::ActionRole);
+    QPushButton* show = box->addButton(HelpMenuText::tr("Show &notices"), QMessageBox::ActionRole);
     // The box stays open: the notices open beside it.
     show->disconnect();
     QObject::connect(show, &QPushButton::clicked, box,
@@ -88,15 +91,15 @@ void ShowAbout(QWidget& window, const ProgramAbout& about) {
 }  // namespace
 
 QMenu& AddHelpMenu(QMenuBar& bar, QWidget& window, const ProgramAbout& about) {
-  QMenu* menu = bar.addMenu(Translated("&Help"));
+  QMenu* menu = bar.addMenu(HelpMenuText::tr("&Help"));
   menu->setObjectName(QStringLiteral("helpMenu"));
-  QAction* shortcuts = menu->addAction(Translated("&Keyboard shortcuts"));
+  QAction* shortcuts = menu->addAction(HelpMenuText::tr("&Keyboard shortcuts"));
   shortcuts->setObjectName(QStringLiteral("actionKeyboardShortcuts"));
   shortcuts->setShortcut(QKeySequence::HelpContents);
   // A key of the whole window, though the menu is closed.
   window.addAction(shortcuts);
   QObject::connect(shortcuts, &QAction::triggered, &window, [&window] { ShowShortcuts(window); });
-  QAction* about_action = menu->addAction(Translated("&About %1").arg(about.name));
+  QAction* about_action = menu->addAction(HelpMenuText::tr("&About %1").arg(about.name));
   about_action->setObjectName(QStringLiteral("actionAbout"));
   QObject::connect(about_action, &QAction::triggered, &window,
                    [&window, about] { ShowAbout(window, about); });
@@ -119,16 +122,16 @@ QList<QPair<QString, QString>> ShortcutRows(const QWidget& window) {
 }
 
 QString AboutText(const ProgramAbout& about) {
-  QString text = Translated("%1 %2\n%3\n\nBuilt with Qt %4, running on Qt %5.")
+  QString text = HelpMenuText::tr("%1 %2\n%3\n\nBuilt with Qt %4, running on Qt %5.")
                      .arg(about.name, QCoreApplication::applicationVersion(), about.description,
                           QStringLiteral(QT_VERSION_STR), QString::fromLatin1(qVersion()));
   const QString notices = NoticesFolder();
   text += QStringLiteral("\n\n");
-  text += notices.isEmpty()
-              ? Translated("Qt is available under the GNU LGPL version 3.")
-              : Translated("Qt is available under the GNU LGPL version 3. The licences and "
-                           "notices of what is shipped with the program are in %1.")
-                    .arg(QDir::toNativeSeparators(notices));
+  text += notices.isEmpty() ? HelpMenuText::tr("Qt is available under the GNU LGPL version 3.")
+                            : HelpMenuText::tr(
+                                  "Qt is available under the GNU LGPL version 3. The licences and "
+                                  "notices of what is shipped with the program are in %1.")
+                                  .arg(QDir::toNativeSeparators(notices));
   return text;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "window_common/language.h"
 #include "window_common/system_fonts.h"
 
 namespace window_common {
@@ -15,6 +16,8 @@ int RunWindow(int argc, char** argv, std::string_view program_name,
   QCoreApplication::setOrganizationName(QStringLiteral("Plumora tools"));
   QCoreApplication::setApplicationName(QString::fromUtf8(program_name));
   QCoreApplication::setApplicationVersion(QStringLiteral(PLUMORA_VERSION));
+  // Again, now that the shared settings, which may choose the language, have their name.
+  UseLanguage(ChosenLocale());
   UseSystemFontFaces();
   // Destroyed before the application, as every widget must be.
   const std::unique_ptr<QWidget> window = make_window(file);

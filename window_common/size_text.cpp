@@ -30,10 +30,8 @@ qint64 Counted(std::uint64_t bytes) {
 }
 
 QString BytesText(std::uint64_t bytes) {
-  if (bytes == 1) {
-    return QCoreApplication::translate("SizeText", "1 byte");
-  }
-  return QCoreApplication::translate("SizeText", "%1 bytes")
+  // %1, not %n: the count in the locale's digits with its separators, which %n leaves out.
+  return QCoreApplication::translate("SizeText", "%1 byte(s)", nullptr, PluralCount(bytes))
       .arg(QLocale().toString(Counted(bytes)));
 }
 
@@ -52,6 +50,11 @@ QString SizeText(std::uint64_t bytes) {
   }
   return QCoreApplication::translate("SizeText", kUnits[unit])
       .arg(QLocale().toString(value, 'f', 1));
+}
+
+int PluralCount(std::uint64_t count) {
+  constexpr std::uint64_t kMillion = 1'000'000;
+  return static_cast<int>(count < kMillion ? count : kMillion + count % kMillion);
 }
 
 QString SizeAndBytesText(std::uint64_t bytes) {

@@ -14,4 +14,9 @@ namespace window_common {
 // telling apart two files of nearly the same size.
 [[nodiscard]] QString SizeAndBytesText(std::uint64_t bytes);
 
+// A count that picks the same plural form of a translated text as `count` does, in int, which is
+// all that tr()'s count takes: the languages' rules look at whether it is 0, 1 or more and at its
+// last digits, never at the millions.
+[[nodiscard]] int PluralCount(std::uint64_t count);
+
 }  // namespace window_common

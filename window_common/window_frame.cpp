@@ -39,6 +39,49 @@ class FirstShowSize final : public QObject {
   WindowFrame frame_;
 };
 
+// A menu bar holds its menus in one row and hides what does not fit behind a button of its own.
+// Where the window's width cannot hold them all, as in a language whose words are longer, the
+// last menus go to a second row below it, as Windows wraps a window's menu bar: the window grows
+// by the row, and the client area's controls keep their places in it.
+class MenuRows final : public QObject {
+ public:
+  MenuRows(QWidget& window, int width, const WindowFrame& frame)
+      : QObject(&window), width_(width), frame_(frame) {
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      auto* window = static_cast<QWidget*>(watched);
+      window->removeEventFilter(this);
+      Wrap(*window);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  void Wrap(QWidget& window) {
+    QMenuBar& first = *frame_.menu_bar;
+    QMenuBar* second = nullptr;
+    while (first.sizeHint().width() > width_ && first.actions().size() > 1) {
+      if (second == nullptr) {
+        second = new QMenuBar(&window);
+        second->setObjectName(QStringLiteral("menuBarSecondRow"));
+        second->setAccessibleName(first.accessibleName());
+        auto* layout = qobject_cast<QBoxLayout*>(window.layout());
+        layout->insertWidget(0, second);
+      }
+      QAction* last = first.actions().constLast();
+      first.removeAction(last);
+      second->insertAction(second->actions().value(0), last);
+    }
+  }
+
+  int width_;
+  WindowFrame frame_;
+};
+
 }  // namespace
 
 WindowFrame FrameWindow(QWidget& window, QSize client_size, ClientAreaSize size) {
@@ -59,6 +102,7 @@ WindowFrame FrameWindow(QWidget& window, QSize client_size, ClientAreaSize size)
   frame.status_line = new StatusLine(&window);
   layout->addWidget(frame.status_line);
 
+  new MenuRows(window, client_size.width(), frame);
   if (size == ClientAreaSize::kFixed) {
     frame.client_area->setFixedSize(client_size);
     frame.status_line->setSizeGripEnabled(false);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
@@ -25,6 +26,7 @@
 #include "compiler_window/script_file_dialog.h"
 #include "compiler_window/script_structure.h"
 #include "compiler_window/unsaved_script_question.h"
+#include "window_common/language.h"
 
 namespace compiler_window {
 
@@ -141,7 +143,10 @@ class WindowScreenshotTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   }
 
-  void cleanup() { form_.reset(); }
+  void cleanup() {
+    form_.reset();
+    window_common::UseLanguage(QLocale(QLocale::English));
+  }
 
   void WindowShowsTheScript() {
     text1_->setPlainText(kSampleScript);
@@ -190,6 +195,34 @@ class WindowScreenshotTest : public QObject {
     const QImage image = ScreenImageOf(*form_);
     QCOMPARE(image.size(), form_->size() * form_->devicePixelRatio());
     QVERIFY(SaveArtifact(image, ArtifactName("posewright-editor-tools")));
+  }
+
+  // The window made in Russian and in Chinese, its problems counted in the status line: the
+  // system must have faces for Cyrillic and for Chinese (scripts/setup installs them), and the
+  // caption, Save and the compiler's messages stay as written.
+  void TranslatedWindowShowsItsLanguage_data() {
+    QTest::addColumn<int>("writing_system");
+    QTest::newRow("ru") << static_cast<int>(QFontDatabase::Cyrillic);
+    QTest::newRow("zh_CN") << static_cast<int>(QFontDatabase::SimplifiedChinese);
+  }
+  void TranslatedWindowShowsItsLanguage() {
+    QFETCH(int, writing_system);
+    const QString language = QString::fromUtf8(QTest::currentDataTag());
+    QVERIFY2(!QFontDatabase::families(static_cast<QFontDatabase::WritingSystem>(writing_system))
+                  .isEmpty(),
+             "no font for the language's letters");
+    QCOMPARE(window_common::UseLanguage(QLocale(language)), language);
+    form_.reset();
+    init();
+    text1_->setPlainText(kEditorScript);
+    QTRY_VERIFY(MarksBothKinds(*qobject_cast<ScriptEditor*>(text1_)));
+    QTest::qWait(200);
+
+    const QImage image = ScreenImageOf(*form_);
+    QVERIFY(!IsOneColour(image));
+    QVERIFY(SaveArtifact(image, ArtifactName(qPrintable("posewright-window-" + language))));
+    QCOMPARE(form_->windowTitle(), QString("Form1"));
+    QCOMPARE(save_->text(), QString("Save"));
   }
 
   void ScriptErrorShowsTheRealMessageBox() {

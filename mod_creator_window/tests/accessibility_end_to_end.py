@@ -1,7 +1,8 @@
 """The Plumora Mod Creator window driven through the accessibility tree, as a screen reader user
 would: a damaged archive's message box read, an archive's entries read from the list, the menu
 bar and the status line read, and Save pressed and its dialog answered, after which the new
-archive holds the same entries and the status line says so.
+archive holds the same entries and the status line says so; and the program started in Russian,
+its window's translations found in its module, the captions as written.
 
     run_under_atspi.sh accessibility_end_to_end.py BUNDLESMITH SKIN.bmp FONT.bmp
 """
@@ -78,12 +79,29 @@ def entries_are_read_and_saved(program, folder, sources):
         process.wait(timeout=30)
 
 
+def window_speaks_the_chosen_language(program):
+    process = subprocess.Popen([program], env=dict(os.environ, PLUMORA_LANGUAGE="ru"))
+    try:
+        app = driver.application("bundlesmith")
+        form = driver.window(app, CAPTION, roles=("frame", "filler"))
+        titles = driver.menu_titles(form)
+        if titles != ["Файл", "Правка", "Архив", "Справка"]:
+            driver.fail("in Russian the menu bar reads %r" % titles)
+        add = driver.control(form, "push button", "Add")
+        if add.description != "Добавляет файлы в конец списка":
+            driver.fail("in Russian Add is described as %r" % add.description)
+    finally:
+        process.terminate()
+        process.wait(timeout=30)
+
+
 def main(program, *sources):
     folder = pathlib.Path(tempfile.mkdtemp(prefix="bundlesmith-atspi-"))
     # What the window remembers (recent archives, folders) stays in the run's own folder.
     os.environ["XDG_CONFIG_HOME"] = str(folder / "config")
     damaged_archive_is_named(program, folder)
     entries_are_read_and_saved(program, folder, sources)
+    window_speaks_the_chosen_language(program)
     print("bundlesmith window through AT-SPI: ok")
 
 

@@ -59,7 +59,7 @@ class Form1MenusTest : public QObject {
                                          "Save &to archive", "", "E&xit"};
     QTest::newRow("Edit") << "editMenu"
                           << QStringList{"&Add...",    "&Remove", "Move &up",
-                                         "Move &down", "",        "Re&place with file...",
+                                         "Move &down", "",        "Replace &with file...",
                                          "Ed&it...",   "",        "Select a&ll"};
     QTest::newRow("Archive") << "archiveMenu"
                              << QStringList{"Unpack &selected...", "Unpack &all...", "",
@@ -165,7 +165,7 @@ class Form1MenusTest : public QObject {
     under_test_.dlgMain->Choose(saved);
     MenuItem(Form(), "fileMenu", "Save...")->trigger();
     QVERIFY(WorkEnds(Form()));
-    QCOMPARE(Status(), QString("Saved mine.dat: 1 entries, %1").arg(Size(QFileInfo(saved).size())));
+    QCOMPARE(Status(), QString("Saved mine.dat: 1 entry, %1").arg(Size(QFileInfo(saved).size())));
 
     under_test_.dlgMain->Choose(directory_->filePath("no/such/folder/x.dat"));
     MenuItem(Form(), "fileMenu", "Save...")->trigger();
@@ -184,8 +184,9 @@ class Form1MenusTest : public QObject {
     under_test_.dlgMain->Choose(out);
     MenuItem(Form(), "archiveMenu", "Unpack all...")->trigger();
     QVERIFY(WorkEnds(Form()));
-    QCOMPARE(Status(), QString("Unpacked 1 entries into %1 (1 skipped, 1 kept beside an existing file)")
-                           .arg(QDir::toNativeSeparators(out)));
+    QCOMPARE(Status(),
+             QString("Unpacked 1 entry into %1 (1 skipped, 1 kept beside an existing file)")
+                 .arg(QDir::toNativeSeparators(out)));
   }
 
   // Testing plan: one sound archive, one damaged since it was opened (truncated), and both.

@@ -273,7 +273,7 @@ class Form1OpenArchiveTest : public QObject {
       items.append(action->text() + " " + action->shortcut().toString());
     }
     QCOMPARE(items, (QStringList{"&Open archive... Ctrl+O", "&Remove Del", "Move &up Ctrl+Up",
-                                 "Move &down Ctrl+Down", "Re&place with file... Ctrl+R",
+                                 "Move &down Ctrl+Down", "Replace &with file... Ctrl+R",
                                  "Ed&it... F4", " ", "Unpack &selected... Ctrl+E",
                                  "Unpack &all... Ctrl+Shift+E", " ", "&Preview Space"}));
     menu->actions().at(1)->trigger();

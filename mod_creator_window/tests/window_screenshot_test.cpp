@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QListWidget>
 #include <QMimeData>
 #include <QScreen>
@@ -15,6 +16,7 @@
 #include "mod_creator_window/form1.h"
 #include "mod_creator_window/message_box_dialog.h"
 #include "mod_creator_window/tests/window_test_support.h"
+#include "window_common/language.h"
 
 namespace mod_creator_window {
 
@@ -22,7 +24,32 @@ class WindowScreenshotTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void RealWindowIsDrawnOnTheDisplay() {
+  void cleanup() { window_common::UseLanguage(QLocale(QLocale::English)); }
+
+  void RealWindowIsDrawnOnTheDisplay() { ShowAndSave(QString()); }
+
+  // The window made in Russian and in Chinese: the system must have faces for Cyrillic and for
+  // Chinese (scripts/setup installs them), and the caption and the controls' captions stay as
+  // written.
+  void TranslatedWindowShowsItsLanguage_data() {
+    QTest::addColumn<int>("writing_system");
+    QTest::newRow("ru") << static_cast<int>(QFontDatabase::Cyrillic);
+    QTest::newRow("zh_CN") << static_cast<int>(QFontDatabase::SimplifiedChinese);
+  }
+  void TranslatedWindowShowsItsLanguage() {
+    QFETCH(int, writing_system);
+    const QString language = QString::fromUtf8(QTest::currentDataTag());
+    QVERIFY2(!QFontDatabase::families(static_cast<QFontDatabase::WritingSystem>(writing_system))
+                  .isEmpty(),
+             "no font for the language's letters");
+    QCOMPARE(window_common::UseLanguage(QLocale(language)), language);
+    ShowAndSave(language);
+  }
+
+ private:
+  // The window with two entries, and its screenshot at SCREENSHOT_PATH, NAME-LANGUAGE.png for
+  // another language than English.
+  void ShowAndSave(const QString& language) {
     const QString platform = QGuiApplication::platformName();
     if (platform != "xcb" && platform != "windows") {
       QSKIP("needs a display (X under xvfb-run with QT_QPA_PLATFORM=xcb, or Windows)");
@@ -48,12 +75,16 @@ class WindowScreenshotTest : public QObject {
 
     // At twice the pixels, as on a high-density screen, beside the first: NAME@2x.png.
     QString path = QString::fromUtf8(SCREENSHOT_PATH);
+    if (!language.isEmpty()) {
+      path.insert(path.lastIndexOf('.'), '-' + language);
+    }
     if (form.devicePixelRatio() != 1.0) {
       path.insert(path.lastIndexOf('.'), QStringLiteral("@%1x").arg(form.devicePixelRatio()));
     }
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     QVERIFY(shot.save(path, "PNG"));
     qInfo("screenshot: %s", qPrintable(path));
+    QCOMPARE(form.windowTitle(), QString("Plumora Mod Creator"));
   }
 };
 
