@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "compiler_window/form1.h"
+#include "compiler_window/tests/active_form1.h"
 #include "compiler_window/tests/fake_dialogs.h"
 #include "compiler_window/tests/fake_message_box.h"
 #include "compiler_window/unsaved_script_question.h"
@@ -47,11 +48,8 @@ class PseudoTranslationTest : public QObject {
   void initTestCase() { QVERIFY(window_common::testing::UsePseudoTranslation()); }
 
   void init() {
-    form_ = std::make_unique<Form1>(DialogsWithMessageBox(std::make_unique<FakeMessageBox>(shown_)),
-                                    folder_.filePath("char.chr").toStdString());
-    form_->show();
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    form_ = ActiveForm1(shown_, folder_.filePath("char.chr"));
+    QVERIFY(form_ != nullptr);
     auto* text1 = form_->findChild<QPlainTextEdit*>("Text1");
     QVERIFY(text1 != nullptr);
     text1->setPlainText(kFaultyScript);
