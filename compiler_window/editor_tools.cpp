@@ -8,6 +8,7 @@
 
 #include "compiler_window/find_bar.h"
 #include "compiler_window/go_to_line_dialog.h"
+#include "compiler_window/menu_action.h"
 #include "compiler_window/outline_dialog.h"
 #include "compiler_window/parameter_hint.h"
 #include "compiler_window/script_completer.h"
@@ -20,10 +21,7 @@ namespace {
 
 QAction* NewAction(QWidget& owner, const QString& text, const char* object_name,
                    const QList<QKeySequence>& shortcuts) {
-  auto* action = new QAction(text, &owner);
-  action->setObjectName(QString::fromUtf8(object_name));
-  action->setShortcuts(shortcuts);
-  action->setShortcutVisibleInContextMenu(true);
+  QAction* action = NewMenuAction(&owner, text, object_name, shortcuts);
   owner.addAction(action);
   return action;
 }

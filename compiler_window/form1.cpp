@@ -22,6 +22,7 @@
 #include "compiler_window/editor_tools.h"
 #include "compiler_window/file_drop_filter.h"
 #include "compiler_window/form1_layout.h"
+#include "compiler_window/menu_action.h"
 #include "compiler_window/output_file_name.h"
 #include "compiler_window/problems_panel.h"
 #include "compiler_window/quick_fix_menu.h"
@@ -106,12 +107,7 @@ void Form1::CreateControls() {
 void Form1::CreateActions() {
   const auto new_action = [this](const QString& text, const char* object_name,
                                  const QKeySequence& shortcut) {
-    auto* action = new QAction(text, this);
-    action->setObjectName(QString::fromUtf8(object_name));
-    action->setShortcut(shortcut);
-    // Shown in the menus, so that the mouse finds what the keys do.
-    action->setShortcutVisibleInContextMenu(true);
-    return action;
+    return NewMenuAction(this, text, object_name, {shortcut});
   };
   open_action_ = new_action(tr("&Open..."), "openAction", QKeySequence(Qt::CTRL | Qt::Key_O));
   // Save is the button's: the game's character file. The script is the document the user edits,

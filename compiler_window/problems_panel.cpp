@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "compiler_window/menu_action.h"
 #include "compiler_window/problem_marks.h"
 #include "compiler_window/problem_text.h"
 #include "compiler_window/script_editor.h"
@@ -73,10 +74,8 @@ ProblemsPanel::ProblemsPanel(QWidget& main_window, ScriptEditor& editor,
   CreateControls();
   resize(kFirstSize);
 
-  action_ = new QAction(tr("Pro&blems"), &main_window_);
-  action_->setObjectName(QStringLiteral("problemsAction"));
-  action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
-  action_->setShortcutVisibleInContextMenu(true);
+  action_ = NewMenuAction(&main_window_, tr("Pro&blems"), "problemsAction",
+                          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)});
   action_->setCheckable(true);
   main_window_.addAction(action_);
   connect(action_, &QAction::triggered, this, [this](bool open) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compiler_window/menu_action.h"
 #include "compiler_window/problem_text.h"
 #include "compiler_window/script_line_at.h"
 #include "script_compiler/quick_fixes.h"
@@ -18,10 +19,8 @@
 namespace compiler_window {
 
 QuickFixMenu::QuickFixMenu(QPlainTextEdit& box) : QObject(&box), box_(box) {
-  action_ = new QAction(tr("&Quick fix..."), this);
-  action_->setObjectName(QStringLiteral("quickFixAction"));
-  action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Period));
-  action_->setShortcutVisibleInContextMenu(true);
+  action_ = NewMenuAction(this, tr("&Quick fix..."), "quickFixAction",
+                          {QKeySequence(Qt::CTRL | Qt::Key_Period)});
   box_.addAction(action_);
   connect(action_, &QAction::triggered, this, &QuickFixMenu::ShowAtCaret);
 

@@ -18,6 +18,7 @@
 
 #include "compiler_window/fold_margin.h"
 #include "compiler_window/line_number_margin.h"
+#include "compiler_window/menu_action.h"
 #include "compiler_window/problem_marks.h"
 #include "compiler_window/problem_text.h"
 #include "compiler_window/script_colours.h"
@@ -61,10 +62,7 @@ ScriptEditor::~ScriptEditor() = default;
 void ScriptEditor::CreateActions() {
   const auto new_action = [this](const QString& text, const char* object_name,
                                  const QKeySequence& shortcut) {
-    auto* action = new QAction(text, this);
-    action->setObjectName(QString::fromUtf8(object_name));
-    action->setShortcut(shortcut);
-    action->setShortcutVisibleInContextMenu(true);
+    QAction* action = NewMenuAction(this, text, object_name, {shortcut});
     addAction(action);
     return action;
   };

@@ -7,6 +7,8 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 
+#include "compiler_window/menu_action.h"
+
 namespace compiler_window {
 
 namespace {
@@ -15,11 +17,7 @@ namespace {
 // the box through the action.
 QAction* NewAction(QWidget& window, const QString& text, const char* object_name,
                    QKeySequence::StandardKey key) {
-  auto* action = new QAction(text, &window);
-  action->setObjectName(QString::fromUtf8(object_name));
-  action->setShortcut(key);
-  action->setShortcutVisibleInContextMenu(true);
-  return action;
+  return NewMenuAction(&window, text, object_name, {QKeySequence(key)});
 }
 
 bool ClipboardHasText() {

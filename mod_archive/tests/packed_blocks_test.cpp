@@ -15,12 +15,9 @@
 
 #include "mod_archive/archive_entries.h"
 #include "mod_archive/internal/archive_format.h"
+#include "mod_archive/tests/processors_to_run_on.h"
 #include "mod_archive/tests/test_support.h"
 #include "platform/processors.h"
-
-#ifdef __linux__
-#include <sched.h>
-#endif
 
 namespace mod_archive {
 namespace {
@@ -48,50 +45,8 @@ std::string OnePass(const std::vector<NamedContent>& files, RandomSource& random
   return archive;
 }
 
-#ifdef __linux__
-// The calling thread, and the threads it starts, held to `count` processors while this lives.
-class HeldToProcessors {
- public:
-  explicit HeldToProcessors(unsigned count) {
-    sched_getaffinity(0, sizeof before_, &before_);
-    cpu_set_t fewer;
-    CPU_ZERO(&fewer);
-    unsigned taken = 0;
-    for (int processor = 0; processor < CPU_SETSIZE && taken < count; ++processor) {
-      if (CPU_ISSET(processor, &before_)) {
-        CPU_SET(processor, &fewer);
-        ++taken;
-      }
-    }
-    sched_setaffinity(0, sizeof fewer, &fewer);
-  }
-  HeldToProcessors(const HeldToProcessors&) = delete;
-  HeldToProcessors& operator=(const HeldToProcessors&) = delete;
-  ~HeldToProcessors() { sched_setaffinity(0, sizeof before_, &before_); }
-
- private:
-  cpu_set_t before_{};
-};
-#endif
-
-// 0 for all the processors there are.
-class PackedBlocksTest : public ::testing::TestWithParam<unsigned> {
+class PackedBlocksTest : public ProcessorsToRunOnTest {
  protected:
-  void SetUp() override {
-#ifdef __linux__
-    if (GetParam() != 0) {
-      held_.emplace(GetParam());
-    }
-#else
-    if (GetParam() != 0) {
-      GTEST_SKIP() << "the processors to run on are set here only on Linux";
-    }
-#endif
-    if (GetParam() != 0 && platform::ProcessorsToRunOn() != GetParam()) {
-      GTEST_SKIP() << "fewer than " << GetParam() << " processors to run on";
-    }
-  }
-
   // Files of one byte to several blocks, many small ones between, so that blocks hold the
   // chunks of several files and a file's chunks lie in several blocks.
   static std::vector<NamedContent> Files() {
@@ -104,9 +59,6 @@ class PackedBlocksTest : public ::testing::TestWithParam<unsigned> {
     return files;
   }
 
-#ifdef __linux__
-  std::optional<HeldToProcessors> held_;
-#endif
   TemporaryFolder folder_;
 };
 

@@ -14,62 +14,20 @@
 #include "mod_archive/archive_entries.h"
 #include "mod_archive/internal/archive_reader.h"
 #include "mod_archive/internal/directory_sink.h"
+#include "mod_archive/tests/processors_to_run_on.h"
 #include "mod_archive/tests/test_support.h"
 #include "mod_archive/unpack.h"
 #include "mod_archive/unpack_entries.h"
 #include "platform/internal/durable_steps.h"
 #include "platform/processors.h"
 
-#ifdef __linux__
-#include <sched.h>
-#endif
-
 namespace mod_archive {
 namespace {
 
-#ifdef __linux__
-// The calling thread, and the threads it starts, held to `count` processors while this lives:
-// ProcessorsToRunOn and so the crew's size follow it.
-class HeldToProcessors {
- public:
-  explicit HeldToProcessors(unsigned count) {
-    sched_getaffinity(0, sizeof before_, &before_);
-    cpu_set_t fewer;
-    CPU_ZERO(&fewer);
-    unsigned taken = 0;
-    for (int processor = 0; processor < CPU_SETSIZE && taken < count; ++processor) {
-      if (CPU_ISSET(processor, &before_)) {
-        CPU_SET(processor, &fewer);
-        ++taken;
-      }
-    }
-    sched_setaffinity(0, sizeof fewer, &fewer);
-  }
-  HeldToProcessors(const HeldToProcessors&) = delete;
-  HeldToProcessors& operator=(const HeldToProcessors&) = delete;
-  ~HeldToProcessors() { sched_setaffinity(0, sizeof before_, &before_); }
-
- private:
-  cpu_set_t before_{};
-};
-#endif
-
-// 0 for all the processors there are.
-class UnpackCrewTest : public ::testing::TestWithParam<unsigned> {
+class UnpackCrewTest : public ProcessorsToRunOnTest {
  protected:
   void SetUp() override {
-#ifdef __linux__
-    if (GetParam() != 0) {
-      held_.emplace(GetParam());
-    }
-#else
-    if (GetParam() != 0) {
-      GTEST_SKIP() << "the processors to run on are set here only on Linux";
-    }
-#endif
-    if (GetParam() != 0 && platform::ProcessorsToRunOn() != GetParam()) {
-      GTEST_SKIP() << "fewer than " << GetParam() << " processors to run on";
-    }
+    ProcessorsToRunOnTest::SetUp();
     std::filesystem::create_directory(out_);
   }
 
@@ -95,9 +53,6 @@ class UnpackCrewTest : public ::testing::TestWithParam<unsigned> {
     EXPECT_EQ(EntryNames(out_), names);
   }
 
-#ifdef __linux__
-  std::optional<HeldToProcessors> held_;
-#endif
   TemporaryFolder folder_;
   std::filesystem::path out_ = folder_ / "out";
 };
